@@ -1,0 +1,81 @@
+#include "app/runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "app/game_registry.h"
+#include "engine/engine_all.h"
+
+namespace app {
+
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/squad";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/squad";
+    return ".squad-data";
+}
+
+namespace {
+std::string Stamp(double t) {
+    int total = static_cast<int>(t * 10);
+    std::ostringstream os;
+    os << '[' << std::setw(2) << std::setfill('0') << total / 600 << ':' << std::setw(2)
+       << (total / 10) % 60 << '.' << total % 10 << ']';
+    return os.str();
+}
+}  // namespace
+
+RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
+    RegisterGame();
+    engine::EngineConfig cfg;
+    cfg.seed = options.seed;
+    cfg.persistentDataPath = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    cfg.logEcho = false;
+    if (options.clockStart) cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
+    RunResult result;
+    engine::Engine engine(cfg);
+    auto line = [&](const std::string& text) {
+        if (!options.quiet) out << Stamp(engine::Time::GameTimeExact()) << ' ' << text << '\n';
+    };
+    engine::SceneManager::SetSceneLoadedListener([&](const std::string& name) { line("scene " + name); });
+    engine::Debug::SetListener([&](const engine::LogEntry& e) {
+        if (e.level == engine::LogLevel::Error) {
+            ++result.errors;
+            out << Stamp(engine::Time::GameTimeExact()) << " error: " << e.text << '\n';
+        }
+    });
+    line("data folder " + cfg.persistentDataPath);
+    engine::SceneManager::LoadScene(kBootScene);
+    while (true) {
+        engine.Step(options.dt);
+        ++result.frames;
+        if (engine::Application::QuitRequested()) {
+            result.endReason = "the game quit";
+            break;
+        }
+        if (options.frameLimit > 0 && result.frames >= options.frameLimit) {
+            result.endReason = "frame limit";
+            break;
+        }
+        if (options.gameTimeLimit > 0 && engine::Time::GameTimeExact() >= options.gameTimeLimit) {
+            result.endReason = "game-time limit";
+            break;
+        }
+        if (engine::Time::UnscaledTime() >= options.realTimeLimit) {
+            result.endReason = "real-time limit";
+            break;
+        }
+    }
+    result.gameTime = engine::Time::GameTimeExact();
+    engine::SceneManager::SetSceneLoadedListener(nullptr);
+    std::ostringstream summary;
+    summary << "end: " << result.endReason << " after " << result.frames << " frames, "
+            << std::fixed << std::setprecision(1) << result.gameTime << " s of game time, "
+            << result.errors << " errors";
+    if (!options.quiet) out << Stamp(result.gameTime) << ' ' << summary.str() << '\n';
+    return result;
+}
+
+}  // namespace app

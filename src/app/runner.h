@@ -1,0 +1,41 @@
+// The headless runner: boots the game and steps frames at a fixed step until the game quits
+// or a limit is reached, printing a transcript line per scene load.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/time/clock.h"
+
+namespace app {
+
+struct RunOptions {
+    uint64_t seed = 1;
+    std::string dataFolder;            // empty: the user's data folder
+    std::optional<engine::DateTime> clockStart;  // none: the system clock
+    int64_t frameLimit = 0;            // 0: none
+    double gameTimeLimit = 0;          // seconds of game time, 0: none
+    double realTimeLimit = 4 * 3600;   // seconds of simulated real time: a run always ends
+    float dt = 1.0f / 60.0f;
+    bool quiet = false;
+    int battles = 3;
+    int stage = 0;  // 0: the stage map's newest
+};
+
+struct RunResult {
+    int exitCode = 0;
+    int64_t frames = 0;
+    double gameTime = 0;
+    int errors = 0;
+    std::string endReason;
+};
+
+// The user's data folder: $XDG_DATA_HOME/squad, else ~/.local/share/squad.
+std::string DefaultDataFolder();
+
+RunResult RunHeadless(const RunOptions& options, std::ostream& out);
+
+}  // namespace app

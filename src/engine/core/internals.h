@@ -1,0 +1,171 @@
+// State of the engine that its own core files share; not for game code.
+#pragma once
+
+#include <coroutine>
+#include <deque>
+#include <memory>
+#include <queue>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+struct TimerKey {
+    double due;
+    uint64_t seq;
+    uint32_t slot;
+    uint32_t generation;
+    int frame;
+    bool operator>(const TimerKey& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+};
+using TimerHeap = std::priority_queue<TimerKey, std::vector<TimerKey>, std::greater<TimerKey>>;
+
+struct RoutineSlot {
+    uint32_t generation = 1;
+    bool active = false;
+    Behaviour* owner = nullptr;
+    uint64_t ownerSerial = 0;
+    std::string name;
+    Routine task;
+    std::coroutine_handle<> resume;
+    bool running = false;
+    bool stopped = false;
+};
+
+struct PolledWait {
+    uint32_t slot;
+    uint32_t generation;
+    int frame;
+    std::function<bool()> until;
+    std::shared_ptr<AsyncOperation> op;
+};
+
+struct InvokeEntry {
+    Behaviour* owner;
+    uint64_t ownerSerial;
+    std::string method;
+    double rate;  // <= 0: once
+    bool cancelled = false;
+};
+
+struct InputState {
+    bool held[static_cast<int>(KeyCode::Count)] = {};
+    bool down[static_cast<int>(KeyCode::Count)] = {};
+    bool up[static_cast<int>(KeyCode::Count)] = {};
+    std::vector<std::pair<KeyCode, int>> pending;  // key, 1 press / 0 release / 2 tap
+    std::vector<KeyCode> releaseNext;
+    std::unordered_map<std::string, float> axes;
+    std::unordered_map<std::string, float> pendingAxes;
+    std::vector<Touch> touches, pendingTouches;
+    Vector2 mouse, pendingMouse;
+    bool mouseMoved = false;
+};
+
+struct PendingLoad {
+    std::string scene;
+    std::shared_ptr<AsyncOperation> op;  // none for a plain load
+};
+
+struct Engine::Internals {
+    Engine* engine = nullptr;
+    detail::ObjectTable table;
+    uint64_t nextSerial = 0;
+
+    // Objects in creation order (holes are compacted at the flush).
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> objectList;
+    bool objectsDirty = false;
+    std::vector<Behaviour*> behaviours;
+    bool behavioursDirty = false;
+    std::vector<Ref<Behaviour>> startQueue;
+    int wakeDepth = 0;
+    std::vector<Ref<Behaviour>> pendingWake;
+    std::vector<Object*> destroyQueue;
+    TimerHeap delayedDestroyHeap;
+    std::unordered_map<uint64_t, Ref<Object>> delayedDestroys;
+
+    // Time.
+    double time = 0, unscaledTime = 0, levelLoadTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+    double fixedAccumulator = 0;
+    int frame = 0;
+    bool inFixed = false;
+
+    // Schedule.
+    std::vector<RoutineSlot> routines;
+    std::vector<uint32_t> freeRoutines;
+    std::vector<TimerKey> nextFrame;
+    TimerHeap scaledTimers, realTimers;
+    std::vector<PolledWait> polled;
+    int currentRoutine = -1;
+    std::unordered_map<uint64_t, InvokeEntry> invokes;
+    TimerHeap invokeHeap;
+    uint64_t timerSeq = 0;
+
+    // Scenes.
+    std::string activeScene;
+    std::deque<PendingLoad> loads;
+
+    InputState input;
+    std::vector<LogEntry> log;
+    bool logEcho = true;
+    std::function<void(const LogEntry&)> logListener;
+    std::mt19937_64 random;
+
+    // Application.
+    std::string persistentDataPath, streamingAssetsPath, dataPath;
+    bool ownsDataFolder = false;
+    bool quitRequested = false;
+    int targetFrameRate = -1;
+    std::vector<std::string> openedUrls;
+    std::unordered_map<std::string, std::optional<std::string>> textCache;
+    std::unordered_map<std::string, json::Json> manifests;
+    std::shared_ptr<WallClock> clock;
+};
+
+// Entry points of the core shared by its files.
+class EngineInternals {
+public:
+    static Engine::Internals& In() { return Engine::Current().In(); }
+    static void Register(Object* o);
+    static void Unregister(Object* o);
+    static void Wake(Behaviour* b);
+    static void QueueStart(Behaviour* b);
+    static void UpdateActive(GameObject* go, bool parentActive);
+    static void MarkDestroy(Object* o);
+    static void Flush();
+    static void StopRoutinesOf(Behaviour* b);
+    static void ForgetBehaviour(Behaviour* b);
+    static void AddObject(std::unique_ptr<GameObject> go);
+    static void RunRoutinePhase();
+    static void RunInvokePhase();
+    static void RunSceneLoads();
+    static void ApplyInput();
+    static void FreeRoutine(Engine::Internals& in, uint32_t slot);
+    static void ResumeRoutine(Engine::Internals& in, uint32_t slot);
+    static void StopSlot(Engine::Internals& in, uint32_t slot);
+    template <class F>
+    static void SafeCall(const Behaviour* b, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Debug::LogError(Concat(b ? b->ClassName() : std::string("engine"), ".", what, ": ",
+                                   e.what()));
+        } catch (...) {
+            Debug::LogError(Concat(b ? b->ClassName() : std::string("engine"), ".", what,
+                                   ": unknown exception"));
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,412 @@
+// Objects, game objects, components and behaviours: lifecycle and destruction.
+#include <algorithm>
+
+#include "engine/core/internals.h"
+
+namespace engine {
+
+// ---- Object -------------------------------------------------------------------------------
+
+Object::Object() { EngineInternals::Register(this); }
+Object::~Object() { EngineInternals::Unregister(this); }
+
+void EngineInternals::Register(Object* o) {
+    auto& in = In();
+    auto& t = in.table;
+    uint32_t slot;
+    if (!t.free.empty()) {
+        slot = t.free.back();
+        t.free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    // Serials are unique in the process, so a handle kept across engines never revives.
+    static uint64_t processSerial = 0;
+    o->slot_ = slot;
+    o->serial_ = ++processSerial;
+    t.slots[slot] = {o, o->serial_};
+}
+
+void EngineInternals::Unregister(Object* o) {
+    auto* t = detail::g_objects;
+    if (!t || o->slot_ >= t->slots.size() || t->slots[o->slot_].object != o) return;
+    t->slots[o->slot_] = {};
+    t->free.push_back(o->slot_);
+}
+
+// ---- Component ----------------------------------------------------------------------------
+
+Transform* Component::GetTransform() const { return gameObject_->GetTransform(); }
+const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Tag() const { return gameObject_->Tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+// ---- GameObject ---------------------------------------------------------------------------
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return CreateImpl(std::move(name), std::make_unique<Transform>(), parent);
+}
+
+GameObject* GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> t,
+                                   Transform* parent) {
+    std::unique_ptr<GameObject> go(new GameObject());
+    GameObject* raw = go.get();
+    raw->name_ = std::move(name);
+    raw->transform_ = t.get();
+    t->gameObject_ = raw;
+    raw->components_.push_back(std::move(t));
+    EngineInternals::AddObject(std::move(go));
+    if (parent) {
+        raw->transform_->SetParent(parent, false);
+        raw->activeInHierarchy_ = parent->GetGameObject()->ActiveInHierarchy();
+    }
+    return raw;
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order; the transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+void EngineInternals::AddObject(std::unique_ptr<GameObject> go) {
+    auto& in = In();
+    go->index_ = in.objects.size();
+    in.objectList.push_back(go.get());
+    in.objects.push_back(std::move(go));
+}
+
+const std::vector<GameObject*>& GameObject::AllObjects() { return EngineInternals::In().objectList; }
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        auto& in = EngineInternals::In();
+        b->listIndex_ = in.behaviours.size();
+        in.behaviours.push_back(b);
+        if (in.wakeDepth > 0) in.pendingWake.emplace_back(b);
+        else EngineInternals::Wake(b);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* p = transform_->Parent();
+    EngineInternals::UpdateActive(this, p ? p->GetGameObject()->ActiveInHierarchy() : true);
+}
+
+void EngineInternals::UpdateActive(GameObject* go, bool parentActive) {
+    bool now = parentActive && go->activeSelf_;
+    if (now == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = now;
+    bool deferred = In().wakeDepth > 0;
+    // Copy: callbacks may add components.
+    std::vector<Behaviour*> bs;
+    for (auto& c : go->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    for (Behaviour* b : bs) {
+        if (b->IsDestroying()) continue;
+        if (now) {
+            if (deferred && !b->awoken_) continue;  // the build wakes it
+            Wake(b);
+        } else if (b->onEnableCalled_) {
+            b->onEnableCalled_ = false;
+            SafeCall(b, "OnDisable", [b] { b->OnDisable(); });
+            StopRoutinesOf(b);
+        } else {
+            StopRoutinesOf(b);
+        }
+        if (go->activeInHierarchy_ != now) return;  // a callback flipped it again
+    }
+    std::vector<Transform*> children = go->transform_->Children();
+    for (Transform* ch : children) UpdateActive(ch->GetGameObject(), now);
+}
+
+bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
+    bool any = false;
+    std::vector<Behaviour*> bs;
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    for (Behaviour* b : bs) {
+        const MethodTable* t = b->Methods();
+        const MethodEntry* e = t ? t->Find(method) : nullptr;
+        if (!e) continue;
+        any = true;
+        EngineInternals::SafeCall(b, e->name.c_str(), [&] { e->call(b, arg); });
+    }
+    return any;
+}
+
+namespace {
+GameObject* FindByPath(std::string_view path) {
+    auto slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (GameObject* g : EngineInternals::In().objectList) {
+        if (!g || g->IsDestroying() || !g->ActiveInHierarchy() || g->GetTransform()->Parent())
+            continue;
+        if (g->Name() != rootName) continue;
+        Transform* t = g->GetTransform()->Find(path.substr(slash + 1));
+        if (t && t->GetGameObject()->ActiveInHierarchy()) return t->GetGameObject();
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) return FindByPath(name);
+    for (GameObject* g : EngineInternals::In().objectList)
+        if (g && !g->IsDestroying() && g->ActiveInHierarchy() && g->Name() == name) return g;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* g : EngineInternals::In().objectList)
+        if (g && !g->IsDestroying() && g->ActiveInHierarchy() && g->Tag() == tag) return g;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* g : EngineInternals::In().objectList)
+        if (g && !g->IsDestroying() && g->ActiveInHierarchy() && g->Tag() == tag) out.push_back(g);
+    return out;
+}
+
+void DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    Transform* root = obj->GetTransform()->Root();
+    root->GetGameObject()->dontDestroyOnLoad_ = true;
+}
+
+// ---- Behaviour lifecycle -------------------------------------------------------------------
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::Update() { hasUpdate_ = false; }
+void Behaviour::FixedUpdate() { hasFixedUpdate_ = false; }
+void Behaviour::LateUpdate() { hasLateUpdate_ = false; }
+
+std::string Behaviour::ClassName() const {
+    std::string n = typeid(*this).name();
+    // Strip the length prefixes of the mangled name: "6Player" -> "Player".
+    size_t i = 0;
+    std::string out;
+    while (i < n.size()) {
+        if (n[i] == 'N' || n[i] == 'E') {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        while (i < n.size() && isdigit(static_cast<unsigned char>(n[i])))
+            len = len * 10 + (n[i++] - '0');
+        if (len == 0) break;
+        if (!out.empty()) out += "::";
+        out += n.substr(i, len);
+        i += len;
+    }
+    return out.empty() ? n : out;
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled_ && GetGameObject()->ActiveInHierarchy();
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || IsDestroying() || !GetGameObject()->ActiveInHierarchy()) return;
+    if (enabled) {
+        EngineInternals::Wake(this);
+    } else if (onEnableCalled_) {
+        onEnableCalled_ = false;
+        EngineInternals::SafeCall(this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+void EngineInternals::Wake(Behaviour* b) {
+    if (b->IsDestroying() || !b->GetGameObject()->ActiveInHierarchy()) return;
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        SafeCall(b, "Awake", [b] { b->Awake(); });
+        if (b->IsDestroying() || !b->GetGameObject()->ActiveInHierarchy()) return;
+    }
+    if (b->enabled_ && !b->onEnableCalled_) {
+        b->onEnableCalled_ = true;
+        SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
+        QueueStart(b);
+    }
+}
+
+void EngineInternals::QueueStart(Behaviour* b) {
+    if (b->started_ || b->startQueued_) return;
+    b->startQueued_ = true;
+    In().startQueue.emplace_back(b);
+}
+
+// ---- Building together ----------------------------------------------------------------------
+
+void BuildTogether(const std::function<void()>& build) {
+    auto& in = EngineInternals::In();
+    in.wakeDepth++;
+    try {
+        build();
+    } catch (...) {
+        in.wakeDepth--;
+        throw;
+    }
+    if (--in.wakeDepth > 0) return;
+    // Wake in creation order; objects made while waking join the same pass.
+    for (size_t i = 0; i < in.pendingWake.size(); ++i) {
+        Behaviour* b = in.pendingWake[i].Get();
+        if (b) EngineInternals::Wake(b);
+    }
+    in.pendingWake.clear();
+}
+
+// ---- Destruction --------------------------------------------------------------------------
+
+void Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    auto& in = EngineInternals::In();
+    if (delay > 0) {
+        uint64_t seq = ++in.timerSeq;
+        in.delayedDestroys.emplace(seq, Ref<Object>(obj));
+        in.delayedDestroyHeap.push({in.time + delay, seq, 0, 0, in.frame});
+        return;
+    }
+    EngineInternals::MarkDestroy(obj);
+}
+
+void EngineInternals::MarkDestroy(Object* o) {
+    if (o->destroying_) return;
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->destroying_ = true;
+            for (auto& c : g->components_) c->destroying_ = true;
+            for (Transform* ch : g->transform_->Children()) stack.push_back(ch->GetGameObject());
+        }
+        In().destroyQueue.push_back(go);
+        return;
+    }
+    if (dynamic_cast<Transform*>(o)) {
+        Debug::LogError("a transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    o->destroying_ = true;
+    In().destroyQueue.push_back(o);
+}
+
+namespace {
+void CallDestroyCallbacks(GameObject* go) {
+    std::vector<Behaviour*> bs;
+    for (auto& c : go->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    for (Behaviour* b : bs) EngineInternals::ForgetBehaviour(b);
+    std::vector<Transform*> children = go->GetTransform()->Children();
+    for (Transform* ch : children) CallDestroyCallbacks(ch->GetGameObject());
+}
+}  // namespace
+
+// Runs a behaviour's closing callbacks and ends what it owns in the schedule.
+void EngineInternals::ForgetBehaviour(Behaviour* b) {
+    if (b->onEnableCalled_) {
+        b->onEnableCalled_ = false;
+        SafeCall(b, "OnDisable", [b] { b->OnDisable(); });
+    }
+    if (b->awoken_) {
+        b->awoken_ = false;
+        SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+    }
+    StopRoutinesOf(b);
+    auto& in = In();
+    for (uint64_t id : b->invokeIds_) in.invokes.erase(id);
+    b->invokeIds_.clear();
+    if (b->listIndex_ < in.behaviours.size() && in.behaviours[b->listIndex_] == b) {
+        in.behaviours[b->listIndex_] = nullptr;
+        in.behavioursDirty = true;
+    }
+    b->listIndex_ = SIZE_MAX;
+}
+
+void EngineInternals::Flush() {
+    auto& in = In();
+    Engine& engine = *in.engine;
+    while (!in.destroyQueue.empty()) {
+        std::vector<Object*> queue;
+        queue.swap(in.destroyQueue);
+        for (Object* o : queue) {
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                CallDestroyCallbacks(go);
+                // Free children first, then the object; tell the systems about each part.
+                std::vector<GameObject*> order;
+                std::vector<GameObject*> stack{go};
+                while (!stack.empty()) {
+                    GameObject* g = stack.back();
+                    stack.pop_back();
+                    order.push_back(g);
+                    for (Transform* ch : g->transform_->Children()) stack.push_back(ch->GetGameObject());
+                }
+                if (Transform* p = go->transform_->Parent()) {
+                    auto& sib = p->children_;
+                    sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+                    go->transform_->parent_ = nullptr;
+                }
+                for (auto it = order.rbegin(); it != order.rend(); ++it) {
+                    GameObject* g = *it;
+                    for (auto& c : g->components_)
+                        for (auto& s : engine.systems_) s->OnObjectFreed(c.get());
+                    for (auto& s : engine.systems_) s->OnObjectFreed(g);
+                    g->transform_->children_.clear();
+                    g->transform_->parent_ = nullptr;
+                    size_t idx = g->index_;
+                    in.objectList[idx] = nullptr;
+                    in.objects[idx].reset();
+                    in.objectsDirty = true;
+                }
+            } else {
+                auto* c = static_cast<Component*>(o);
+                if (auto* b = dynamic_cast<Behaviour*>(c)) ForgetBehaviour(b);
+                for (auto& s : engine.systems_) s->OnObjectFreed(c);
+                GameObject* owner = c->gameObject_;
+                auto& comps = owner->components_;
+                auto it = std::find_if(comps.begin(), comps.end(),
+                                       [c](const auto& p) { return p.get() == c; });
+                if (it != comps.end()) comps.erase(it);
+            }
+        }
+    }
+    if (in.objectsDirty) {
+        size_t w = 0;
+        for (size_t r = 0; r < in.objects.size(); ++r) {
+            if (!in.objects[r]) continue;
+            if (w != r) {
+                in.objects[w] = std::move(in.objects[r]);
+                in.objectList[w] = in.objectList[r];
+            }
+            in.objects[w]->index_ = w;
+            ++w;
+        }
+        in.objects.resize(w);
+        in.objectList.resize(w);
+        in.objectsDirty = false;
+    }
+    if (in.behavioursDirty) {
+        size_t w = 0;
+        for (size_t r = 0; r < in.behaviours.size(); ++r) {
+            Behaviour* b = in.behaviours[r];
+            if (!b) continue;
+            b->listIndex_ = w;
+            in.behaviours[w++] = b;
+        }
+        in.behaviours.resize(w);
+        in.behavioursDirty = false;
+    }
+}
+
+}  // namespace engine

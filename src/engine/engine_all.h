@@ -1,0 +1,22 @@
+// Everything game code uses of the engine.
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/random.h"
+#include "engine/math/vector.h"
+#include "engine/platform/application.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/schedule/routine.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
