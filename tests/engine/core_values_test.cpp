@@ -1,0 +1,204 @@
+// Math, random draws, transforms, JSON records and calendar values.
+#include <map>
+
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+TEST(Vector, EqualityWithinTolerance) {
+    EXPECT_EQ(Vector3(1, 2, 3), Vector3(1 + 4e-6f, 2, 3));
+    EXPECT_FALSE(Vector3(1, 2, 3) == Vector3(1 + 2e-5f, 2, 3));
+    EXPECT_EQ(Vector3().Normalized(), Vector3());
+    EXPECT_EQ(Vector3(1e-7f, 0, 0).Normalized(), Vector3());
+}
+
+TEST(Vector, Helpers) {
+    struct Case {
+        Vector3 a, b;
+        float angle;
+    };
+    for (Case c : {Case{{1, 0, 0}, {0, 0, 1}, 90}, Case{{1, 0, 0}, {1, 0, 0}, 0},
+                   Case{{1, 0, 0}, {-1, 0, 0}, 180}, Case{{0, 0, 0}, {1, 0, 0}, 0}})
+        EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.angle, 1e-3) << c.a << c.b;
+    EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), Vector3(3, 0, 0));
+    EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3), Vector3(1, 0, 0));
+    EXPECT_EQ(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 2), Vector3(10, 0, 0));
+    Vector3 vel;
+    Vector3 p;
+    for (int i = 0; i < 600; ++i) p = Vector3::SmoothDamp(p, {5, 0, 0}, vel, 0.3f, 1.0f / 60);
+    EXPECT_NEAR(p.x, 5.0f, 1e-3);
+    EXPECT_NEAR(Mathf::DeltaAngle(350, 10), 20, 1e-4);
+}
+
+TEST(Quaternion, EulerIsLeftHandedYUpInDegrees) {
+    EXPECT_EQ(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
+    EXPECT_EQ(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down());
+    EXPECT_EQ(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up());
+    for (Vector3 e : {Vector3(10, 20, 30), Vector3(0, 270, 0), Vector3(45, 0, 300)}) {
+        Vector3 back = Quaternion::Euler(e).EulerAngles();
+        EXPECT_TRUE(Quaternion::Euler(back) == Quaternion::Euler(e)) << e << " -> " << back;
+    }
+    Quaternion look = Quaternion::LookRotation({1, 0, 1});
+    EXPECT_NEAR(look.EulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(Quaternion::LookRotation({0, 0, 0}), Quaternion::Identity());
+}
+
+class ValuesTest : public EngineTest {};
+
+TEST_F(ValuesTest, RandomIntegerRangeExcludesTheTopDecimalIncludesBothEnds) {
+    bool sawLow = false, sawTopMinusOne = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(3, 6);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 6);
+        sawLow |= v == 3;
+        sawTopMinusOne |= v == 5;
+        float f = Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+    EXPECT_TRUE(sawLow && sawTopMinusOne);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+    EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+}
+
+TEST_F(ValuesTest, RandomIsRepeatableForASeed) {
+    Random::InitState(99);
+    std::vector<int> a;
+    for (int i = 0; i < 10; ++i) a.push_back(Random::Range(0, 1000));
+    Random::InitState(99);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Range(0, 1000), a[i]);
+}
+
+TEST_F(ValuesTest, TransformHierarchyKeepsWorldPoseAndChildOrder) {
+    auto* p = GameObject::Create("p");
+    p->GetTransform()->SetPosition({1, 0, 0});
+    p->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    p->GetTransform()->SetLocalScale({2, 2, 2});
+    auto* c = GameObject::Create("c");
+    c->GetTransform()->SetPosition({1, 0, 2});
+    c->GetTransform()->SetParent(p->GetTransform());
+    EXPECT_EQ(c->GetTransform()->Position(), Vector3(1, 0, 2));
+    EXPECT_EQ(c->GetTransform()->LocalPosition(), Vector3(-1, 0, 0));
+    auto* d = GameObject::Create("d", p->GetTransform());
+    EXPECT_EQ(d->GetTransform()->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(p->GetTransform()->GetChild(0), c->GetTransform());
+    d->GetTransform()->SetAsFirstSibling();
+    EXPECT_EQ(p->GetTransform()->GetChild(0), d->GetTransform());
+    EXPECT_EQ(d->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(c->GetTransform()->Path(), "p/c");
+    EXPECT_EQ(p->GetTransform()->Find("c"), c->GetTransform());
+    EXPECT_THROW(p->GetTransform()->GetChild(5), std::out_of_range);
+    c->GetTransform()->SetParent(nullptr, false);
+    EXPECT_EQ(c->GetTransform()->Position(), Vector3(-1, 0, 0));
+    c->GetTransform()->LookAt(Vector3(-1, 0, 5));
+    EXPECT_EQ(c->GetTransform()->Forward(), Vector3::Forward());
+    // A parent cannot become its own descendant's child.
+    p->GetTransform()->SetParent(d->GetTransform());
+    EXPECT_EQ(p->GetTransform()->Parent(), nullptr);
+}
+
+TEST_F(ValuesTest, ChildOfAnInactiveParentIsInactive) {
+    auto* p = GameObject::Create("p");
+    auto* c = GameObject::Create("c", p->GetTransform());
+    p->SetActive(false);
+    EXPECT_TRUE(c->ActiveSelf());
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    c->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(c->ActiveInHierarchy());
+}
+
+enum class Kind { A = 1, B = 7 };
+struct Inner {
+    int n = 0;
+};
+struct Record {
+    int ID = -1;
+    int64_t Big = 0;
+    float Rate = 1.5f;
+    std::string Name = "none";
+    Kind kind = Kind::A;
+    std::vector<int> List;
+    std::map<int, Inner> ById;
+    bool flag = false;
+};
+
+}  // namespace
+
+ENGINE_JSON_RECORD(Inner, n)
+ENGINE_JSON_RECORD(Record, ID, Big, Rate, Name, kind, List, ById, flag)
+
+namespace {
+
+TEST(Json, RecordsMapByFieldNameKeepOrderAndDefaults) {
+    auto r = json::FromJson<Record>(json::Parse(
+        R"({"Name":"兵","ID":3,"Big":9007199254740993,"kind":7,"List":[1,2],"ById":{"5":{"n":2}},"extra":1})"));
+    EXPECT_EQ(r.ID, 3);
+    EXPECT_EQ(r.Big, 9007199254740993LL);
+    EXPECT_FLOAT_EQ(r.Rate, 1.5f);  // absent: default kept
+    EXPECT_EQ(r.Name, "兵");
+    EXPECT_EQ(r.kind, Kind::B);
+    EXPECT_EQ(r.List, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.ById.at(5).n, 2);
+    EXPECT_EQ(json::Dump(json::ToJson(r)),
+              R"({"ID":3,"Big":9007199254740993,"Rate":1.5,"Name":"兵","kind":7,"List":[1,2],"ById":{"5":{"n":2}},"flag":false})");
+    // A byte-order mark is skipped.
+    EXPECT_EQ(json::FromJson<Record>(json::Parse("\xEF\xBB\xBF{\"ID\":4}")).ID, 4);
+}
+
+TEST(Json, ErrorsNameTheFieldPath) {
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    for (Case c : {Case{R"({"ID":"x"})", "ID"}, Case{R"({"List":[1,"q"]})", "List[1]"},
+                   Case{R"({"ById":{"5":{"n":[]}}})", "ById.5.n"}, Case{R"({"ID":1.5})", "ID"}}) {
+        try {
+            json::FromJson<Record>(json::Parse(c.text));
+            ADD_FAILURE() << c.text;
+        } catch (const json::JsonError& e) {
+            EXPECT_EQ(e.Path(), c.path) << c.text;
+        }
+    }
+    EXPECT_THROW(json::Parse("{bad"), json::JsonError);
+}
+
+TEST(DateTimeValue, PartsFormatsAndParse) {
+    DateTime t = DateTime::FromParts(2026, 12, 30, 23, 59, 58);
+    EXPECT_EQ(t.ToString(), "2026/12/30 23:59:58");
+    EXPECT_EQ(t.DayOfWeek(), 3);  // a Wednesday
+    EXPECT_EQ(t.AddSeconds(3).ToString(), "2026/12/31 00:00:01");
+    EXPECT_EQ(t.Date().ToString("yyyy-MM-dd HH:mm"), "2026-12-30 00:00");
+    EXPECT_EQ(DateTime::Parse("2026/12/30 23:59:58"), t);
+    EXPECT_FALSE(DateTime::Parse("2026/13/30 23:59:58"));
+    EXPECT_FALSE(DateTime::Parse("30/12/2026"));
+    EXPECT_EQ(DateTime::FromParts(1970, 1, 1).UnixMilliseconds(), 0);
+    EXPECT_EQ(DateTime::FromParts(1969, 12, 31, 23).Day(), 31);
+    EXPECT_EQ((t.AddDays(2) - t).TotalDays(), 2.0);
+}
+
+TEST(Clock, InjectedClocks) {
+    auto cfg = testing_support::QuietConfig();
+    auto manual = std::make_shared<ManualClock>(DateTime::FromParts(2026, 1, 1, 8), 480);
+    cfg.clock = manual;
+    Engine e(cfg);
+    EXPECT_EQ(Clock::Now().ToString(), "2026/01/01 08:00:00");
+    EXPECT_EQ(Clock::UtcNow().ToString(), "2026/01/01 00:00:00");
+    manual->Advance(86400);
+    EXPECT_EQ(Clock::Now().Day(), 2);
+}
+
+TEST(Clock, SimulatedClockRunsWithRealTime) {
+    auto cfg = testing_support::QuietConfig();
+    cfg.clock = std::make_shared<SimulatedClock>(DateTime::FromParts(2026, 1, 1));
+    Engine e(cfg);
+    Time::SetTimeScale(0);
+    e.RunFrames(120);
+    EXPECT_EQ(Clock::Now().ToString(), "2026/01/01 00:00:02");
+}
+
+}  // namespace
