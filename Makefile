@@ -32,7 +32,7 @@ $(ASAN_BUILD)/CMakeCache.txt: | deps
 
 asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_engine
-	@ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600 -L sanitize
+	@$(ASAN_BUILD)/tests/test_engine --gtest_brief=1
 
 test: test-fast asan
 
