@@ -1,6 +1,7 @@
 // Everything game code uses of the engine.
 #pragma once
 
+#include "engine/anim/animation.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
