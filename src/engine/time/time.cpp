@@ -15,6 +15,7 @@ float Time::UnscaledDeltaTime() { return In().unscaledDeltaTime; }
 float Time::GameTime() { return static_cast<float>(In().time); }
 double Time::GameTimeExact() { return In().time; }
 float Time::UnscaledTime() { return static_cast<float>(In().unscaledTime); }
+double Time::UnscaledTimeExact() { return In().unscaledTime; }
 float Time::TimeSinceLevelLoad() { return static_cast<float>(In().time - In().levelLoadTime); }
 float Time::TimeScale() { return In().timeScale; }
 void Time::SetTimeScale(float scale) { In().timeScale = std::max(0.0f, scale); }

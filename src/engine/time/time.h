@@ -10,6 +10,7 @@ public:
     static float GameTime();           // scaled seconds since the engine started
     static double GameTimeExact();
     static float UnscaledTime();       // real seconds since the engine started
+    static double UnscaledTimeExact();
     static float TimeSinceLevelLoad();  // scaled seconds since the active scene loaded
     static float RealtimeSinceStartup() { return UnscaledTime(); }
     static float TimeScale();
