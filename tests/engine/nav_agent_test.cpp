@@ -149,6 +149,14 @@ TEST_F(NavAgentTest, WarpMovesAtOnceAndKeepsTheDestination) {
     EXPECT_FALSE(a->Warp({300, 0, 300}));
     EXPECT_EQ(Pos(a), Vector3(10, 0, -10));
     EXPECT_TRUE(WalkTo(a, {12, 0, 0}, 0.1f, 10 * 60));
+
+    // Moved by hand while walking: it goes on from the new place, not from the old one.
+    a->SetDestination({12, 0, 15});
+    engine_.RunFrames(10);
+    a->GetTransform()->SetPosition({-15, 0, 15});
+    engine_.Step(kDt);
+    EXPECT_LT(Flat(Pos(a), {-15, 0, 15}), 0.2f);
+    EXPECT_TRUE(WalkTo(a, {12, 0, 15}, 0.1f, 15 * 60));
 }
 
 TEST_F(NavAgentTest, RemainingDistanceFollowsThePathAroundTheBuilding) {

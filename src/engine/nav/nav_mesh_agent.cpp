@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/nav/nav_system.h"
 
 namespace engine {
 

@@ -5,9 +5,11 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/math/vector.h"
-#include "engine/nav/nav_system.h"
+#include "engine/nav/nav_crowd_handle.h"
 
 namespace engine {
+
+class NavSystem;
 
 class NavMeshAgent : public Behaviour {
   public:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/nav/nav_crowd_handle.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_baker.h"
 
@@ -20,12 +21,6 @@ namespace engine {
 
 class NavMeshAgent;
 class PathFollower;
-
-// A crowd slot as an agent holds it: the index is reused by later agents, the generation not.
-struct NavCrowdHandle {
-    int index = -1;
-    uint32_t generation = 0;
-};
 
 class NavSystem final : public System {
   public:
