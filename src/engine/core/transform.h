@@ -23,6 +23,7 @@ public:
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
         Moved();
+        OnLocalPositionChanged();
     }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
@@ -93,6 +94,12 @@ public:
     void DetachChildren();
     // Path of names from the root, "Canvas/Panel/Button".
     std::string Path() const;
+
+protected:
+    // Hooks for transforms of a derived kind (a UI rect keeps its anchored position in step):
+    // after the local position was written, and after the parent changed.
+    virtual void OnLocalPositionChanged() {}
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;
