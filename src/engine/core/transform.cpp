@@ -12,6 +12,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    OnLocalPositionChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -96,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    OnParentChanged(worldPositionStays);
     GameObject* go = GetGameObject();
     if (go) EngineInternals::UpdateActive(go, parent_ ? parent_->GetGameObject()->ActiveInHierarchy() : true);
 }

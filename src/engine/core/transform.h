@@ -19,7 +19,10 @@ public:
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        OnLocalPositionChanged();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
     Vector3 LocalScale() const { return localScale_; }
@@ -80,6 +83,12 @@ public:
     void DetachChildren();
     // Path of names from the root, "Canvas/Panel/Button".
     std::string Path() const;
+
+protected:
+    // Hooks for transforms of a derived kind (a UI rect keeps its anchored position in step):
+    // after the local position was written, and after the parent changed.
+    virtual void OnLocalPositionChanged() {}
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;
