@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Camera::Camera() { RenderSystem::Get().cameras.push_back(this); }
+Camera::Camera() {
+    RenderSystem::Get().cameras.push_back(this);
+}
 
 Camera* Camera::Main() {
     for (Camera* c : RenderSystem::Get().cameras)
@@ -17,15 +19,21 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = Mathf::Clamp(degrees, 1e-5f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = Mathf::Clamp(degrees, 1e-5f, 179.0f);
+}
 
 float Camera::Aspect() const {
     if (aspect_ > 0) return aspect_;
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
 
 Vector2 Camera::HalfExtents() const {
     float h = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);

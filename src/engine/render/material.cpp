@@ -45,8 +45,10 @@ MaterialRef FromAsset(const Asset& asset) {
     if (auto it = p.find("colors"); it != p.end() && it->is_object())
         for (auto c = it->begin(); c != it->end(); ++c) {
             Color col;
-            if (ReadColor(*c, col)) m->SetColor(c.key(), col);
-            else Debug::LogError(Concat("material ", asset.path, ": bad colour ", c.key()));
+            if (ReadColor(*c, col))
+                m->SetColor(c.key(), col);
+            else
+                Debug::LogError(Concat("material ", asset.path, ": bad colour ", c.key()));
         }
     if (auto it = p.find("textures"); it != p.end() && it->is_object())
         for (auto t = it->begin(); t != it->end(); ++t)
@@ -83,8 +85,10 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    if (auto it = floats_.find(name); it != floats_.end()) it->second = value;
-    else floats_.emplace(std::string(name), value);
+    if (auto it = floats_.find(name); it != floats_.end())
+        it->second = value;
+    else
+        floats_.emplace(std::string(name), value);
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -93,8 +97,10 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-    if (auto it = colors_.find(name); it != colors_.end()) it->second = value;
-    else colors_.emplace(std::string(name), value);
+    if (auto it = colors_.find(name); it != colors_.end())
+        it->second = value;
+    else
+        colors_.emplace(std::string(name), value);
 }
 
 Color Material::GetColor(std::string_view name) const {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Renderer::IsVisible() const { return enabled_ && GetGameObject()->ActiveInHierarchy(); }
+bool Renderer::IsVisible() const {
+    return enabled_ && GetGameObject()->ActiveInHierarchy();
+}
 
 void Renderer::SetSharedMaterial(MaterialRef m) {
     if (slots_.empty()) slots_.resize(1);

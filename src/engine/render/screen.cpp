@@ -5,10 +5,18 @@
 
 namespace engine {
 
-int Screen::Width() { return RenderSystem::Get().screenWidth; }
-int Screen::Height() { return RenderSystem::Get().screenHeight; }
-float Screen::Dpi() { return RenderSystem::Get().screenDpi; }
-bool Screen::FullScreen() { return RenderSystem::Get().fullScreen; }
+int Screen::Width() {
+    return RenderSystem::Get().screenWidth;
+}
+int Screen::Height() {
+    return RenderSystem::Get().screenHeight;
+}
+float Screen::Dpi() {
+    return RenderSystem::Get().screenDpi;
+}
+bool Screen::FullScreen() {
+    return RenderSystem::Get().fullScreen;
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (width < 1 || height < 1) {
@@ -21,6 +29,8 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     s.fullScreen = fullScreen;
 }
 
-void Screen::SetDpi(float dpi) { RenderSystem::Get().screenDpi = dpi > 0 ? dpi : 0; }
+void Screen::SetDpi(float dpi) {
+    RenderSystem::Get().screenDpi = dpi > 0 ? dpi : 0;
+}
 
 }  // namespace engine

@@ -12,12 +12,15 @@
 
 namespace engine {
 
-Canvas::Canvas() { UISystem::Get().AddCanvas(this); }
+Canvas::Canvas() {
+    UISystem::Get().AddCanvas(this);
+}
 
 void Canvas::Awake() {
     if (!RectTransform::Of(GetTransform()))
-        Debug::LogError(Concat("canvas ", Name(),
-                               " has no RectTransform: make its object with CreateWith<RectTransform>"));
+        Debug::LogError(
+            Concat("canvas ", Name(),
+                   " has no RectTransform: make its object with CreateWith<RectTransform>"));
     UpdatePlacement();
 }
 
@@ -68,9 +71,12 @@ RenderMode Canvas::EffectiveMode() const {
 
 Camera* Canvas::EventCamera() const {
     switch (EffectiveMode()) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return worldCamera_.Get();
-        case RenderMode::WorldSpace: return worldCamera_ ? worldCamera_.Get() : Camera::Main();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return worldCamera_.Get();
+        case RenderMode::WorldSpace:
+            return worldCamera_ ? worldCamera_.Get() : Camera::Main();
     }
     return nullptr;
 }
@@ -105,6 +111,8 @@ void Canvas::UpdatePlacement() {
     rt->SetLocalScale({unit, unit, unit});
 }
 
-void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() {
+    UISystem::Get().UpdateCanvases();
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+}
 
 namespace {
 // Walks the enabled groups from `t` upwards until one ignores its parents; `f` answers false

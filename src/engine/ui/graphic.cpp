@@ -7,9 +7,13 @@
 
 namespace engine {
 
-MaterialRef Graphic::DefaultMaterial() { return UISystem::Get().DefaultMaterial(); }
+MaterialRef Graphic::DefaultMaterial() {
+    return UISystem::Get().DefaultMaterial();
+}
 
-RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetTransform());
+}
 
 Canvas* Graphic::GetCanvas() const {
     for (const Transform* t = GetTransform(); t; t = t->Parent())

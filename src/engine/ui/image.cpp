@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Image::SetSprite(std::string_view path) { sprite_ = Sprite::Load(path); }
+void Image::SetSprite(std::string_view path) {
+    sprite_ = Sprite::Load(path);
+}
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = GetRectTransform();

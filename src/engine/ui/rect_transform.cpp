@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-Vector2 Scale2(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Scale2(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
@@ -100,7 +102,9 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     applying_ = false;
 }
 
-Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Scale2(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - Scale2(sizeDelta_, pivot_);
+}
 Vector2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Scale2(sizeDelta_, Vector2(1, 1) - pivot_);
 }
@@ -121,8 +125,10 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect p = ParentRect();
-    if (axis == Axis::Horizontal) sizeDelta_.x = size - p.width * (anchorMax_.x - anchorMin_.x);
-    else sizeDelta_.y = size - p.height * (anchorMax_.y - anchorMin_.y);
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = size - p.width * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - p.height * (anchorMax_.y - anchorMin_.y);
     Relayout();
 }
 

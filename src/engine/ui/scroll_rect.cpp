@@ -12,8 +12,12 @@
 namespace engine {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far a drag past the end actually moves the content: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
@@ -23,7 +27,9 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 }  // namespace
 
-ScrollRect::ScrollRect() { UISystem::Get().AddScrollRect(this); }
+ScrollRect::ScrollRect() {
+    UISystem::Get().AddScrollRect(this);
+}
 
 void ScrollRect::SetContent(RectTransform* content) {
     content_ = content;
@@ -40,16 +46,20 @@ void ScrollRect::SetViewport(RectTransform* viewport) {
     hasPrev_ = false;
 }
 
-Scrollbar* ScrollRect::HorizontalScrollbar() const { return bars_[0].Get(); }
-Scrollbar* ScrollRect::VerticalScrollbar() const { return bars_[1].Get(); }
+Scrollbar* ScrollRect::HorizontalScrollbar() const {
+    return bars_[0].Get();
+}
+Scrollbar* ScrollRect::VerticalScrollbar() const {
+    return bars_[1].Get();
+}
 
 void ScrollRect::Link(int axis, Scrollbar* bar) {
     if (Scrollbar* old = bars_[axis].Get()) old->OnValueChanged().Unsubscribe(barSubs_[axis]);
     bars_[axis] = bar;
     barSubs_[axis] = 0;
     if (bar)
-        barSubs_[axis] =
-            bar->OnValueChanged().Subscribe([this, axis](float v) { SetNormalized(v, axis); }, this);
+        barSubs_[axis] = bar->OnValueChanged().Subscribe(
+            [this, axis](float v) { SetNormalized(v, axis); }, this);
 }
 
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {
@@ -98,13 +108,17 @@ void ScrollRect::SetNormalized(float value, int axis) {
     float now = axis == 0 ? lp.x : lp.y;
     float next = now + targetMin - At(b.content.Min(), axis);
     if (std::fabs(next - now) <= 0.01f) return;
-    if (axis == 0) lp.x = next;
-    else lp.y = next;
+    if (axis == 0)
+        lp.x = next;
+    else
+        lp.y = next;
     content->SetLocalPosition(lp);
     At(velocity_, axis) = 0;
 }
 
-Vector2 ScrollRect::NormalizedPosition() const { return {GetNormalized(0), GetNormalized(1)}; }
+Vector2 ScrollRect::NormalizedPosition() const {
+    return {GetNormalized(0), GetNormalized(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetNormalized(p.x, 0);
@@ -119,15 +133,19 @@ Vector2 ScrollRect::CalculateOffset(const Bounds& b, Vector2 delta) const {
         min.x += delta.x;
         max.x += delta.x;
         float maxOffset = b.view.XMax() - max.x, minOffset = b.view.XMin() - min.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         min.y += delta.y;
         max.y += delta.y;
         float maxOffset = b.view.YMax() - max.y, minOffset = b.view.YMin() - min.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -171,7 +189,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -183,10 +203,10 @@ void ScrollRect::UpdateScrollbars(const Bounds& b, Vector2 offset) {
         Scrollbar* bar = bars_[a].Get();
         if (!bar) continue;
         float contentSize = At(b.content.Size(), a);
-        bar->SetSize(contentSize > 0
-                         ? Mathf::Clamp01((At(b.view.Size(), a) - std::fabs(At(offset, a))) /
-                                          contentSize)
-                         : 1);
+        bar->SetSize(
+            contentSize > 0
+                ? Mathf::Clamp01((At(b.view.Size(), a) - std::fabs(At(offset, a))) / contentSize)
+                : 1);
         bar->SetValue(GetNormalized(a));
     }
 }

@@ -14,7 +14,9 @@ void Scrollbar::Set(float v, bool notify) {
     if (notify) onValueChanged_.Invoke(v);
 }
 
-void Scrollbar::SetSize(float s) { size_ = Mathf::Clamp01(s); }
+void Scrollbar::SetSize(float s) {
+    size_ = Mathf::Clamp01(s);
+}
 
 void Scrollbar::SetNumberOfSteps(int n) {
     steps_ = n < 0 ? 0 : n;
@@ -31,10 +33,18 @@ void Scrollbar::FollowPointer(const PointerEventData& data) {
     if (!IsInteractable() || !LocalPoint(data, u, v)) return;
     float along = 0;
     switch (direction_) {
-        case Direction::LeftToRight: along = u; break;
-        case Direction::RightToLeft: along = 1 - u; break;
-        case Direction::BottomToTop: along = v; break;
-        case Direction::TopToBottom: along = 1 - v; break;
+        case Direction::LeftToRight:
+            along = u;
+            break;
+        case Direction::RightToLeft:
+            along = 1 - u;
+            break;
+        case Direction::BottomToTop:
+            along = v;
+            break;
+        case Direction::TopToBottom:
+            along = 1 - v;
+            break;
     }
     // The handle's centre follows the pointer; it travels over the bar less its own length.
     float travel = 1 - size_;

@@ -19,7 +19,9 @@ void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
 
 bool Selectable::LocalPoint(const PointerEventData& data, float& u, float& v) const {
     RectTransform* rt = RectTransform::Of(GetTransform());

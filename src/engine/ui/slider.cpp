@@ -32,7 +32,9 @@ float Slider::NormalizedValue() const {
     return min_ == max_ ? 0.0f : Mathf::InverseLerp(min_, max_, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(t)));
+}
 
 bool Slider::TakesPointerEvent(EventTriggerType type) const {
     return type == EventTriggerType::Drag || Selectable::TakesPointerEvent(type);
@@ -42,10 +44,18 @@ void Slider::FollowPointer(const PointerEventData& data) {
     float u, v;
     if (!IsInteractable() || !LocalPoint(data, u, v)) return;
     switch (direction_) {
-        case Direction::LeftToRight: SetNormalizedValue(u); break;
-        case Direction::RightToLeft: SetNormalizedValue(1 - u); break;
-        case Direction::BottomToTop: SetNormalizedValue(v); break;
-        case Direction::TopToBottom: SetNormalizedValue(1 - v); break;
+        case Direction::LeftToRight:
+            SetNormalizedValue(u);
+            break;
+        case Direction::RightToLeft:
+            SetNormalizedValue(1 - u);
+            break;
+        case Direction::BottomToTop:
+            SetNormalizedValue(v);
+            break;
+        case Direction::TopToBottom:
+            SetNormalizedValue(1 - v);
+            break;
     }
 }
 
@@ -54,6 +64,8 @@ void Slider::OnPointerDown(PointerEventData& data) {
     FollowPointer(data);
 }
 
-void Slider::OnDrag(PointerEventData& data) { FollowPointer(data); }
+void Slider::OnDrag(PointerEventData& data) {
+    FollowPointer(data);
+}
 
 }  // namespace engine

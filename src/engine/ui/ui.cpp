@@ -22,7 +22,9 @@ UIClickResult Refuse(std::string reason) {
     return r;
 }
 
-std::string Quoted(const Transform* t) { return "'" + t->Path() + "'"; }
+std::string Quoted(const Transform* t) {
+    return "'" + t->Path() + "'";
+}
 
 bool OnCanvas(const Transform* t) {
     for (; t; t = t->Parent())
@@ -31,12 +33,25 @@ bool OnCanvas(const Transform* t) {
     return false;
 }
 
+// The object that a click at `hit` is meant for: the first one upwards with a component that
+// takes clicks, usable or not (so a disabled button reads as unusable, not as covered).
+GameObject* ClickOwner(GameObject* hit) {
+    for (Transform* t = hit->GetTransform(); t; t = t->Parent())
+        for (const auto& c : t->GetGameObject()->Components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && !c->IsDestroying() && h->TakesPointerEvent(EventTriggerType::PointerClick))
+                return t->GetGameObject();
+        }
+    return nullptr;
+}
+
 }  // namespace
 
 Transform* UI::FindWidget(std::string_view path) {
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     Transform* inactive = nullptr;
     for (Transform* t : GameObject::FindObjectsOfType<Transform>(true)) {
         if (t->Parent() || t->Name() != rootName) continue;
@@ -55,7 +70,9 @@ Vector2 UI::ScreenCenter(const Transform* widget) {
                                                     world);
 }
 
-GameObject* UI::Raycast(Vector2 screenPoint) { return UISystem::Get().Raycast(screenPoint); }
+GameObject* UI::Raycast(Vector2 screenPoint) {
+    return UISystem::Get().Raycast(screenPoint);
+}
 
 std::vector<GameObject*> UI::RaycastAll(Vector2 screenPoint) {
     return UISystem::Get().RaycastAll(screenPoint);
@@ -90,7 +107,7 @@ UIClickResult UI::ClickWidget(Transform* widget) {
         return Refuse(Quoted(widget) + " is off the screen");
     GameObject* hit = ui.Raycast(centre);
     if (!hit) return Refuse(Quoted(widget) + " takes no hits at its centre");
-    if (UISystem::HandlerFor(hit, EventTriggerType::PointerClick) != go)
+    if (ClickOwner(hit) != go)
         return Refuse(Quoted(widget) + " is blocked by " + Quoted(hit->GetTransform()));
     if (!usable) return Refuse(Quoted(widget) + " is not interactable");
     UIClickResult r = Tap(centre);

@@ -30,8 +30,8 @@ class Transform;
 
 struct UIClickResult {
     bool clicked = false;
-    std::string reason;       // why nothing was clicked; empty on success
-    Ref<GameObject> target;   // the object that took the click
+    std::string reason;      // why nothing was clicked; empty on success
+    Ref<GameObject> target;  // the object that took the click
     explicit operator bool() const { return clicked; }
 };
 

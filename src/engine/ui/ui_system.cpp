@@ -27,9 +27,12 @@ MaterialRef UISystem::DefaultMaterial() {
 std::vector<Canvas*> UISystem::SortedRootCanvases() {
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_)
-        if (!c->IsDestroying() && c->GetGameObject() && c->IsActiveAndEnabled() && c->IsRootCanvas())
+        if (!c->IsDestroying() && c->GetGameObject() && c->IsActiveAndEnabled() &&
+            c->IsRootCanvas())
             roots.push_back(c);
-    auto rank = [](const Canvas* c) { return c->EffectiveMode() == RenderMode::ScreenSpaceOverlay; };
+    auto rank = [](const Canvas* c) {
+        return c->EffectiveMode() == RenderMode::ScreenSpaceOverlay;
+    };
     std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
         if (rank(a) != rank(b)) return rank(a) > rank(b);
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() > b->SortingOrder();
@@ -91,7 +94,8 @@ struct HitWalk {
         if (Vector3::Dot(viewDir, rt->Rotation() * Vector3::Forward()) <= 0) return false;
         if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screen, camera)) return false;
         for (const RectTransform* c : clips)
-            if (!RectTransformUtility::RectangleContainsScreenPoint(c, screen, camera)) return false;
+            if (!RectTransformUtility::RectangleContainsScreenPoint(c, screen, camera))
+                return false;
         return true;
     }
 };
@@ -169,12 +173,24 @@ bool UISystem::Execute(GameObject* target, EventTriggerType type, PointerEventDa
         any = true;
         Guarded(target, type, [&] {
             switch (type) {
-                case EventTriggerType::PointerDown: h->OnPointerDown(data); break;
-                case EventTriggerType::PointerUp: h->OnPointerUp(data); break;
-                case EventTriggerType::PointerClick: h->OnPointerClick(data); break;
-                case EventTriggerType::BeginDrag: h->OnBeginDrag(data); break;
-                case EventTriggerType::Drag: h->OnDrag(data); break;
-                case EventTriggerType::EndDrag: h->OnEndDrag(data); break;
+                case EventTriggerType::PointerDown:
+                    h->OnPointerDown(data);
+                    break;
+                case EventTriggerType::PointerUp:
+                    h->OnPointerUp(data);
+                    break;
+                case EventTriggerType::PointerClick:
+                    h->OnPointerClick(data);
+                    break;
+                case EventTriggerType::BeginDrag:
+                    h->OnBeginDrag(data);
+                    break;
+                case EventTriggerType::Drag:
+                    h->OnDrag(data);
+                    break;
+                case EventTriggerType::EndDrag:
+                    h->OnEndDrag(data);
+                    break;
             }
         });
     }
@@ -190,8 +206,10 @@ void UISystem::Press(PointerEventData& p, Vector2 position) {
     GameObject* hit = Raycast(position);
     p.hit = hit;
     GameObject* pressed = HandlerFor(hit, EventTriggerType::PointerDown);
-    if (pressed) Execute(pressed, EventTriggerType::PointerDown, p);
-    else pressed = HandlerFor(hit, EventTriggerType::PointerClick);
+    if (pressed)
+        Execute(pressed, EventTriggerType::PointerDown, p);
+    else
+        pressed = HandlerFor(hit, EventTriggerType::PointerClick);
     p.pressed = pressed;
     p.dragged = HandlerFor(hit, EventTriggerType::Drag);
     if (!p.dragged) p.dragged = HandlerFor(hit, EventTriggerType::BeginDrag);
