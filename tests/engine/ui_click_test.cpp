@@ -234,3 +234,21 @@ TEST_F(UIClick, AThrowingHandlerIsLoggedAndTheOthersRun) {
     EXPECT_TRUE(Debug::Contains("UI click on Canvas/界面/暂停: boom"));
     EXPECT_TRUE(Debug::Contains("UI pointer down on Canvas/界面/暂停: down"));
 }
+
+TEST_F(UIClick, WidgetsDestroyedMidPressLeaveNothingBehind) {
+    // The press tears the whole screen down; the release then finds nothing to click.
+    s.button->AddComponent<EventTrigger>()->AddListener(
+        EventTriggerType::PointerDown, [&](PointerEventData&) { Destroy(s.canvasObj); });
+    Input::InjectTouch({0, {540, 960}, {}, TouchPhase::Began});
+    engine.Step();
+    Input::InjectTouch({0, {540, 960}, {}, TouchPhase::Ended});
+    engine.Step();
+    EXPECT_EQ(s.Clicks(), 0);
+    EXPECT_EQ(UI::Raycast({540, 960}), nullptr);
+    EXPECT_EQ(UI::ClickWidget("Canvas/界面/暂停").reason, "no object at 'Canvas/界面/暂停'");
+    // A new screen in its place works as before.
+    Scene again;
+    engine.Step();
+    EXPECT_TRUE(UI::ClickWidget("Canvas/界面/暂停"));
+    EXPECT_EQ(again.Clicks(), 1);
+}

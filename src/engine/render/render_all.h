@@ -1,4 +1,9 @@
-// Everything game code uses of the render module.
+// Everything game code uses of the render module: the state of what would be drawn, nothing
+// drawn. Renderers (mesh, skinned mesh, line) with a shown/hidden switch and material slots;
+// materials as property bags shared by handle, with per-renderer instances made on demand;
+// sprites, materials and meshes as assets (sprites and materials from manifests, one shared
+// asset per path within an engine); cameras with their projection; the screen's size as a
+// setting of the running engine. Each class's header states its rules.
 #pragma once
 
 #include "engine/render/camera.h"

@@ -2,6 +2,7 @@
 // with alpha and, for a filled image, the fraction shown (`FillAmount`, 0..1).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/render/sprite.h"
@@ -16,6 +17,7 @@ public:
 
     const SpriteRef& GetSprite() const { return sprite_; }
     void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::nullptr_t) { sprite_.reset(); }
     // Loads the sprite of that path (none when the manifest lacks it) and shows it.
     void SetSprite(std::string_view path);
 
