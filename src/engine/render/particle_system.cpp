@@ -96,7 +96,7 @@ void ParticleSystem::Simulate(float dt, PhysicsSystem& physics, std::vector<Hit>
                 for (const Burst& b : bursts)
                     if (b.time >= time_ && b.time < time_ + span) Emit(b.count);
                 emitCarry_ += emissionRate * span;
-                int n = static_cast<int>(std::floor(emitCarry_));
+                int n = static_cast<int>(std::floor(emitCarry_ + 1e-4f));  // 0.4 + ... + 0.4 is 10
                 emitCarry_ -= static_cast<float>(n);
                 Emit(n);
             }
