@@ -191,18 +191,18 @@ void PhysicsSystem::Candidates(const Bounds& box, F&& visit) {
         for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
     }
-    auto offer = [&](uint32_t id) {
+    if (!useGrid_) {  // every collider, unfiltered: what the grid must agree with
+        for (uint32_t id = 0; id < entries_.size(); ++id)
+            if (entries_[id].collider) visit(id);
+        return;
+    }
+    grid_.Query(box, [&](uint32_t id) {
         Entry& e = entries_[id];
         if (e.stamp == stamp_) return;
         e.stamp = stamp_;
         if (!e.collider || !e.box.Intersects(box)) return;
         visit(id);
-    };
-    if (useGrid_) {
-        grid_.Query(box, offer);
-    } else {
-        for (uint32_t id = 0; id < entries_.size(); ++id) offer(id);
-    }
+    });
 }
 
 // ---- Queries --------------------------------------------------------------------------------

@@ -34,6 +34,17 @@ public:
         r.z0 = std::max(r.z0, minZ_);
         r.x1 = std::min(r.x1, maxX_);
         r.z1 = std::min(r.z1, maxZ_);
+        if (r.x0 > r.x1 || r.z0 > r.z1) return;
+        // A box over more cells than are occupied: walk the occupied ones instead.
+        if ((static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1) >
+            static_cast<int64_t>(cells_.size())) {
+            for (const auto& [key, ids] : cells_) {
+                int x = static_cast<int32_t>(key >> 32), z = static_cast<int32_t>(key & 0xFFFFFFFFu);
+                if (x >= r.x0 && x <= r.x1 && z >= r.z0 && z <= r.z1)
+                    for (uint32_t id : ids) visit(id);
+            }
+            return;
+        }
         for (int x = r.x0; x <= r.x1; ++x)
             for (int z = r.z0; z <= r.z1; ++z) {
                 auto it = cells_.find(Key(x, z));
@@ -65,6 +76,15 @@ public:
             hi = std::min(hi, t2);
         }
         if (lo > hi) return;
+        // A ray across more cells than are occupied (a long one over a sparse world): offer
+        // every filed item instead, unordered.
+        float flat = std::fabs(d[0]) + std::fabs(d[1]);
+        float crossed = flat < 1e-12f ? 1 : flat * (hi - lo) / cellSize_ + 2;
+        if (!(crossed <= static_cast<float>(cells_.size()))) {
+            for (const auto& [key, ids] : cells_)
+                for (uint32_t id : ids) visit(id);
+            return;
+        }
         float start[2] = {o[0] + d[0] * lo, o[1] + d[1] * lo};
         int cell[2], step[2];
         float next[2], delta[2];

@@ -331,7 +331,7 @@ bool WorldShape::Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& 
             return true;
         }
     }
-    if (!(best <= maxDistance)) return false;
+    if (best == INFINITY || !(best <= maxDistance)) return false;
     distance = best;
     Vector3 p = origin + dir * best;
     Vector3 core = a;
