@@ -26,7 +26,7 @@ EngineConfig Quiet() {
 
 // Writes every contact it is told of as "<own object> <what> <other object>".
 class Recorder : public Behaviour {
-public:
+  public:
     Log* log = nullptr;
     std::function<void(Recorder*, GameObject*)> onContact;  // after the entry is written
 
@@ -34,7 +34,7 @@ public:
     void OnTriggerExit(Collider* other) override { Note("exit", other->GetGameObject()); }
     void OnParticleCollision(GameObject* other) override { Note("particle", other); }
 
-private:
+  private:
     void Note(const char* what, GameObject* other) {
         log->push_back(GetGameObject()->Name() + " " + what + " " + other->Name());
         if (onContact && std::string(what) != "exit") onContact(this, other);
@@ -43,7 +43,7 @@ private:
 
 // Flies along a world velocity in Update, as the game's shots do.
 class Mover : public Behaviour {
-public:
+  public:
     Vector3 velocity;
     void Update() override {
         GetTransform()->SetPosition(GetTransform()->Position() + velocity * Time::DeltaTime());
@@ -82,8 +82,8 @@ TEST(PhysicsContacts, FastShotMeetsAnEnemyExactlyOnce) {
         bool meets;
     };
     const Case cases[] = {
-        {200, 0.1f, false, 0, true},   {200, 0.1f, true, 0, true},
-        {1000, 0.1f, false, 0, true},  {200, 0, true, 0.45f, true},
+        {200, 0.1f, false, 0, true},     {200, 0.1f, true, 0, true},
+        {1000, 0.1f, false, 0, true},    {200, 0, true, 0.45f, true},
         {200, 0.1f, false, 0.55f, true}, {200, 0.1f, false, 0.65f, false},
         {30, 0.1f, true, 0, true},
     };
@@ -91,14 +91,17 @@ TEST(PhysicsContacts, FastShotMeetsAnEnemyExactlyOnce) {
         World w;
         GameObject* enemy = GameObject::Create("enemy");
         enemy->GetTransform()->SetPosition({c.offset, 0, 20});
-        if (c.capsule) enemy->AddComponent<CapsuleCollider>()->SetRadius(0.5f);
-        else enemy->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        if (c.capsule)
+            enemy->AddComponent<CapsuleCollider>()->SetRadius(0.5f);
+        else
+            enemy->AddComponent<SphereCollider>()->SetRadius(0.5f);
         enemy->AddComponent<Recorder>()->log = &w.log;
         w.Shot("shot", {0, 0, 0}, {0, 0, c.speed}, c.shotRadius);
         w.engine.RunFrames(static_cast<int>(60 * 45 / c.speed) + 3);
         Log expected;
         if (c.meets)
-            expected = {"enemy enter shot", "shot enter enemy", "enemy exit shot", "shot exit enemy"};
+            expected = {"enemy enter shot", "shot enter enemy", "enemy exit shot",
+                        "shot exit enemy"};
         EXPECT_EQ(w.log, expected) << c.speed << " " << c.capsule << " " << c.offset;
     }
 }
@@ -140,7 +143,8 @@ TEST(PhysicsContacts, ContactEndsWhenASideIsDisabledOrDestroyed) {
         {"enemy collider destroyed",
          [](GameObject*, GameObject* e) { Destroy(e->GetComponent<Collider>()); },
          {"zone exit enemy", "enemy exit zone"}},
-        {"enemy deactivated", [](GameObject*, GameObject* e) { e->SetActive(false); },
+        {"enemy deactivated",
+         [](GameObject*, GameObject* e) { e->SetActive(false); },
          {"zone exit enemy"}},
         {"enemy destroyed", [](GameObject*, GameObject* e) { Destroy(e); }, {"zone exit enemy"}},
         {"zone made solid",
@@ -213,7 +217,8 @@ TEST(PhysicsContacts, ShotDestroyedOnItsLastHitMeetsNothingMore) {
         for (const auto& line : w.log)
             if (line.rfind("shot enter", 0) == 0) shotHits.push_back(line);
         Log expected;
-        for (int i = 1; i <= hitsAllowed; ++i) expected.push_back("shot enter e" + std::to_string(i));
+        for (int i = 1; i <= hitsAllowed; ++i)
+            expected.push_back("shot enter e" + std::to_string(i));
         EXPECT_EQ(shotHits, expected) << hitsAllowed;
         int enemyExits = 0;
         for (const auto& line : w.log) enemyExits += line.find(" exit shot") != std::string::npos;
@@ -265,8 +270,8 @@ ParticleSystem* Emitter(GameObject* go, int pellets, float spread, float speed) 
 
 TEST(PhysicsParticles, ParticleContactIsToldToBothObjects) {
     World w;
-    w.Thing("soldier", {0, 0, 4}, 0.5f, false, 0);    // not in the mask: passed through
-    w.Thing("marker", {0, 0, 6}, 0.5f, true, 9);      // a trigger: particles ignore it
+    w.Thing("soldier", {0, 0, 4}, 0.5f, false, 0);  // not in the mask: passed through
+    w.Thing("marker", {0, 0, 6}, 0.5f, true, 9);    // a trigger: particles ignore it
     w.Thing("enemy", {0, 0, 10}, 0.5f, false, 9);
     GameObject* shot = GameObject::Create("shot");
     shot->AddComponent<Recorder>()->log = &w.log;

@@ -97,10 +97,18 @@ struct Scene {
             GameObject* g = r.Get();
             if (!g || g->IsDestroying() || g->Name() != "thing") continue;
             switch (I(0, 11)) {
-                case 0: g->GetTransform()->SetPosition(Spot()); break;
-                case 1: g->GetTransform()->Translate({U(-2, 2), 0, U(-2, 2)}); break;
-                case 2: g->GetTransform()->Rotate({0, U(0, 90), 0}); break;
-                case 3: g->SetActive(!g->ActiveSelf()); break;
+                case 0:
+                    g->GetTransform()->SetPosition(Spot());
+                    break;
+                case 1:
+                    g->GetTransform()->Translate({U(-2, 2), 0, U(-2, 2)});
+                    break;
+                case 2:
+                    g->GetTransform()->Rotate({0, U(0, 90), 0});
+                    break;
+                case 3:
+                    g->SetActive(!g->ActiveSelf());
+                    break;
                 case 4: {
                     auto* c = g->GetComponent<Collider>();
                     c->SetEnabled(!c->Enabled());
@@ -110,11 +118,14 @@ struct Scene {
                     if (auto* s = g->GetComponent<SphereCollider>()) s->SetRadius(U(0.1f, 4));
                     if (auto* b = g->GetComponent<BoxCollider>()) b->SetSize({U(1, 9), 1, U(1, 9)});
                     break;
-                case 6: g->SetLayer(I(0, 15)); break;
+                case 6:
+                    g->SetLayer(I(0, 15));
+                    break;
                 case 7:
                     if (I(0, 3) == 0) Destroy(g);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         for (GameObject* p : parents) {
@@ -184,15 +195,16 @@ TEST(PhysicsGrid, QueriesEqualAScanOfEveryCollider) {
                 physics.SetUseGrid(false);
                 auto linear = physics.OverlapSphere(c, r, mask);
                 ASSERT_EQ(grid, linear) << "cell " << cell << " round " << round << " query " << q;
-                ASSERT_EQ(grid, ScanSphere(all, c, r, mask)) << "cell " << cell << " round " << round;
+                ASSERT_EQ(grid, ScanSphere(all, c, r, mask))
+                    << "cell " << cell << " round " << round;
                 found += static_cast<int>(grid.size());
             }
             for (int q = 0; q < 150; ++q) {
-                Vector3 o = q % 4 == 0 ? Vector3(scene.U(-60, 60), 40, scene.U(-60, 60))
-                                       : scene.Spot();
-                Vector3 d = q % 4 == 0 ? Vector3(scene.U(-1, 1), -1, scene.U(-1, 1))
-                                       : Vector3(scene.U(-1, 1), scene.U(-0.2f, 0.2f),
-                                                 scene.U(-1, 1));
+                Vector3 o =
+                    q % 4 == 0 ? Vector3(scene.U(-60, 60), 40, scene.U(-60, 60)) : scene.Spot();
+                Vector3 d = q % 4 == 0
+                                ? Vector3(scene.U(-1, 1), -1, scene.U(-1, 1))
+                                : Vector3(scene.U(-1, 1), scene.U(-0.2f, 0.2f), scene.U(-1, 1));
                 float len = q % 5 == 0 ? INFINITY : scene.U(1, 150);
                 int mask = q % 2 == 0 ? Physics::AllLayers : scene.I(0, 0xFFFF);
                 RaycastHit g, l;
@@ -253,7 +265,9 @@ TEST(PhysicsGrid, ContactsEqualThoseOfAScan) {
     };
     struct Drifter : Behaviour {
         Vector3 velocity;
-        void Update() override { GetTransform()->Translate(velocity * Time::DeltaTime(), Space::World); }
+        void Update() override {
+            GetTransform()->Translate(velocity * Time::DeltaTime(), Space::World);
+        }
     };
     auto run = [&](bool useGrid) {
         Engine engine(Quiet());
@@ -264,9 +278,12 @@ TEST(PhysicsGrid, ContactsEqualThoseOfAScan) {
             GameObject* g = GameObject::Create("c" + std::to_string(i));
             g->GetTransform()->SetPosition({scene.U(-40, 40), 0, scene.U(-40, 40)});
             bool shot = i % 5 == 0;
-            if (i % 3 == 0) g->AddComponent<CapsuleCollider>()->SetRadius(scene.U(0.3f, 1));
-            else if (i % 3 == 1) g->AddComponent<BoxCollider>()->SetSize({scene.U(1, 4), 2, 1});
-            else g->AddComponent<SphereCollider>()->SetRadius(shot ? 0.1f : scene.U(0.3f, 2));
+            if (i % 3 == 0)
+                g->AddComponent<CapsuleCollider>()->SetRadius(scene.U(0.3f, 1));
+            else if (i % 3 == 1)
+                g->AddComponent<BoxCollider>()->SetSize({scene.U(1, 4), 2, 1});
+            else
+                g->AddComponent<SphereCollider>()->SetRadius(shot ? 0.1f : scene.U(0.3f, 2));
             g->GetComponent<Collider>()->SetIsTrigger(shot || i % 7 == 0);
             g->AddComponent<Logger>()->log = &log;
             if (shot || i % 4 == 0)

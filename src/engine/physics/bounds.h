@@ -13,7 +13,9 @@ struct Bounds {
 
     Bounds() = default;
     Bounds(Vector3 c, Vector3 size) : center(c), extents(size * 0.5f) {}
-    static Bounds FromMinMax(Vector3 min, Vector3 max) { return Bounds((min + max) * 0.5f, max - min); }
+    static Bounds FromMinMax(Vector3 min, Vector3 max) {
+        return Bounds((min + max) * 0.5f, max - min);
+    }
 
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }

@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 Size() const { return size_; }
     void SetSize(Vector3 s) {
         size_ = s;
@@ -14,7 +14,7 @@ public:
     }
     WorldShape WorldShapeNow() const override;
 
-private:
+  private:
     Vector3 size_{1, 1, 1};
 };
 

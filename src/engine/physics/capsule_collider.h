@@ -7,7 +7,7 @@
 namespace engine {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     float Radius() const { return radius_; }
     void SetRadius(float r) {
         radius_ = r;
@@ -25,7 +25,7 @@ public:
     }
     WorldShape WorldShapeNow() const override;
 
-private:
+  private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     int direction_ = 1;

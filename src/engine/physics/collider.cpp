@@ -11,9 +11,13 @@ Collider::~Collider() {
         if (auto* s = e->FindSystem<PhysicsSystem>()) s->Unregister(this);
 }
 
-int Collider::Layer() const { return GetGameObject()->Layer(); }
+int Collider::Layer() const {
+    return GetGameObject()->Layer();
+}
 
-void Collider::OnEnable() { PhysicsSystem::Get().Register(this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Get().Register(this);
+}
 
 void Collider::OnDisable() {
     if (entry_ == kNoEntry) return;

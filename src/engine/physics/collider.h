@@ -13,7 +13,7 @@
 namespace engine {
 
 class Collider : public Behaviour {
-public:
+  public:
     ~Collider() override;
 
     // A trigger reports contacts (OnTriggerEnter, OnTriggerExit) with every collider it meets.
@@ -32,7 +32,7 @@ public:
     // The shape in world space as the transform places it now.
     virtual WorldShape WorldShapeNow() const = 0;
 
-protected:
+  protected:
     Collider() = default;
     void OnEnable() override;
     void OnDisable() override;
@@ -41,7 +41,7 @@ protected:
 
     Vector3 center_;
 
-private:
+  private:
     friend class PhysicsSystem;
     static constexpr uint32_t kNoEntry = UINT32_MAX;
     bool isTrigger_ = false;

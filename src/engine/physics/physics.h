@@ -44,7 +44,7 @@ namespace engine {
 class Collider;
 
 class Physics {
-public:
+  public:
     static constexpr int AllLayers = ~0;
 
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius,

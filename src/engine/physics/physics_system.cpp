@@ -1,6 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/internals.h"
 #include "engine/physics/collider.h"
@@ -46,7 +47,9 @@ PhysicsSystem::~PhysicsSystem() {
     for (ParticleSystem* ps : particleSystems_) ps->registered_ = false;
 }
 
-PhysicsSystem& PhysicsSystem::Get() { return Engine::Current().GetSystem<PhysicsSystem>(); }
+PhysicsSystem& PhysicsSystem::Get() {
+    return Engine::Current().GetSystem<PhysicsSystem>();
+}
 
 uint64_t PhysicsSystem::NextParticleSeed() {
     return Mix(Engine::Current().Config().seed * 0x100000001B3ull + ++particleSeeds_);
@@ -99,8 +102,10 @@ void PhysicsSystem::Unregister(Collider* c) {
     auto it = firstOnObject_.find(e.owner);
     if (it != firstOnObject_.end()) {
         if (it->second == idx) {
-            if (e.nextOnObject == UINT32_MAX) firstOnObject_.erase(it);
-            else it->second = e.nextOnObject;
+            if (e.nextOnObject == UINT32_MAX)
+                firstOnObject_.erase(it);
+            else
+                it->second = e.nextOnObject;
         } else {
             for (uint32_t k = it->second; k != UINT32_MAX; k = entries_[k].nextOnObject)
                 if (entries_[k].nextOnObject == idx) {
@@ -165,9 +170,10 @@ void PhysicsSystem::FileInGrid(uint32_t idx) {
     Entry& e = entries_[idx];
     Bounds box = e.shape.Aabb();
     if (e.sweeping) {
-        Bounds back = box;
-        back.center += e.prevCenter - e.shape.Center();
-        box.Encapsulate(back);
+        // Grown backwards along the sweep: half the move to the centre, half to the extents.
+        Vector3 back = (e.prevCenter - e.shape.Center()) * 0.5f;
+        box.center += back;
+        box.extents += Vector3(std::fabs(back.x), std::fabs(back.y), std::fabs(back.z));
     }
     box.extents += Vector3(kPad, kPad, kPad);
     e.box = box;
@@ -300,7 +306,9 @@ Collider* PhysicsSystem::SweepParticle(Vector3 from, Vector3 move, float radius,
 
 // ---- Bodies and particles -------------------------------------------------------------------
 
-void PhysicsSystem::AddBody(Rigidbody* body) { bodies_.push_back(body); }
+void PhysicsSystem::AddBody(Rigidbody* body) {
+    bodies_.push_back(body);
+}
 
 void PhysicsSystem::RemoveBody(Rigidbody* body) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
@@ -366,8 +374,8 @@ void PhysicsSystem::FindContacts(std::vector<Contact>& out) {
             auto toi = WorldShape::SweepFirstContact(t.shape.Translated(-rel), rel, o.shape);
             if (!toi) return;
             bool tFirst = t.serial < o.serial;
-            out.push_back({tFirst ? PairKey{t.serial, o.serial} : PairKey{o.serial, t.serial},
-                           *toi, tFirst ? t.collider : oc, tFirst ? oc : t.collider});
+            out.push_back({tFirst ? PairKey{t.serial, o.serial} : PairKey{o.serial, t.serial}, *toi,
+                           tFirst ? t.collider : oc, tFirst ? oc : t.collider});
         });
     }
 }
@@ -387,9 +395,9 @@ void PhysicsSystem::OnFixedStep() {
               [](const Contact& x, const Contact& y) { return x.key < y.key; });
     std::vector<Pair> ended;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        bool still = std::binary_search(
-            found.begin(), found.end(), Contact{it->first, 0, nullptr, nullptr},
-            [](const Contact& x, const Contact& y) { return x.key < y.key; });
+        bool still =
+            std::binary_search(found.begin(), found.end(), Contact{it->first, 0, nullptr, nullptr},
+                               [](const Contact& x, const Contact& y) { return x.key < y.key; });
         if (still) {
             ++it;
         } else {
@@ -453,8 +461,10 @@ void PhysicsSystem::DispatchParticleHits(std::vector<ParticleSystem::Hit>& hits)
         if (!ps || ps->IsDestroying() || !Live(c)) continue;
         GameObject* own = ps->GetGameObject();
         GameObject* other = c->GetGameObject();
-        DispatchTo(other, "OnParticleCollision", [&](Behaviour* x) { x->OnParticleCollision(own); });
-        DispatchTo(own, "OnParticleCollision", [&](Behaviour* x) { x->OnParticleCollision(other); });
+        DispatchTo(other, "OnParticleCollision",
+                   [&](Behaviour* x) { x->OnParticleCollision(own); });
+        DispatchTo(own, "OnParticleCollision",
+                   [&](Behaviour* x) { x->OnParticleCollision(other); });
     }
 }
 
@@ -469,8 +479,10 @@ void PhysicsSystem::OnObjectFreed(Object* obj) {
         // freed collider cannot be handed to a callback.
         uint64_t s = c->InstanceId();
         for (auto it = pairs_.begin(); it != pairs_.end();) {
-            if (it->first.first == s || it->first.second == s) it = pairs_.erase(it);
-            else ++it;
+            if (it->first.first == s || it->first.second == s)
+                it = pairs_.erase(it);
+            else
+                ++it;
         }
         return;
     }

@@ -23,7 +23,7 @@ class Rigidbody;
 class Transform;
 
 class PhysicsSystem : public System {
-public:
+  public:
     PhysicsSystem();
     ~PhysicsSystem() override;
 
@@ -56,7 +56,7 @@ public:
     void OnLateFrame() override;
     void OnObjectFreed(Object* obj) override;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     friend class ParticleSystem;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() { PhysicsSystem::Get().AddBody(this); }
+Rigidbody::Rigidbody() {
+    PhysicsSystem::Get().AddBody(this);
+}
 
 Rigidbody::~Rigidbody() {
     if (Engine* e = Engine::TryCurrent())

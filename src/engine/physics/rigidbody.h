@@ -11,7 +11,7 @@
 namespace engine {
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -24,7 +24,7 @@ public:
     // Moves the body to a world position at the next fixed step (this one inside FixedUpdate).
     void MovePosition(Vector3 position) { pendingMove_ = position; }
 
-private:
+  private:
     friend class PhysicsSystem;
     bool isKinematic_ = false;
     bool useGravity_ = false;

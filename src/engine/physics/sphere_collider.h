@@ -6,7 +6,7 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     float Radius() const { return radius_; }
     void SetRadius(float r) {
         radius_ = r;
@@ -14,7 +14,7 @@ public:
     }
     WorldShape WorldShapeNow() const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class UniformGrid {
-public:
+  public:
     explicit UniformGrid(float cellSize = 4) : cellSize_(cellSize) {}
 
     float CellSize() const { return cellSize_; }
@@ -39,7 +39,8 @@ public:
         if ((static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1) >
             static_cast<int64_t>(cells_.size())) {
             for (const auto& [key, ids] : cells_) {
-                int x = static_cast<int32_t>(key >> 32), z = static_cast<int32_t>(key & 0xFFFFFFFFu);
+                int x = static_cast<int32_t>(key >> 32),
+                    z = static_cast<int32_t>(key & 0xFFFFFFFFu);
                 if (x >= r.x0 && x <= r.x1 && z >= r.z0 && z <= r.z1)
                     for (uint32_t id : ids) visit(id);
             }
@@ -114,7 +115,7 @@ public:
         }
     }
 
-private:
+  private:
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     };
@@ -147,7 +148,7 @@ private:
     std::vector<Item> items_;
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> big_;
-    bool empty_ = true;  // no item was ever filed in cells
+    bool empty_ = true;                                // no item was ever filed in cells
     int minX_ = 0, minZ_ = 0, maxX_ = -1, maxZ_ = -1;  // cells ever occupied
 };
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 
-float Clamp01(float x) { return x < 0 ? 0 : (x > 1 ? 1 : x); }
+float Clamp01(float x) {
+    return x < 0 ? 0 : (x > 1 ? 1 : x);
+}
 
 // Closest points of the segments p1-q1 and p2-q2 (either may be a point): the squared
 // distance, with the parameters of the closest points on each.
@@ -47,7 +49,8 @@ float SegmentSegmentSq(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, float& s,
 
 Vector3 BoxLocal(const WorldShape& box, Vector3 p) {
     Vector3 d = p - box.a;
-    return {Vector3::Dot(d, box.axis[0]), Vector3::Dot(d, box.axis[1]), Vector3::Dot(d, box.axis[2])};
+    return {Vector3::Dot(d, box.axis[0]), Vector3::Dot(d, box.axis[1]),
+            Vector3::Dot(d, box.axis[2])};
 }
 
 float PointBoxSqLocal(Vector3 p, Vector3 h) {
@@ -96,9 +99,12 @@ float SegmentBoxSq(const WorldShape& box, Vector3 p, Vector3 q, float& u) {
         float qa = 0, qb = 0;
         for (int i = 0; i < 3; ++i) {
             float off;
-            if (mid[i] > box.half[i]) off = lp[i] - box.half[i];
-            else if (mid[i] < -box.half[i]) off = lp[i] + box.half[i];
-            else continue;
+            if (mid[i] > box.half[i])
+                off = lp[i] - box.half[i];
+            else if (mid[i] < -box.half[i])
+                off = lp[i] + box.half[i];
+            else
+                continue;
             qa += e[i] * e[i];
             qb += 2 * off * e[i];
         }
@@ -175,8 +181,10 @@ Bounds WorldShape::Aabb() const {
         case Kind::Sphere:
             return Bounds(a, Vector3(radius, radius, radius) * 2.0f);
         case Kind::Capsule: {
-            Vector3 r(radius, radius, radius);
-            return Bounds::FromMinMax(Vector3::Min(a, b) - r, Vector3::Max(a, b) + r);
+            Bounds box((a + b) * 0.5f,
+                       Vector3(std::fabs(a.x - b.x), std::fabs(a.y - b.y), std::fabs(a.z - b.z)));
+            box.extents += Vector3(radius, radius, radius);
+            return box;
         }
         case Kind::Box: {
             Vector3 ext;
@@ -208,8 +216,10 @@ std::optional<float> WorldShape::SweepFirstContact(const WorldShape& s, Vector3 
                                                    const WorldShape& o) {
     if (s.kind == Kind::Box && o.kind == Kind::Box) return BoxBoxSweep(s, move, o);
     auto f = [&](float t) { return Separation(s, move * t, o); };
-    if (f(0) <= 0) return 0.0f;
-    if (move.SqrMagnitude() < kTiny) return std::nullopt;
+    float f0 = f(0);
+    if (f0 <= 0) return 0.0f;
+    // The separation shrinks at most as fast as the shape moves.
+    if (move.SqrMagnitude() < kTiny || f0 > move.Magnitude()) return std::nullopt;
     // The separation is convex in the fraction of the move; find its lowest point, exactly
     // where a ball is swept, by golden-section search otherwise.
     float best;
@@ -249,8 +259,10 @@ std::optional<float> WorldShape::SweepFirstContact(const WorldShape& s, Vector3 
     float lo = 0, hi = best;
     for (int i = 0; i < 40; ++i) {
         float mid = (lo + hi) * 0.5f;
-        if (f(mid) <= 0) hi = mid;
-        else lo = mid;
+        if (f(mid) <= 0)
+            hi = mid;
+        else
+            lo = mid;
     }
     return hi;
 }

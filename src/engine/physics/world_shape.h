@@ -13,11 +13,11 @@ namespace engine {
 struct WorldShape {
     enum class Kind : uint8_t { Sphere, Capsule, Box };
     Kind kind = Kind::Sphere;
-    Vector3 a;           // sphere and box: the centre; capsule: one end of the segment
-    Vector3 b;           // capsule: the other end of the segment
-    float radius = 0;    // sphere and capsule
+    Vector3 a;         // sphere and box: the centre; capsule: one end of the segment
+    Vector3 b;         // capsule: the other end of the segment
+    float radius = 0;  // sphere and capsule
     Vector3 axis[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // box, unit
-    Vector3 half;        // box: half extents along axis[]
+    Vector3 half;  // box: half extents along axis[]
 
     Vector3 Center() const { return kind == Kind::Capsule ? (a + b) * 0.5f : a; }
     Bounds Aabb() const;

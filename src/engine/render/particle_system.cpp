@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void ParticleSystem::Awake() { rng_ = PhysicsSystem::Get().NextParticleSeed(); }
+void ParticleSystem::Awake() {
+    rng_ = PhysicsSystem::Get().NextParticleSeed();
+}
 
 void ParticleSystem::OnEnable() {
     PhysicsSystem::Get().AddParticles(this);
@@ -103,8 +105,10 @@ void ParticleSystem::Simulate(float dt, PhysicsSystem& physics, std::vector<Hit>
             time_ += span;
             left -= span;
             if (time_ >= cycle - 1e-6f) {
-                if (loop) time_ = 0;
-                else emitting_ = false;
+                if (loop)
+                    time_ = 0;
+                else
+                    emitting_ = false;
             }
         }
     }

@@ -18,7 +18,7 @@ class Collider;
 class PhysicsSystem;
 
 class ParticleSystem : public Behaviour {
-public:
+  public:
     struct Burst {
         float time = 0;  // seconds into the cycle
         int count = 0;
@@ -46,7 +46,7 @@ public:
     float shapeAngle = 25;  // half-angle in degrees of the cone around the forward direction
     int maxParticles = 1000;
     bool collisionEnabled = false;
-    int collidesWith = ~0;       // layer mask of the colliders particles meet
+    int collidesWith = ~0;      // layer mask of the colliders particles meet
     float collisionRadius = 0;  // particles are balls of this radius for collisions
 
     // Starts emitting from the start of a cycle, unless already emitting; with children, the
@@ -67,12 +67,12 @@ public:
     // One fixed step of the simulation; hits are collected for dispatch after the step.
     void Simulate(float dt, PhysicsSystem& physics, std::vector<Hit>& hits);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsSystem;
     void PlayOne();
     void StopOne(bool clear);
