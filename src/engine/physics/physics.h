@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/physics/ray.h"
+#include "engine/render/ray.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {
