@@ -38,7 +38,7 @@ struct TempAssets {
 };
 
 class RenderMaterial : public ::testing::Test {
-protected:
+  protected:
     EngineConfig Config() const {
         EngineConfig c;
         c.assetsPath = assets.dir.string();

@@ -69,7 +69,7 @@ struct Scene {
 };
 
 class UIClick : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine.Step(); }
     Engine engine{Quiet()};
     Scene s;

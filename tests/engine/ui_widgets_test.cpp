@@ -21,7 +21,7 @@ EngineConfig Quiet() {
 
 // An overlay canvas on the default 1080 x 1920 screen (one canvas unit per pixel).
 class UIWidgets : public ::testing::Test {
-protected:
+  protected:
     UIWidgets() {
         canvasObj = GameObject::CreateWith<RectTransform>("Canvas");
         canvasObj->AddComponent<Canvas>();
@@ -233,4 +233,27 @@ TEST_F(UIWidgets, ClampedScrollViewStopsAtItsEndsAndClipsRows) {
     engine.Step();
     EXPECT_TRUE(UI::ClickWidget("Canvas/List/Content/Row"));
     EXPECT_EQ(v.rowClicks, 1);
+}
+
+TEST_F(UIWidgets, TweensFadeWidgetsAndMoveRectangles) {
+    GameObject* go = Rect("窗口", nullptr, {0, 0}, {300, 300});
+    auto* image = go->AddComponent<Image>();
+    auto* group = go->AddComponent<CanvasGroup>();
+    auto* label = Rect("文本", go->GetTransform(), {0, 0}, {100, 40})->AddComponent<Text>();
+    image->SetColor(Color(0, 0, 0, 0));
+    Tweens::Fade(image, 0.7f, 0.3f);
+    Tweens::Fade(group, 0, 0.2f);
+    Tweens::Fade(label, 0, 0.2f);
+    Tweens::LocalMove(go->GetTransform(), {0, -50, 0}, 0.2f);
+    engine.RunFrames(30);
+    EXPECT_NEAR(image->Alpha(), 0.7f, 1e-5f);
+    EXPECT_NEAR(group->Alpha(), 0, 1e-5f);
+    EXPECT_NEAR(label->Alpha(), 0, 1e-5f);
+    EXPECT_NEAR(CanvasGroup::CombinedAlpha(label->GetTransform()), 0, 1e-5f);
+    EXPECT_EQ(RectTransform::Of(go)->AnchoredPosition(), Vector2(0, -50));
+    // Destroying the widget ends a fade bound to it.
+    Tweens::Fade(image, 0, 1);
+    Destroy(go);
+    engine.RunFrames(5);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }

@@ -418,12 +418,14 @@ void PhysicsSystem::OnFixedStep() {
     for (const Contact& c : started) {
         if (!Live(c.a) || !Live(c.b)) continue;  // left the world in an earlier callback
         pairs_[c.key] = Pair{c.a, c.b};
-        Ref<Collider> a(c.a), b(c.b);
-        DispatchTo(c.a->GetGameObject(), "OnTriggerEnter",
-                   [&](Behaviour* x) { x->OnTriggerEnter(b.Get()); });
-        if (a && b)
-            DispatchTo(c.b->GetGameObject(), "OnTriggerEnter",
-                       [&](Behaviour* x) { x->OnTriggerEnter(a.Get()); });
+        // The second side hears of the contact even when the first side destroyed itself in
+        // its callback (a shot on its hit): colliders live until the flush, and the exit follows.
+        Collider* a = c.a;
+        Collider* b = c.b;
+        DispatchTo(a->GetGameObject(), "OnTriggerEnter",
+                   [b](Behaviour* x) { x->OnTriggerEnter(b); });
+        DispatchTo(b->GetGameObject(), "OnTriggerEnter",
+                   [a](Behaviour* x) { x->OnTriggerEnter(a); });
     }
     DispatchParticleHits(particleHits);
     SettleLeftPairs();

@@ -122,7 +122,6 @@ class PhysicsSystem : public System {
     std::vector<Rigidbody*> bodies_;
     std::vector<ParticleSystem*> particleSystems_;
     uint64_t particleSeeds_ = 0;
-    std::vector<Collider*> scratch_;
 };
 
 }  // namespace engine

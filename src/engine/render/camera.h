@@ -19,7 +19,7 @@
 namespace engine {
 
 class Camera : public Behaviour {
-public:
+  public:
     Camera();
 
     static Camera* Main();
@@ -52,7 +52,7 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const;
 
-private:
+  private:
     // Half extents of the view at depth 1 (perspective) or in world units (orthographic).
     Vector2 HalfExtents() const;
     float fieldOfView_ = 60;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class LineRenderer : public Renderer {
-public:
+  public:
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     // Growing adds points at the origin; shrinking drops the last ones.
     void SetPositionCount(int count);
@@ -35,7 +35,7 @@ public:
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
 
-private:
+  private:
     std::vector<Vector3> positions_{Vector3(0, 0, 0), Vector3(0, 0, 1)};
     float startWidth_ = 1, endWidth_ = 1, widthMultiplier_ = 1;
     Color startColor_ = Color::White(), endColor_ = Color::White();

@@ -25,7 +25,7 @@ class Material;
 using MaterialRef = std::shared_ptr<Material>;
 
 class Material {
-public:
+  public:
     struct TextureSlot {
         std::string texture;  // the texture's resource path; empty: none
         Vector2 offset{0, 0};
@@ -72,7 +72,7 @@ public:
     const std::map<std::string, Color, std::less<>>& Colors() const { return colors_; }
     const std::map<std::string, TextureSlot, std::less<>>& Textures() const { return textures_; }
 
-private:
+  private:
     std::string shader_;
     std::string name_;
     std::map<std::string, float, std::less<>> floats_;

@@ -14,7 +14,7 @@ class Mesh;
 using MeshRef = std::shared_ptr<Mesh>;
 
 class Mesh {
-public:
+  public:
     explicit Mesh(std::string name = "") : name_(std::move(name)) {}
     static MeshRef Create(std::string name = "") { return std::make_shared<Mesh>(std::move(name)); }
 
@@ -25,7 +25,7 @@ public:
     const std::vector<int>& Triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> t) { triangles_ = std::move(t); }
 
-private:
+  private:
     std::string name_;
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;

@@ -7,11 +7,11 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     const MeshRef& GetMesh() const { return mesh_; }
     void SetMesh(MeshRef mesh) { mesh_ = std::move(mesh); }
 
-private:
+  private:
     MeshRef mesh_;
 };
 

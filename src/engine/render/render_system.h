@@ -16,7 +16,7 @@ class Material;
 class Sprite;
 
 class RenderSystem : public System {
-public:
+  public:
     static RenderSystem& Get() { return Engine::Current().GetSystem<RenderSystem>(); }
 
     int screenWidth = 1080;

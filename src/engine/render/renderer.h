@@ -20,7 +20,7 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     // Enabled on an object active in the hierarchy.
@@ -38,10 +38,10 @@ public:
         SetSharedMaterials(std::move(materials));
     }
 
-protected:
+  protected:
     Renderer() = default;
 
-private:
+  private:
     struct Slot {
         MaterialRef material;
         bool own = false;  // an instance this renderer made

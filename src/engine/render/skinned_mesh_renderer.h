@@ -7,11 +7,11 @@
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     const MeshRef& SharedMesh() const { return mesh_; }
     void SetSharedMesh(MeshRef mesh) { mesh_ = std::move(mesh); }
 
-private:
+  private:
     MeshRef mesh_;
 };
 

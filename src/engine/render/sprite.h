@@ -20,7 +20,7 @@ class Sprite;
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 class Sprite {
-public:
+  public:
     Sprite(std::string path, float width, float height, Vector2 pivot = {0.5f, 0.5f});
 
     // A sprite made at run time (a picture read from a file, say).
@@ -35,7 +35,7 @@ public:
     float Height() const { return height_; }
     Vector2 Pivot() const { return pivot_; }
 
-private:
+  private:
     std::string path_;
     float width_, height_;
     Vector2 pivot_;

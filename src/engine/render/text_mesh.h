@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextMesh : public Component {
-public:
+  public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     Color GetColor() const { return color_; }
@@ -17,7 +17,7 @@ public:
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
 
-private:
+  private:
     std::string text_;
     Color color_ = Color::White();
     int fontSize_ = 0;

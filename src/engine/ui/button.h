@@ -9,13 +9,13 @@
 namespace engine {
 
 class Button : public Selectable {
-public:
+  public:
     Event<>& OnClick() { return onClick_; }
 
     bool TakesPointerEvent(EventTriggerType type) const override;
     void OnPointerClick(PointerEventData& data) override;
 
-private:
+  private:
     Event<> onClick_;
 };
 

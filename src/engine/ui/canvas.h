@@ -27,7 +27,7 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
-public:
+  public:
     Canvas();
 
     RenderMode GetRenderMode() const { return renderMode_; }
@@ -53,10 +53,10 @@ public:
     void UpdatePlacement();
     static void ForceUpdateCanvases();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1;
     Ref<Camera> worldCamera_;

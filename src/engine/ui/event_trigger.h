@@ -13,7 +13,7 @@
 namespace engine {
 
 class EventTrigger : public Behaviour, public PointerHandler {
-public:
+  public:
     struct Entry {
         EventTriggerType eventID;
         Event<PointerEventData&> callback;
@@ -34,7 +34,7 @@ public:
     void OnDrag(PointerEventData& d) override { Run(EventTriggerType::Drag, d); }
     void OnEndDrag(PointerEventData& d) override { Run(EventTriggerType::EndDrag, d); }
 
-private:
+  private:
     void Run(EventTriggerType type, PointerEventData& data);
     std::deque<Entry> triggers_;
 };

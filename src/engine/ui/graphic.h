@@ -6,19 +6,21 @@
 //
 // Material: none set means the shared default UI material (`DefaultMaterial`); `GetMaterial`
 // answers the material in use without copying it; `SetMaterial(nullptr)` returns to the default.
+// A fade tween moves the colour's alpha.
 #pragma once
 
 #include "engine/core/behaviour.h"
 #include "engine/math/vector.h"
 #include "engine/render/material.h"
+#include "engine/tween/fade_target.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour {
-public:
+class Graphic : public Behaviour, public IFadeTarget {
+  public:
     static MaterialRef DefaultMaterial();
 
     Color GetColor() const { return color_; }
@@ -32,15 +34,19 @@ public:
     void SetMaterial(MaterialRef m) { material_ = std::move(m); }
     bool HasDefaultMaterial() const { return !material_ || material_ == DefaultMaterial(); }
 
+    float GetFadeAlpha() const override { return color_.a; }
+    void SetFadeAlpha(float alpha) override { color_.a = alpha; }
+    Object* FadeObject() override { return this; }
+
     RectTransform* GetRectTransform() const;
     // The nearest enabled canvas above (or on) this object; none outside a canvas.
     Canvas* GetCanvas() const;
 
-protected:
+  protected:
     Graphic() = default;
     explicit Graphic(Color c) : color_(c) {}
 
-private:
+  private:
     Color color_ = Color::White();
     bool raycastTarget_ = true;
     MaterialRef material_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -36,7 +36,7 @@ public:
     // Sizes the rectangle to the sprite's pixels (nothing without a sprite).
     void SetNativeSize();
 
-private:
+  private:
     SpriteRef sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;

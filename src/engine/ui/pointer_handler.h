@@ -8,7 +8,7 @@
 namespace engine {
 
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual bool TakesPointerEvent(EventTriggerType type) const = 0;
     virtual void OnPointerDown(PointerEventData& /*data*/) {}

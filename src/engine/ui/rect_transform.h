@@ -30,7 +30,7 @@ namespace engine {
 class GameObject;
 
 class RectTransform : public Transform {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     // The object's transform as a RectTransform; none for a plain transform.
@@ -66,11 +66,11 @@ public:
     // The bounding rectangle of the world corners in the world x-y plane.
     Rect WorldRect() const;
 
-protected:
+  protected:
     void OnLocalPositionChanged() override;
     void OnParentChanged(bool worldPositionStays) override;
 
-private:
+  private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
     // Puts the local position where the anchored position says.

@@ -12,7 +12,7 @@ class RectTransform;
 class Transform;
 
 class RectTransformUtility {
-public:
+  public:
     static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen,
                                                    const Camera* camera, Vector3& world);
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,

@@ -27,7 +27,7 @@ class RectTransform;
 class Scrollbar;
 
 class ScrollRect : public Behaviour, public PointerHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect();
@@ -75,10 +75,10 @@ public:
     // One UI step of `dt` real seconds: momentum, spring-back and change events.
     void LateStep(float dt);
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     struct Bounds {
         Rect view, content;
     };

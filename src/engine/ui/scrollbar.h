@@ -10,7 +10,7 @@
 namespace engine {
 
 class Scrollbar : public Selectable {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float Value() const { return value_; }
@@ -28,7 +28,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override { FollowPointer(data); }
     void OnDrag(PointerEventData& data) override { FollowPointer(data); }
 
-private:
+  private:
     void Set(float v, bool notify);
     void FollowPointer(const PointerEventData& data);
     float value_ = 0, size_ = 0.2f;

@@ -11,7 +11,7 @@ namespace engine {
 class RectTransform;
 
 class Selectable : public Behaviour, public PointerHandler {
-public:
+  public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
     // Interactable, allowed by the canvas groups above, and enabled on an active object.
@@ -23,13 +23,13 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
 
-protected:
+  protected:
     Selectable() = default;
     void OnDisable() override { pressed_ = false; }
     // The point of the event in this object's rectangle; false when it misses the plane.
     bool LocalPoint(const PointerEventData& data, float& u, float& v) const;
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Slider : public Selectable {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float Value() const { return value_; }
@@ -32,7 +32,7 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void FollowPointer(const PointerEventData& data);
     float value_ = 0, min_ = 0, max_ = 1;

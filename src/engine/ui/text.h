@@ -21,7 +21,7 @@ enum class TextAnchor {
 };
 
 class Text : public Graphic {
-public:
+  public:
     Text() : Graphic(Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1)) {}
 
     const std::string& GetText() const { return text_; }
@@ -33,7 +33,7 @@ public:
     bool SupportRichText() const { return richText_; }
     void SetSupportRichText(bool v) { richText_ = v; }
 
-private:
+  private:
     std::string text_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Toggle : public Selectable {
-public:
+  public:
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
@@ -17,7 +17,7 @@ public:
     bool TakesPointerEvent(EventTriggerType type) const override;
     void OnPointerClick(PointerEventData& data) override;
 
-private:
+  private:
     bool isOn_ = true;
     Event<bool> onValueChanged_;
 };

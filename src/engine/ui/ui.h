@@ -36,7 +36,7 @@ struct UIClickResult {
 };
 
 class UI {
-public:
+  public:
     static UIClickResult ClickWidget(std::string_view path);
     static UIClickResult ClickWidget(Transform* widget);
     static UIClickResult Tap(Vector2 screenPoint);

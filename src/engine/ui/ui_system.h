@@ -33,7 +33,7 @@ class GameObject;
 class ScrollRect;
 
 class UISystem : public System {
-public:
+  public:
     static UISystem& Get() { return Engine::Current().GetSystem<UISystem>(); }
 
     void AddCanvas(Canvas* c) { canvases_.push_back(c); }
@@ -60,7 +60,7 @@ public:
 
     static constexpr float kDragThreshold = 10;
 
-private:
+  private:
     std::vector<Canvas*> SortedRootCanvases();
     void ProcessInput();
 
