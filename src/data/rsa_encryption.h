@@ -1,0 +1,36 @@
+// The save files' cipher: AES-256 in ECB mode with PKCS#7 padding, written as Base64. The
+// key is a setting (32 lower-case letters or digits); it is never logged.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class RSAEncryption {
+public:
+    // A text that is not Base64 or does not decipher under the key.
+    class CipherError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    RSAEncryption() = delete;
+
+    static std::string Encrypt(std::string_view content);
+    // Throws CipherError.
+    static std::string Decipher(std::string_view content);
+
+    // The key setting: the shipped key unless the environment variable SQUAD_SAVE_KEY or a
+    // call to SetKey names another. Answers false, keeping the current key, for a text that is
+    // not 32 lower-case letters or digits.
+    static bool SetKey(std::string_view k);
+    static void UseShippedKey();
+    static bool IsValidKey(std::string_view k);
+
+private:
+    static std::string Encrypt(std::string_view content, std::string_view k);
+    static std::string Decipher(std::string_view content, std::string_view k);
+    static const std::string& Key();
+
+    static std::string key;
+};
