@@ -1,0 +1,138 @@
+// A small world for the game-data tests: fixture tables (some replaced per test), a data
+// folder that outlives each engine so a test can quit and relaunch, and a manual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "data/game_services.h"
+#include "data/rsa_encryption.h"
+#include "engine/engine_all.h"
+
+namespace data_test {
+
+namespace fs = std::filesystem;
+
+inline fs::path FixtureAssets() {
+    return fs::path(SQUAD_ASSETS_DIR).parent_path() / "tests" / "data" / "fixtures";
+}
+
+inline std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+inline fs::path NewTempFolder(const std::string& kind) {
+    static int counter = 0;
+    fs::path p = fs::temp_directory_path() /
+                 ("squad-" + kind + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+class DataWorld {
+public:
+    // `tables` replaces files of the fixture assets, by path below the assets folder
+    // ("Resources/Json/role.json", "StreamingAssets/TextFlieData.json").
+    explicit DataWorld(std::map<std::string, std::string> tables = {},
+                       engine::DateTime start = engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0))
+        : clock(std::make_shared<engine::ManualClock>(start)), data(NewTempFolder("data")) {
+        RSAEncryption::UseShippedKey();
+        if (tables.empty()) {
+            assets = FixtureAssets();
+        } else {
+            assets = NewTempFolder("assets");
+            ownsAssets_ = true;
+            fs::copy(FixtureAssets(), assets, fs::copy_options::recursive);
+            for (const auto& [path, text] : tables) WriteFile(assets / path, text);
+        }
+    }
+    ~DataWorld() {
+        Quit();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        if (ownsAssets_) fs::remove_all(assets, ec);
+    }
+    DataWorld(const DataWorld&) = delete;
+    DataWorld& operator=(const DataWorld&) = delete;
+
+    // A fresh engine on the same data folder and clock; with services, the persistent object
+    // is made and one frame stepped (every start has run, the daily reset with them).
+    engine::Engine& Launch(bool withServices = true) {
+        Quit();
+        engine::EngineConfig cfg;
+        cfg.logEcho = false;
+        cfg.seed = 7;
+        cfg.assetsPath = assets.string();
+        cfg.persistentDataPath = data.string();
+        cfg.clock = clock;
+        engine_ = std::make_unique<engine::Engine>(cfg);
+        if (withServices) {
+            GameServices::CreateRoot();
+            engine_->Step();
+        }
+        return *engine_;
+    }
+    void Quit() { engine_.reset(); }
+    engine::Engine& E() { return *engine_; }
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) { engine_->RunFrames(frames, dt); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    fs::path SavePath(const std::string& name) const { return data / name; }
+    bool HasSave(const std::string& name) const { return fs::exists(SavePath(name)); }
+    // The plain JSON of a save file.
+    std::string ReadSave(const std::string& name) const {
+        return RSAEncryption::Decipher(ReadFile(SavePath(name)));
+    }
+    void WriteSave(const std::string& name, const std::string& json) const {
+        WriteFile(SavePath(name), RSAEncryption::Encrypt(json));
+    }
+    engine::json::Json SaveJson(const std::string& name) const {
+        return engine::json::Parse(ReadSave(name));
+    }
+    // How many lines of the log contain the text.
+    static int CountLog(const std::string& fragment) {
+        int n = 0;
+        for (const auto& e : engine::Debug::Entries())
+            if (e.text.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+    static std::string AllErrors() {
+        std::string out;
+        for (const auto& e : engine::Debug::Errors()) out += e + "\n";
+        return out;
+    }
+
+    std::shared_ptr<engine::ManualClock> clock;
+    fs::path data;
+    fs::path assets;
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    bool ownsAssets_ = false;
+};
+
+// One table as JSON text: {"<root>": [rows...]}.
+inline std::string Table(const std::string& root, const engine::json::Json& rows) {
+    engine::json::Json j = engine::json::Json::object();
+    j[root] = rows;
+    return j.dump();
+}
+
+}  // namespace data_test

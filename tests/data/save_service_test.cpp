@@ -1,0 +1,187 @@
+// The save-file service and its cipher: exact round trips, the file format, the messages,
+// unreadable saves kept aside, writes that never leave half a file, the key setting.
+#include <gtest/gtest.h>
+
+#include "data/player_data_manage.h"
+#include "data/rsa_encryption.h"
+#include "data/write_read_d_json_data.h"
+#include "data_world.h"
+
+namespace {
+
+using data_test::DataWorld;
+using data_test::ReadFile;
+using data_test::WriteFile;
+namespace fs = std::filesystem;
+
+WriteReadDJsonData& Service() { return *WriteReadDJsonData::_instance; }
+
+TEST(SaveService, RoundTripsTheExactTextIncludingChinese) {
+    DataWorld w;
+    w.Launch();
+    const std::string texts[] = {
+        R"({"a":1,"名字":"突击兵","s":"Üñí ✓"})",
+        R"({"list":[1,2,3],"nested":{"x":null}})",
+        std::string(5000, 'x'),
+    };
+    for (const auto& text : texts) {
+        ASSERT_TRUE(Service().ForceSaveJson(text, "Probe.json"));
+        auto back = Service().LoadJsonFromFile("Probe.json");
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, text);
+    }
+}
+
+TEST(SaveService, TheFileIsOneLineOfBase64OfTheCipherText) {
+    DataWorld w;
+    w.Launch();
+    Service().ForceSaveJson("", "Empty.json");
+    // An empty text is one block of padding: 16 bytes, 24 Base64 characters.
+    std::string empty = ReadFile(w.SavePath("Empty.json"));
+    EXPECT_EQ(empty.size(), 24u);
+    EXPECT_EQ(empty.substr(22), "==");
+    EXPECT_EQ(Service().LoadJsonFromFile("Empty.json").value(), "");
+
+    Service().ForceSaveJson(R"({"Level":3})", "A.json");
+    std::string content = ReadFile(w.SavePath("A.json"));
+    EXPECT_EQ(content.find_first_not_of(
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos);
+    EXPECT_EQ(content.size() % 4, 0u);
+    // ECB under a fixed key: the same state gives the same bytes.
+    Service().ForceSaveJson(R"({"Level":3})", "B.json");
+    EXPECT_EQ(ReadFile(w.SavePath("B.json")), content);
+    EXPECT_FALSE(fs::exists(w.SavePath("A.json.tmp")));
+}
+
+TEST(SaveService, LogsItsMessagesExactly) {
+    DataWorld w;
+    w.Launch();
+    engine::Debug::ClearLog();
+    EXPECT_FALSE(Service().LoadJsonFromFile("Nothing.json").has_value());
+    EXPECT_TRUE(engine::Debug::Contains("文件不存在"));
+    Service().ForceSaveJson("{}", "X.json");
+    EXPECT_TRUE(engine::Debug::Contains("保存文件成功:" + w.SavePath("X.json").string()));
+    Service().LoadJsonFromFile("X.json");
+    EXPECT_TRUE(engine::Debug::Contains("X.json数据读取成功"));
+    EXPECT_TRUE(engine::Debug::Errors().empty());
+}
+
+TEST(SaveService, AByteOrderMarkIsSkipped) {
+    DataWorld w;
+    w.Launch();
+    std::string text = R"({"Gold":12,"t":"中文"})";
+    WriteFile(w.SavePath("Bom.json"), "\xEF\xBB\xBF" + RSAEncryption::Encrypt(text));
+    EXPECT_EQ(Service().LoadJsonFromFile("Bom.json").value(), text);
+}
+
+TEST(SaveService, AnEmptyFileGivesNoneWithoutDeciphering) {
+    DataWorld w;
+    w.Launch();
+    for (const char* content : {"", "\xEF\xBB\xBF"}) {
+        WriteFile(w.SavePath("Zero.json"), content);
+        engine::Debug::ClearLog();
+        EXPECT_FALSE(Service().LoadJsonFromFile("Zero.json").has_value());
+        EXPECT_TRUE(engine::Debug::Contains("Zero.json文件内无数据"));
+        EXPECT_TRUE(engine::Debug::Errors().empty());
+        EXPECT_TRUE(fs::exists(w.SavePath("Zero.json")));
+    }
+}
+
+TEST(SaveService, AnUnreadableFileIsKeptAsideNeverOverwritten) {
+    std::string otherKey = "abcdefghijklmnopqrstuvwxyz012345";
+    RSAEncryption::SetKey(otherKey);
+    std::string foreign = RSAEncryption::Encrypt(R"({"Gold":1})");
+    RSAEncryption::UseShippedKey();
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"not Base64", "this is not base64!"},
+        {"a broken block", "QUJD"},  // three bytes: no whole block
+        {"another key", foreign},
+        // Three whole blocks of plain text, their padding block cut off.
+        {"bad padding", RSAEncryption::Encrypt(std::string(48, 'a')).substr(0, 64)},
+    };
+    DataWorld w;
+    w.Launch();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        WriteFile(w.SavePath("Bad.json"), cases[i].content);
+        engine::Debug::ClearLog();
+        EXPECT_FALSE(Service().LoadJsonFromFile("Bad.json").has_value()) << cases[i].what;
+        EXPECT_EQ(engine::Debug::Errors().size(), 1u) << cases[i].what;
+        EXPECT_FALSE(fs::exists(w.SavePath("Bad.json"))) << cases[i].what;
+        // Each unreadable copy keeps a name of its own.
+        std::string aside = i == 0 ? "Bad.json.unreadable" : "Bad.json.unreadable-" + std::to_string(i + 1);
+        EXPECT_EQ(ReadFile(w.SavePath(aside)), cases[i].content) << cases[i].what;
+    }
+}
+
+TEST(SaveService, ASaveThatDoesNotParseIsKeptAsideAndItsManagerStartsFresh) {
+    DataWorld w;
+    w.WriteSave("PlayerDataManage.json", R"({"Gold":"lots","Level":4})");
+    w.Launch();
+    EXPECT_EQ(PlayerDataManage::_instance->GetPlayerLevel(), 0);
+    EXPECT_EQ(PlayerDataManage::_instance->GetGoldNumber(), 0);
+    EXPECT_EQ(w.ReadSave("PlayerDataManage.json.unreadable"), R"({"Gold":"lots","Level":4})");
+    EXPECT_TRUE(engine::Debug::Contains("PlayerDataManage.json cannot be read"));
+    // The fresh profile's saves never touch the kept copy.
+    PlayerDataManage::_instance->ChangeGoldNumber(10, false);
+    EXPECT_EQ(w.SaveJson("PlayerDataManage.json")["Gold"], 10);
+    EXPECT_EQ(w.ReadSave("PlayerDataManage.json.unreadable"), R"({"Gold":"lots","Level":4})");
+}
+
+TEST(SaveService, AFailedWriteIsAnErrorNotASuccessAndKeepsTheOldFile) {
+    DataWorld w;
+    w.Launch();
+    Service().ForceSaveJson(R"({"v":1})", "Keep.json");
+    // A folder where the temporary file would go makes the write fail.
+    fs::create_directories(w.SavePath("Keep.json.tmp"));
+    engine::Debug::ClearLog();
+    EXPECT_FALSE(Service().ForceSaveJson(R"({"v":2})", "Keep.json"));
+    EXPECT_FALSE(engine::Debug::Contains("保存文件成功"));
+    EXPECT_EQ(engine::Debug::Errors().size(), 1u);
+    EXPECT_EQ(Service().LoadJsonFromFile("Keep.json").value(), R"({"v":1})");
+}
+
+TEST(SaveService, FileNamesCannotLeaveTheDataFolder) {
+    DataWorld w;
+    w.Launch();
+    for (const char* name : {"../Escape.json", "a/b.json", "..", ""}) {
+        EXPECT_FALSE(Service().ForceSaveJson("{}", name)) << name;
+        EXPECT_FALSE(Service().LoadJsonFromFile(name).has_value()) << name;
+    }
+    EXPECT_FALSE(fs::exists(w.data.parent_path() / "Escape.json"));
+}
+
+TEST(SaveCipher, TheKeyIsASettingWithTheShippedDefault) {
+    DataWorld w;
+    w.Launch();
+    std::string shipped = RSAEncryption::Encrypt("{}");
+    EXPECT_FALSE(RSAEncryption::SetKey("too-short"));
+    EXPECT_FALSE(RSAEncryption::SetKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"));  // upper case
+    EXPECT_EQ(RSAEncryption::Encrypt("{}"), shipped);
+    ASSERT_TRUE(RSAEncryption::SetKey("0123456789abcdefghijklmnopqrstuv"));
+    EXPECT_NE(RSAEncryption::Encrypt("{}"), shipped);
+    EXPECT_THROW(RSAEncryption::Decipher(shipped), RSAEncryption::CipherError);
+    RSAEncryption::UseShippedKey();
+    EXPECT_EQ(RSAEncryption::Decipher(shipped), "{}");
+}
+
+TEST(SaveCipher, TheKeyIsNeverLogged) {
+    setenv("SQUAD_SAVE_KEY", "NOT-A-VALID-KEY-but-secret-text", 1);
+    RSAEncryption::UseShippedKey();
+    DataWorld w;  // resets to the shipped key
+    w.Launch();
+    unsetenv("SQUAD_SAVE_KEY");
+    WriteFile(w.SavePath("Bad.json"), "garbage");
+    Service().LoadJsonFromFile("Bad.json");
+    Service().ForceSaveJson("{}", "Ok.json");
+    for (const auto& e : engine::Debug::Entries()) {
+        EXPECT_EQ(e.text.find("q7m2x9k4"), std::string::npos) << e.text;
+        EXPECT_EQ(e.text.find("secret-text"), std::string::npos) << e.text;
+    }
+}
+
+}  // namespace
