@@ -48,6 +48,8 @@ inline fs::path NewTempFolder(const std::string& kind) {
 
 class DataWorld {
 public:
+    using Tables = std::map<std::string, std::string>;
+
     // `tables` replaces files of the fixture assets, by path below the assets folder
     // ("Resources/Json/role.json", "StreamingAssets/TextFlieData.json").
     explicit DataWorld(std::map<std::string, std::string> tables = {},
