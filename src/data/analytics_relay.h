@@ -7,10 +7,11 @@
 #include <string>
 
 class AnalyticsRelay {
-public:
+  public:
     AnalyticsRelay() = delete;
 
-    static void LogEvent(const std::string& eventId, const std::map<std::string, std::string>& lable);
+    static void LogEvent(const std::string& eventId,
+                         const std::map<std::string, std::string>& lable);
     // The text an event is logged as: "LogEvent <id> {label=text, ...}".
     static std::string Describe(const std::string& eventId,
                                 const std::map<std::string, std::string>& lable);

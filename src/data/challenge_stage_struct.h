@@ -31,4 +31,6 @@ struct ChallengeStageStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::ChallengeStageStruct, ID, Difficulty, Level, Type, Brightness, Degrees, BGMIndex, Time, Monster_Type, BOSS_type, HP_multiple, Attack_multiple, Gold_multiple, Reward)
+ENGINE_JSON_RECORD(DataStruct::ChallengeStageStruct, ID, Difficulty, Level, Type, Brightness,
+                   Degrees, BGMIndex, Time, Monster_Type, BOSS_type, HP_multiple, Attack_multiple,
+                   Gold_multiple, Reward)

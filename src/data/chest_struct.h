@@ -27,4 +27,5 @@ struct ChestStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::ChestStruct, ID, Rank, Min_Number, Max_Number, RewardContent, Time, UP_ID)
+ENGINE_JSON_RECORD(DataStruct::ChestStruct, ID, Rank, Min_Number, Max_Number, RewardContent, Time,
+                   UP_ID)

@@ -15,8 +15,8 @@ using DataStruct::StageTime;
 using DataStruct::WeightType;
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' ||
-                          s.front() == '\n'))
+    while (!s.empty() &&
+           (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
         s.remove_prefix(1);
     while (!s.empty() &&
            (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
@@ -25,8 +25,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 [[noreturn]] void Bad(std::string_view what, std::string_view field) {
-    throw engine::json::JsonError("", "expected " + std::string(what) + ", found \"" +
-                                          std::string(field) + "\"");
+    throw engine::json::JsonError(
+        "", "expected " + std::string(what) + ", found \"" + std::string(field) + "\"");
 }
 
 template <class N>

@@ -16,7 +16,7 @@
 #include "data/weight_type.h"
 
 class CompoundColumn {
-public:
+  public:
     // Record lists.
     static std::vector<DataStruct::StageTime> StringToListByTime(std::string_view text);
     static std::vector<DataStruct::WeightType> StringToListByWeight(std::string_view text);

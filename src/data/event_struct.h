@@ -17,4 +17,5 @@ struct EventStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::EventStruct, ID, Type, CompletedNumber, TriggerType, TriggerNumber, RewardContent)
+ENGINE_JSON_RECORD(DataStruct::EventStruct, ID, Type, CompletedNumber, TriggerType, TriggerNumber,
+                   RewardContent)

@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 
 class GameServices {
-public:
+  public:
     static constexpr const char* kObjectName = "GameServices";
 
     // Makes the object, or answers the one that already lives.

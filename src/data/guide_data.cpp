@@ -23,7 +23,8 @@ void GuideData::Awake() {
         // Keep the unreadable file aside and begin again from step 0.
         std::error_code ec;
         std::string aside = jsonName + ".unreadable";
-        for (int n = 2; fs::exists(aside, ec); ++n) aside = jsonName + ".unreadable-" + std::to_string(n);
+        for (int n = 2; fs::exists(aside, ec); ++n)
+            aside = jsonName + ".unreadable-" + std::to_string(n);
         fs::rename(jsonName, aside, ec);
         engine::Debug::LogError("GuideData.Json cannot be read (" + std::string(e.what()) +
                                 "); kept as " + fs::path(aside).filename().string() +
@@ -33,7 +34,9 @@ void GuideData::Awake() {
     }
 }
 
-void GuideData::OnDestroy() { InstanceField::Clear(_instence, this); }
+void GuideData::OnDestroy() {
+    InstanceField::Clear(_instence, this);
+}
 
 void GuideData::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::X)) SetGuideStep(Setp);

@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.h"
 
 class GuideData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<GuideData> _instence;
 
     GuideStruct _guideStruct;  // the last record written
@@ -27,11 +27,11 @@ public:
 
     static std::string ToText(const GuideStruct& guideStruct);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void SaveData();
 };

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 
 class InstanceField {
-public:
+  public:
     // Answers false (and destroys the newcomer's object) when another live object holds the
     // field.
     template <class T>

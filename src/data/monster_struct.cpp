@@ -2,6 +2,8 @@
 
 namespace DataStruct {
 
-std::string MonsterStruct::GetMonsterModel() const { return Type == 1 ? "Monster_1" : ""; }
+std::string MonsterStruct::GetMonsterModel() const {
+    return Type == 1 ? "Monster_1" : "";
+}
 
 }  // namespace DataStruct

@@ -31,4 +31,5 @@ struct MonsterStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::MonsterStruct, ID, Type, Key, HP, Attack, Attack_Rate, Range, Run_Range, Speed, Run_Speed, Exp, Gold, Size, Drop_Gold)
+ENGINE_JSON_RECORD(DataStruct::MonsterStruct, ID, Type, Key, HP, Attack, Attack_Rate, Range,
+                   Run_Range, Speed, Run_Speed, Exp, Gold, Size, Drop_Gold)

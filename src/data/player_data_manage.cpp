@@ -26,7 +26,9 @@ void PlayerDataManage::Awake() {
     LoadData();
 }
 
-void PlayerDataManage::OnDestroy() { InstanceField::Clear(_instance, this); }
+void PlayerDataManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void PlayerDataManage::Start() {
     if (!InstanceField::Holds(_instance, this)) return;
@@ -96,8 +98,9 @@ bool PlayerDataManage::ChangeMeritNumber(int64_t number) {
 
 void PlayerDataManage::ChangeExpNumber(int number) {
     _save_data.Exp = Saturating::Add(_save_data.Exp, number);
-    auto next = ReadUserData::_instance ? ReadUserData::_instance->GetStructData(_save_data.Level + 1)
-                                        : nullptr;
+    auto next = ReadUserData::_instance
+                    ? ReadUserData::_instance->GetStructData(_save_data.Level + 1)
+                    : nullptr;
     if (next && _save_data.Exp >= next->Exp) {
         _save_data.Level += 1;
         _save_data.Exp -= next->Exp;
@@ -117,8 +120,9 @@ void PlayerDataManage::ChangeExpNumber(int number) {
 }
 
 float PlayerDataManage::GetExpPro() const {
-    auto next = ReadUserData::_instance ? ReadUserData::_instance->GetStructData(_save_data.Level + 1)
-                                        : nullptr;
+    auto next = ReadUserData::_instance
+                    ? ReadUserData::_instance->GetStructData(_save_data.Level + 1)
+                    : nullptr;
     if (!next) return 0.0f;
     if (next->Exp <= 0) return 1.0f;
     float pro = static_cast<float>(_save_data.Exp) / static_cast<float>(next->Exp);
@@ -155,8 +159,10 @@ void PlayerDataManage::ChangePropNumber(int _type, int64_t number) {
         auto it = std::find_if(list->begin(), list->end(),
                                [_type](const PropStruct& p) { return p._type == _type; });
         if (it != list->end()) {
-            if (number < 0 && it->_number < -number) it->_number = 0;
-            else it->_number = Saturating::Add(it->_number, number);
+            if (number < 0 && it->_number < -number)
+                it->_number = 0;
+            else
+                it->_number = Saturating::Add(it->_number, number);
             SaveData();
             return;
         }

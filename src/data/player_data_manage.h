@@ -13,7 +13,7 @@
 #include "engine/time/clock.h"
 
 class PlayerDataManage : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<PlayerDataManage> _instance;
     static constexpr const char* kSaveFile = "PlayerDataManage.json";
     static constexpr int64_t kGoldCap = 999999999999999;
@@ -86,12 +86,12 @@ public:
 
     ENGINE_METHODS(PlayerDataManage, Behaviour, ENGINE_METHOD(PlayerDataManage, OnlieTime))
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void LoadData();
     void RunStep(const char* phase, const Step& step);
     std::vector<Step> DailyResetSteps();

@@ -56,14 +56,15 @@ void PlayerDataManage::RunStep(const char* phase, const Step& step) {
     try {
         if (step.run) step.run();
     } catch (const std::exception& e) {
-        engine::Debug::LogError(engine::Concat("PlayerDataManage.", phase, ": ", step.name,
-                                               " failed: ", e.what()));
+        engine::Debug::LogError(
+            engine::Concat("PlayerDataManage.", phase, ": ", step.name, " failed: ", e.what()));
     }
 }
 
 void PlayerDataManage::RebuildBuffs() {
     RunStep("UpdateBuff", {"BuffDataManage.UpdateBuff", [] {
-                               if (BuffDataManage::_instance) BuffDataManage::_instance->UpdateBuff();
+                               if (BuffDataManage::_instance)
+                                   BuffDataManage::_instance->UpdateBuff();
                            }});
 }
 
@@ -76,10 +77,14 @@ int PlayerDataManage::DayNumber(engine::DateTime local) {
 
 std::string PlayerDataManage::LoginDayEvent(int signDayNumber) {
     switch (signDayNumber) {
-        case 2: return "Login_Next_Day";
-        case 3: return "Login_Three_Day";
-        case 7: return "Login_Seven_Day";
-        default: return {};
+        case 2:
+            return "Login_Next_Day";
+        case 3:
+            return "Login_Three_Day";
+        case 7:
+            return "Login_Seven_Day";
+        default:
+            return {};
     }
 }
 

@@ -49,9 +49,8 @@ struct PlayerSaveData {
 
 ENGINE_JSON_RECORD(PlayerSaveData, Level, Exp, Gold, Diamonds, Merit, stage_level, stage_id,
                    signInDay, is_facebook, is_Sound, is_Music, is_upLevel, is_ComeLevelLayer,
-                   specialStage_monster_number, specialStage_boss_number, guideSetp,
-                   gameOverNumber, is_Com, lauge, _propdata, ad_prop_time, is_need_AD,
-                   _is_save_zero, _is_first_pay, _sign_day_number, _look_video_number,
-                   _touch_video_number, _complete_task_number, _complete_common_number,
-                   _complete_ach_number, _show_ads_number, _click_ads_number,
-                   _accelerate_number, _accelerate_time)
+                   specialStage_monster_number, specialStage_boss_number, guideSetp, gameOverNumber,
+                   is_Com, lauge, _propdata, ad_prop_time, is_need_AD, _is_save_zero, _is_first_pay,
+                   _sign_day_number, _look_video_number, _touch_video_number, _complete_task_number,
+                   _complete_common_number, _complete_ach_number, _show_ads_number,
+                   _click_ads_number, _accelerate_number, _accelerate_time)

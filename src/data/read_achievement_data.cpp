@@ -14,13 +14,17 @@ void ReadAchievementData::Awake() {
     LoadData();
 }
 
-void ReadAchievementData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadAchievementData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadAchievementData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::AchievementClass, DataStruct::AchievementStruct>(
-        kResource, JsonText, _achievementClass, &DataStruct::AchievementClass::achievementData, [this](DataStruct::AchievementStruct& r) {
-            r.RewardList = TableLoader::Column("RewardContent", r.RewardContent, CompoundColumn::StringToListByReward);
+        kResource, JsonText, _achievementClass, &DataStruct::AchievementClass::achievementData,
+        [this](DataStruct::AchievementStruct& r) {
+            r.RewardList = TableLoader::Column("RewardContent", r.RewardContent,
+                                               CompoundColumn::StringToListByReward);
             AchievementDataList.Add(r.ID, std::make_shared<DataStruct::AchievementStruct>(r));
         });
     if (!ok) AchievementDataList.clear();

@@ -10,7 +10,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadAchievementData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadAchievementData> _instance;
     static constexpr const char* kResource = "Json/achievementData";
 
@@ -29,7 +29,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -11,12 +11,15 @@ void ReadBuffData::Awake() {
     LoadData();
 }
 
-void ReadBuffData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadBuffData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadBuffData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::BuffClass, DataStruct::BuffStruct>(
-        kResource, JsonText, _BuffClass, &DataStruct::BuffClass::buffData, [this](DataStruct::BuffStruct& r) {
+        kResource, JsonText, _BuffClass, &DataStruct::BuffClass::buffData,
+        [this](DataStruct::BuffStruct& r) {
             BuffDataList.Add(r.ID, std::make_shared<DataStruct::BuffStruct>(r));
         });
     if (!ok) BuffDataList.clear();

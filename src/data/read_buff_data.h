@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadBuffData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadBuffData> _instance;
     static constexpr const char* kResource = "Json/buffData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

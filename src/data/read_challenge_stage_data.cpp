@@ -14,7 +14,9 @@ void ReadChallengeStageData::Awake() {
     LoadData();
 }
 
-void ReadChallengeStageData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadChallengeStageData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadChallengeStageData::LoadData() {
     assetText = kResource;
@@ -32,7 +34,7 @@ void ReadChallengeStageData::LoadData() {
 }
 
 std::shared_ptr<ChallengeStageStruct> ReadChallengeStageData::GetStructByLevel(int _difficulty,
-                                                                              int _level) const {
+                                                                               int _level) const {
     for (const auto& r : _challenge_stage_list)
         if (r->Difficulty == _difficulty && r->Level == _level) return r;
     return nullptr;

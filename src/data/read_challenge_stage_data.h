@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadChallengeStageData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadChallengeStageData> _instance;
     static constexpr const char* kResource = "Json/ChallengeStageData";
 
@@ -20,11 +20,11 @@ public:
 
     // The first level of that difficulty and number, or none.
     std::shared_ptr<DataStruct::ChallengeStageStruct> GetStructByLevel(int _difficulty,
-                                                                      int _level) const;
+                                                                       int _level) const;
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

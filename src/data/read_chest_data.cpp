@@ -12,13 +12,17 @@ void ReadChestData::Awake() {
     LoadData();
 }
 
-void ReadChestData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadChestData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadChestData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::ChestClass, DataStruct::ChestStruct>(
-        kResource, JsonText, _ChestClass, &DataStruct::ChestClass::chestData, [this](DataStruct::ChestStruct& r) {
-            r.RewardList = TableLoader::Column("RewardContent", r.RewardContent, CompoundColumn::StringToListByWeight);
+        kResource, JsonText, _ChestClass, &DataStruct::ChestClass::chestData,
+        [this](DataStruct::ChestStruct& r) {
+            r.RewardList = TableLoader::Column("RewardContent", r.RewardContent,
+                                               CompoundColumn::StringToListByWeight);
             ChestDataList.Add(r.ID, std::make_shared<DataStruct::ChestStruct>(r));
         });
     if (!ok) ChestDataList.clear();

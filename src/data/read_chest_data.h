@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadChestData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadChestData> _instance;
     static constexpr const char* kResource = "Json/chestData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -12,12 +12,15 @@ void ReadEventData::Awake() {
     LoadData();
 }
 
-void ReadEventData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadEventData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadEventData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::EventClass, DataStruct::EventStruct>(
-        kResource, JsonText, _eventClass, &DataStruct::EventClass::eventData, [this](DataStruct::EventStruct& r) {
+        kResource, JsonText, _eventClass, &DataStruct::EventClass::eventData,
+        [this](DataStruct::EventStruct& r) {
             EventDataList.Add(r.ID, std::make_shared<DataStruct::EventStruct>(r));
         });
     if (!ok) EventDataList.clear();

@@ -10,7 +10,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadEventData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadEventData> _instance;
     static constexpr const char* kResource = "Json/eventData";
 
@@ -27,7 +27,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

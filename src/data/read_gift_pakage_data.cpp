@@ -12,12 +12,15 @@ void ReadGiftPakageData::Awake() {
     LoadData();
 }
 
-void ReadGiftPakageData::OnDestroy() { InstanceField::Clear(_instence, this); }
+void ReadGiftPakageData::OnDestroy() {
+    InstanceField::Clear(_instence, this);
+}
 
 void ReadGiftPakageData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::GiftPakageClass, DataStruct::GiftDataStruct>(
-        kResource, JsonText, _GiftPakageClass, &DataStruct::GiftPakageClass::packageData, [this](DataStruct::GiftDataStruct& r) {
+        kResource, JsonText, _GiftPakageClass, &DataStruct::GiftPakageClass::packageData,
+        [this](DataStruct::GiftDataStruct& r) {
             r.GiftRewardList = TableLoader::Column("Items", r.Items, CompoundColumn::StringToList);
             GiftPakageDataList.Add(r.ID, std::make_shared<DataStruct::GiftDataStruct>(r));
         });

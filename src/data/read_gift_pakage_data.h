@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadGiftPakageData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadGiftPakageData> _instence;
     static constexpr const char* kResource = "Json/packageData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -12,13 +12,17 @@ void ReadMailData::Awake() {
     LoadData();
 }
 
-void ReadMailData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadMailData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadMailData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::MailClass, DataStruct::MailStruct>(
-        kResource, JsonText, _mailClass, &DataStruct::MailClass::mailData, [this](DataStruct::MailStruct& r) {
-            r.Reward_list = TableLoader::Column("Reward", r.Reward, CompoundColumn::StringToListByReward);
+        kResource, JsonText, _mailClass, &DataStruct::MailClass::mailData,
+        [this](DataStruct::MailStruct& r) {
+            r.Reward_list =
+                TableLoader::Column("Reward", r.Reward, CompoundColumn::StringToListByReward);
             MailDataList.Add(r.ID, std::make_shared<DataStruct::MailStruct>(r));
         });
     if (!ok) MailDataList.clear();

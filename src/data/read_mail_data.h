@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadMailData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadMailData> _instance;
     static constexpr const char* kResource = "Json/mailData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

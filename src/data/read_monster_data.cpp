@@ -14,7 +14,9 @@ void ReadMonsterData::Awake() {
     LoadData();
 }
 
-void ReadMonsterData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadMonsterData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadMonsterData::LoadData() {
     assetText = kResource;

@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadMonsterData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadMonsterData> _instance;
     static constexpr const char* kResource = "Json/monster_CH_an";
 
@@ -22,7 +22,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     // Loads when it wakes, like every reader, so the first battle's lookups never find it
     // empty.
     void Awake() override;

@@ -17,7 +17,9 @@ void ReadRolesData::Awake() {
     LoadData();
 }
 
-void ReadRolesData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadRolesData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadRolesData::LoadData() {
     assetText = kResource;

@@ -11,7 +11,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadRolesData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadRolesData> _instance;
     static constexpr const char* kResource = "Json/role";
 
@@ -34,7 +34,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -16,7 +16,9 @@ void ReadRouletteData::Awake() {
     LoadData();
 }
 
-void ReadRouletteData::OnDestroy() { InstanceField::Clear(_instence, this); }
+void ReadRouletteData::OnDestroy() {
+    InstanceField::Clear(_instence, this);
+}
 
 void ReadRouletteData::LoadData() {
     assetText = kResource;

@@ -11,7 +11,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadRouletteData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadRouletteData> _instence;
     static constexpr const char* kResource = "Json/RouletteData";
 
@@ -24,7 +24,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

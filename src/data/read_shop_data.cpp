@@ -11,12 +11,15 @@ void ReadShopData::Awake() {
     LoadData();
 }
 
-void ReadShopData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadShopData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadShopData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::ShopClass, DataStruct::ShopStruct>(
-        kResource, JsonText, _ShopClass, &DataStruct::ShopClass::shopData, [this](DataStruct::ShopStruct& r) {
+        kResource, JsonText, _ShopClass, &DataStruct::ShopClass::shopData,
+        [this](DataStruct::ShopStruct& r) {
             ShopDataList.Add(r.ID, std::make_shared<DataStruct::ShopStruct>(r));
         });
     if (!ok) ShopDataList.clear();
@@ -26,7 +29,8 @@ std::shared_ptr<DataStruct::ShopStruct> ReadShopData::GetStructData(int _id) con
     return ShopDataList.At(_id, "ReadShopData");
 }
 
-std::vector<std::shared_ptr<DataStruct::ShopStruct>> ReadShopData::GetShopDataByType(int _type) const {
+std::vector<std::shared_ptr<DataStruct::ShopStruct>> ReadShopData::GetShopDataByType(
+    int _type) const {
     std::vector<std::shared_ptr<DataStruct::ShopStruct>> out;
     for (const auto& r : ShopDataList)
         if (r->Type == _type) out.push_back(r);

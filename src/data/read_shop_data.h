@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/shop_class.h"
 #include "data/record_map.h"
+#include "data/shop_class.h"
 #include "engine/core/behaviour.h"
 
 class ReadShopData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadShopData> _instance;
     static constexpr const char* kResource = "Json/shopData";
 
@@ -26,7 +26,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -14,7 +14,9 @@ void ReadSpecialStageData::Awake() {
     LoadData();
 }
 
-void ReadSpecialStageData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadSpecialStageData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadSpecialStageData::LoadData() {
     assetText = kResource;
@@ -24,7 +26,8 @@ void ReadSpecialStageData::LoadData() {
             r._time = TableLoader::Column("Time", r.Time, CompoundColumn::StringToListByInt);
             r._delayTime =
                 TableLoader::Column("DelayTime", r.DelayTime, CompoundColumn::StringToListByInt);
-            auto number = TableLoader::Column("Number", r.Number, CompoundColumn::StringToListByInt);
+            auto number =
+                TableLoader::Column("Number", r.Number, CompoundColumn::StringToListByInt);
             if (number.size() < 2)
                 throw engine::json::JsonError("Number", "expected the least and the most number");
             r.minNumber = number[0];

@@ -10,7 +10,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadSpecialStageData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadSpecialStageData> _instance;
     static constexpr const char* kResource = "Json/specialStageData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -17,7 +17,9 @@ void ReadStageData::Awake() {
     LoadData();
 }
 
-void ReadStageData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadStageData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadStageData::LoadData() {
     assetText = kResource;
@@ -27,7 +29,8 @@ void ReadStageData::LoadData() {
             r._time_list = TableLoader::Column("Time", r.Time, CompoundColumn::StringToListByTime);
             r._monster_list = TableLoader::Column("Monster_Type", r.Monster_Type,
                                                   CompoundColumn::StringToListByIntList);
-            r._Event_list = TableLoader::Column("Event", r.Event, CompoundColumn::StringToListByInt);
+            r._Event_list =
+                TableLoader::Column("Event", r.Event, CompoundColumn::StringToListByInt);
             r._Task_list = TableLoader::Column("Task", r.Task, CompoundColumn::StringToListByInt);
             r._Reward_list =
                 TableLoader::Column("Reward", r.Reward, CompoundColumn::StringToListByInt);

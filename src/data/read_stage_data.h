@@ -11,7 +11,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadStageData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadStageData> _instance;
     static constexpr const char* kResource = "Json/stageData_CH_an";
 
@@ -28,7 +28,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

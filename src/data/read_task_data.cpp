@@ -12,13 +12,17 @@ void ReadTaskData::Awake() {
     LoadData();
 }
 
-void ReadTaskData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadTaskData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadTaskData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::TaskClass, DataStruct::TaskStruct>(
-        kResource, JsonText, _taskClass, &DataStruct::TaskClass::taskData, [this](DataStruct::TaskStruct& r) {
-            r.RewardList = TableLoader::Column("RewardContent", r.RewardContent, CompoundColumn::StringToListByReward);
+        kResource, JsonText, _taskClass, &DataStruct::TaskClass::taskData,
+        [this](DataStruct::TaskStruct& r) {
+            r.RewardList = TableLoader::Column("RewardContent", r.RewardContent,
+                                               CompoundColumn::StringToListByReward);
             TaskDataList.Add(r.ID, std::make_shared<DataStruct::TaskStruct>(r));
         });
     if (!ok) TaskDataList.clear();

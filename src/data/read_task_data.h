@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "data/task_class.h"
 #include "data/record_map.h"
+#include "data/task_class.h"
 #include "engine/core/behaviour.h"
 
 class ReadTaskData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadTaskData> _instance;
     static constexpr const char* kResource = "Json/taskData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

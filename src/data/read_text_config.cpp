@@ -14,7 +14,9 @@ void ReadTextConfig::Awake() {
     SystemLanguage = DeviceLanguage::Chinese;
 }
 
-void ReadTextConfig::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadTextConfig::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadTextConfig::Start() {
     if (!InstanceField::Holds(_instance, this)) return;
@@ -29,8 +31,10 @@ std::string ReadTextConfig::FileOf(DeviceLanguage language) {
         case DeviceLanguage::Portuguese:
         case DeviceLanguage::Spanish:
         case DeviceLanguage::French:
-        case DeviceLanguage::German: return "TextFlieDataSpe.json";
-        default: return "TextFlieData.json";
+        case DeviceLanguage::German:
+            return "TextFlieDataSpe.json";
+        default:
+            return "TextFlieData.json";
     }
 }
 
@@ -38,16 +42,26 @@ int ReadTextConfig::CodeOf(DeviceLanguage language) {
     switch (language) {
         case DeviceLanguage::Chinese:
         case DeviceLanguage::ChineseSimplified:
-        case DeviceLanguage::ChineseTraditional: return 1;
-        case DeviceLanguage::English: return 2;
-        case DeviceLanguage::German: return 3;
-        case DeviceLanguage::French: return 4;
-        case DeviceLanguage::Korean: return 5;
-        case DeviceLanguage::Portuguese: return 6;
-        case DeviceLanguage::Spanish: return 7;
-        case DeviceLanguage::Italian: return 8;
-        case DeviceLanguage::Japanese: return 9;
-        default: return 2;
+        case DeviceLanguage::ChineseTraditional:
+            return 1;
+        case DeviceLanguage::English:
+            return 2;
+        case DeviceLanguage::German:
+            return 3;
+        case DeviceLanguage::French:
+            return 4;
+        case DeviceLanguage::Korean:
+            return 5;
+        case DeviceLanguage::Portuguese:
+            return 6;
+        case DeviceLanguage::Spanish:
+            return 7;
+        case DeviceLanguage::Italian:
+            return 8;
+        case DeviceLanguage::Japanese:
+            return 9;
+        default:
+            return 2;
     }
 }
 
@@ -56,15 +70,24 @@ const std::string& ReadTextConfig::ColumnOf(const DataStruct::TextFileStruct& ro
     switch (language) {
         case DeviceLanguage::Chinese:
         case DeviceLanguage::ChineseSimplified:
-        case DeviceLanguage::ChineseTraditional: return row.Che;
-        case DeviceLanguage::German: return row.Ger;
-        case DeviceLanguage::French: return row.Fre;
-        case DeviceLanguage::Korean: return row.Kor;
-        case DeviceLanguage::Portuguese: return row.Por;
-        case DeviceLanguage::Spanish: return row.Spa;
-        case DeviceLanguage::Italian: return row.Ita;
-        case DeviceLanguage::Japanese: return row.Jap;
-        default: return row.Eng;
+        case DeviceLanguage::ChineseTraditional:
+            return row.Che;
+        case DeviceLanguage::German:
+            return row.Ger;
+        case DeviceLanguage::French:
+            return row.Fre;
+        case DeviceLanguage::Korean:
+            return row.Kor;
+        case DeviceLanguage::Portuguese:
+            return row.Por;
+        case DeviceLanguage::Spanish:
+            return row.Spa;
+        case DeviceLanguage::Italian:
+            return row.Ita;
+        case DeviceLanguage::Japanese:
+            return row.Jap;
+        default:
+            return row.Eng;
     }
 }
 
@@ -109,8 +132,8 @@ engine::Routine ReadTextConfig::LoadJson() {
     }
     textValue = *text;
     try {
-        textFileClass = engine::json::FromJson<DataStruct::TextFileClass>(
-            engine::json::Parse(textValue));
+        textFileClass =
+            engine::json::FromJson<DataStruct::TextFileClass>(engine::json::Parse(textValue));
     } catch (const engine::json::JsonError& e) {
         engine::Debug::LogError("ReadTextConfig: " + file + ": " + e.what());
         co_return;

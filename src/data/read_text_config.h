@@ -11,7 +11,7 @@
 #include "engine/schedule/routine.h"
 
 class ReadTextConfig : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadTextConfig> _instance;
 
     // Section -> (key -> text of the current language); empty until the loading has finished.
@@ -45,11 +45,11 @@ public:
     // The loading routine, started once when the object starts.
     engine::Routine LoadJson();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool loaded_ = false;
 };

@@ -14,7 +14,9 @@ void ReadUserData::Awake() {
     LoadData();
 }
 
-void ReadUserData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadUserData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadUserData::LoadData() {
     assetText = kResource;

@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadUserData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadUserData> _instance;
     static constexpr const char* kResource = "Json/userData";
 
@@ -23,7 +23,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -16,7 +16,9 @@ void ReadWeaponData::Awake() {
     LoadData();
 }
 
-void ReadWeaponData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void ReadWeaponData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void ReadWeaponData::LoadData() {
     assetText = kResource;

@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class ReadWeaponData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<ReadWeaponData> _instance;
     static constexpr const char* kResource = "Json/weapon";
 
@@ -26,7 +26,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     // Loads when it wakes, like every reader.
     void Awake() override;
     void OnDestroy() override;

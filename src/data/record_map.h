@@ -12,7 +12,7 @@
 
 template <class T>
 class RecordMap {
-public:
+  public:
     using Ptr = std::shared_ptr<T>;
 
     // Adds a record; a second record with the same ID breaks the table's format.
@@ -45,7 +45,7 @@ public:
     auto begin() const { return ordered_.begin(); }
     auto end() const { return ordered_.end(); }
 
-private:
+  private:
     std::vector<Ptr> ordered_;
     std::unordered_map<int, Ptr> index_;
 };

@@ -23,4 +23,5 @@ struct RolesStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::RolesStruct, ID, Type, Rank, HP, Weapon_Rank, PieceNumber, DiamondNumber, GoldNumber, Unlook_Level, Buff)
+ENGINE_JSON_RECORD(DataStruct::RolesStruct, ID, Type, Rank, HP, Weapon_Rank, PieceNumber,
+                   DiamondNumber, GoldNumber, Unlook_Level, Buff)

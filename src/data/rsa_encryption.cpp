@@ -75,17 +75,20 @@ bool RSAEncryption::IsValidKey(std::string_view k) {
     return true;
 }
 
-const std::string& RSAEncryption::Key() {
-    if (key.empty()) {
-        key = kShippedKey;
-        if (const char* setting = std::getenv(kKeySetting); setting && *setting) {
-            if (IsValidKey(setting)) key = setting;
-            else
-                engine::Debug::LogError(std::string(kKeySetting) +
-                                        " is not 32 lower-case letters or digits; the shipped "
-                                        "save key is used");
-        }
+void RSAEncryption::ReadKeySetting() {
+    key = kShippedKey;
+    if (const char* setting = std::getenv(kKeySetting); setting && *setting) {
+        if (IsValidKey(setting))
+            key = setting;
+        else
+            engine::Debug::LogError(std::string(kKeySetting) +
+                                    " is not 32 lower-case letters or digits; the shipped save "
+                                    "key is used");
     }
+}
+
+const std::string& RSAEncryption::Key() {
+    if (key.empty()) ReadKeySetting();
     return key;
 }
 
@@ -95,10 +98,16 @@ bool RSAEncryption::SetKey(std::string_view k) {
     return true;
 }
 
-void RSAEncryption::UseShippedKey() { key = kShippedKey; }
+void RSAEncryption::UseShippedKey() {
+    key = kShippedKey;
+}
 
-std::string RSAEncryption::Encrypt(std::string_view content) { return Encrypt(content, Key()); }
-std::string RSAEncryption::Decipher(std::string_view content) { return Decipher(content, Key()); }
+std::string RSAEncryption::Encrypt(std::string_view content) {
+    return Encrypt(content, Key());
+}
+std::string RSAEncryption::Decipher(std::string_view content) {
+    return Decipher(content, Key());
+}
 
 std::string RSAEncryption::Encrypt(std::string_view content, std::string_view k) {
     auto bytes =

@@ -7,10 +7,10 @@
 #include <string_view>
 
 class RSAEncryption {
-public:
+  public:
     // A text that is not Base64 or does not decipher under the key.
     class CipherError : public std::runtime_error {
-    public:
+      public:
         using std::runtime_error::runtime_error;
     };
 
@@ -25,9 +25,12 @@ public:
     // not 32 lower-case letters or digits.
     static bool SetKey(std::string_view k);
     static void UseShippedKey();
+    // Takes the key from SQUAD_SAVE_KEY when it holds a valid one, else the shipped key (and
+    // logs that the setting was refused). Done on first use.
+    static void ReadKeySetting();
     static bool IsValidKey(std::string_view k);
 
-private:
+  private:
     static std::string Encrypt(std::string_view content, std::string_view k);
     static std::string Decipher(std::string_view content, std::string_view k);
     static const std::string& Key();

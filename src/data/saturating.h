@@ -6,7 +6,7 @@
 #include <limits>
 
 class Saturating {
-public:
+  public:
     template <class T>
     static T Add(T a, T b) {
         T out{};

@@ -12,13 +12,17 @@ void SevenDayReadData::Awake() {
     LoadData();
 }
 
-void SevenDayReadData::OnDestroy() { InstanceField::Clear(_instence, this); }
+void SevenDayReadData::OnDestroy() {
+    InstanceField::Clear(_instence, this);
+}
 
 void SevenDayReadData::LoadData() {
     assetText = kResource;
     bool ok = TableLoader::Load<DataStruct::SevenDayClass, DataStruct::SevenDayStruct>(
-        kResource, JsonText, _SevenDayClass, &DataStruct::SevenDayClass::SignData, [this](DataStruct::SevenDayStruct& r) {
-            r._sevenDataRewardList = TableLoader::Column("Items", r.Items, CompoundColumn::StringToListBySevenDay);
+        kResource, JsonText, _SevenDayClass, &DataStruct::SevenDayClass::SignData,
+        [this](DataStruct::SevenDayStruct& r) {
+            r._sevenDataRewardList =
+                TableLoader::Column("Items", r.Items, CompoundColumn::StringToListBySevenDay);
             SevenDataList.Add(r.ID, std::make_shared<DataStruct::SevenDayStruct>(r));
         });
     if (!ok) SevenDataList.clear();

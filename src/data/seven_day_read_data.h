@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "data/seven_day_class.h"
 #include "data/record_map.h"
+#include "data/seven_day_class.h"
 #include "engine/core/behaviour.h"
 
 class SevenDayReadData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<SevenDayReadData> _instence;
     static constexpr const char* kResource = "Json/SignData";
 
@@ -24,7 +24,7 @@ public:
 
     void LoadData();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -15,7 +15,11 @@ int SpecialStageStruct::DrawByWeight(const std::vector<WeightType>& list) {
     return 0;
 }
 
-int SpecialStageStruct::GetMonsterID() const { return DrawByWeight(_monster_list); }
-int SpecialStageStruct::GetBOSSID() const { return DrawByWeight(_boss_list); }
+int SpecialStageStruct::GetMonsterID() const {
+    return DrawByWeight(_monster_list);
+}
+int SpecialStageStruct::GetBOSSID() const {
+    return DrawByWeight(_boss_list);
+}
 
 }  // namespace DataStruct

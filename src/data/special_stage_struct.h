@@ -40,4 +40,5 @@ struct SpecialStageStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::SpecialStageStruct, ID, Type, Brightness, Degrees, Time, DelayTime, Number, Monster_Type, BOSS_type, Reward, StarScore)
+ENGINE_JSON_RECORD(DataStruct::SpecialStageStruct, ID, Type, Brightness, Degrees, Time, DelayTime,
+                   Number, Monster_Type, BOSS_type, Reward, StarScore)

@@ -36,4 +36,5 @@ struct StageStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::StageStruct, ID, Type, Brightness, Degrees, BGMIndex, Time, Monster_Type, BOSS, Event, Task, Reward, StarScore)
+ENGINE_JSON_RECORD(DataStruct::StageStruct, ID, Type, Brightness, Degrees, BGMIndex, Time,
+                   Monster_Type, BOSS, Event, Task, Reward, StarScore)

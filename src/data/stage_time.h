@@ -15,4 +15,5 @@ struct StageTime {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::StageTime, _people_number, _salvation_number, _is_boss, _time, _wait_time)
+ENGINE_JSON_RECORD(DataStruct::StageTime, _people_number, _salvation_number, _is_boss, _time,
+                   _wait_time)

@@ -13,7 +13,7 @@
 #include "engine/resources/resources.h"
 
 class TableLoader {
-public:
+  public:
     // `each` fills a record's derived columns and stores it; it may throw JsonError whose path
     // is the column (see Column).
     template <class Root, class Rec>
@@ -43,8 +43,8 @@ public:
             try {
                 each(records[i]);
             } catch (const engine::json::JsonError& e) {
-                engine::Debug::LogError(RecordError(resource, i, RecordId(records[i]), e.Path(),
-                                                    e.Reason()));
+                engine::Debug::LogError(
+                    RecordError(resource, i, RecordId(records[i]), e.Path(), e.Reason()));
                 return false;
             }
         }
@@ -64,11 +64,13 @@ public:
     static std::string RecordError(const std::string& table, size_t index, std::string id,
                                    const std::string& column, const std::string& reason);
 
-private:
+  private:
     template <class Rec>
     static std::string RecordId(const Rec& r) {
-        if constexpr (requires { r.ID; }) return std::to_string(r.ID);
-        else return "";
+        if constexpr (requires { r.ID; })
+            return std::to_string(r.ID);
+        else
+            return "";
     }
     // Turns a mapping error ("stageData[3].Rank: ...") into table, record and column.
     static std::string Describe(const std::string& table, const engine::json::Json& doc,

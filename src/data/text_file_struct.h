@@ -23,4 +23,5 @@ struct TextFileStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::TextFileStruct, Type, KEY, Che, Eng, Ger, Fre, Kor, Por, Spa, Ita, Jap)
+ENGINE_JSON_RECORD(DataStruct::TextFileStruct, Type, KEY, Che, Eng, Ger, Fre, Kor, Por, Spa, Ita,
+                   Jap)

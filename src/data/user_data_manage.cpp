@@ -4,6 +4,10 @@
 
 engine::Ref<UserDataManage> UserDataManage::_instance;
 
-void UserDataManage::Awake() { InstanceField::Publish(_instance, this); }
+void UserDataManage::Awake() {
+    InstanceField::Publish(_instance, this);
+}
 
-void UserDataManage::OnDestroy() { InstanceField::Clear(_instance, this); }
+void UserDataManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}

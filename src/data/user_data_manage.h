@@ -4,10 +4,10 @@
 #include "engine/core/behaviour.h"
 
 class UserDataManage : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<UserDataManage> _instance;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -26,4 +26,6 @@ struct WeaponStruct {
 
 }  // namespace DataStruct
 
-ENGINE_JSON_RECORD(DataStruct::WeaponStruct, ID, Weapon_Type, Role_Type, Level, Attack, Attack_Rate, Range, Attack_Number, Critical, Retreat, Blast, PierceThroughNumber, SG_Range, SG_Row)
+ENGINE_JSON_RECORD(DataStruct::WeaponStruct, ID, Weapon_Type, Role_Type, Level, Attack, Attack_Rate,
+                   Range, Attack_Number, Critical, Retreat, Blast, PierceThroughNumber, SG_Range,
+                   SG_Row)

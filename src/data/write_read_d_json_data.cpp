@@ -17,9 +17,13 @@ namespace fs = std::filesystem;
 
 engine::Ref<WriteReadDJsonData> WriteReadDJsonData::_instance;
 
-void WriteReadDJsonData::Awake() { InstanceField::Publish(_instance, this); }
+void WriteReadDJsonData::Awake() {
+    InstanceField::Publish(_instance, this);
+}
 
-void WriteReadDJsonData::OnDestroy() { InstanceField::Clear(_instance, this); }
+void WriteReadDJsonData::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 bool WriteReadDJsonData::IsPlainFileName(const std::string& filename) {
     if (filename.empty() || filename == "." || filename == "..") return false;

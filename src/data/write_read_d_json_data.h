@@ -11,7 +11,7 @@
 #include "engine/log/debug.h"
 
 class WriteReadDJsonData : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<WriteReadDJsonData> _instance;
 
     // The plain JSON text of a save; none (and a log line) when the file is missing, empty or
@@ -47,7 +47,7 @@ public:
     // A save's name must be a plain file name of the data folder.
     static bool IsPlainFileName(const std::string& filename);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

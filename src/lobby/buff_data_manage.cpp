@@ -17,15 +17,16 @@ void BuffDataManage::Awake() {
     _buff_list.clear();
 }
 
-void BuffDataManage::OnDestroy() { InstanceField::Clear(_instance, this); }
+void BuffDataManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 void BuffDataManage::UpdateBuff() {
     ClearBuff();
     if (!PlayerDataManage::_instance) return;
     int level = PlayerDataManage::_instance->GetPlayerLevel();
     for (int l = 1; l <= level; ++l) {
-        auto record =
-            ReadUserData::_instance ? ReadUserData::_instance->GetStructData(l) : nullptr;
+        auto record = ReadUserData::_instance ? ReadUserData::_instance->GetStructData(l) : nullptr;
         if (!record)
             throw std::out_of_range("BuffDataManage.UpdateBuff: no player-level record for level " +
                                     std::to_string(l));
@@ -34,7 +35,9 @@ void BuffDataManage::UpdateBuff() {
     if (PlayerDataManage::_instance->_save_data.is_facebook) AddBuff(kSocialBuff);
 }
 
-void BuffDataManage::ClearBuff() { _buff_list.clear(); }
+void BuffDataManage::ClearBuff() {
+    _buff_list.clear();
+}
 
 void BuffDataManage::AddBuff(int id) {
     if (id == 0) return;
@@ -66,7 +69,6 @@ float BuffDataManage::GetNumberByType(float _original, BuffType _type, int _add_
 float BuffDataManage::GetNumberByTypeShow(float _original, BuffType _type) const {
     float v = _original;
     for (const auto& b : _buff_list)
-        if (b->Type == _type && b->UpType == 1)
-            v *= static_cast<float>(b->UpNumber) * 0.01f + 1.0f;
+        if (b->Type == _type && b->UpType == 1) v *= static_cast<float>(b->UpNumber) * 0.01f + 1.0f;
     return v;
 }

@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 
 class BuffDataManage : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<BuffDataManage> _instance;
     static constexpr int kSocialBuff = 9001;
 
@@ -27,7 +27,7 @@ public:
     // The value multiplied by every held percent buff of that type.
     float GetNumberByTypeShow(float _original, DataStruct::BuffType _type) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

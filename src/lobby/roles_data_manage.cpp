@@ -25,20 +25,32 @@ void RolesDataManage::Awake() {
     LoadData();
 }
 
-void RolesDataManage::OnDestroy() { InstanceField::Clear(_instance, this); }
+void RolesDataManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
 
 std::string RolesDataManage::RoleLabel(RoleType type) {
     switch (type) {
-        case RoleType::RIFLEMAN: return "突击兵";
-        case RoleType::SGMAN: return "霰弹兵";
-        case RoleType::MEDIC: return "医疗兵";
-        case RoleType::GRENADIER: return "手雷兵";
-        case RoleType::BAZOOKA: return "火箭筒兵";
-        case RoleType::FIREBAT: return "喷火兵";
-        case RoleType::DOGROBBER: return "通信兵";
-        case RoleType::COMMANDER: return "指挥兵";
-        case RoleType::SNIPER: return "狙击兵";
-        default: return "RoleType";
+        case RoleType::RIFLEMAN:
+            return "突击兵";
+        case RoleType::SGMAN:
+            return "霰弹兵";
+        case RoleType::MEDIC:
+            return "医疗兵";
+        case RoleType::GRENADIER:
+            return "手雷兵";
+        case RoleType::BAZOOKA:
+            return "火箭筒兵";
+        case RoleType::FIREBAT:
+            return "喷火兵";
+        case RoleType::DOGROBBER:
+            return "通信兵";
+        case RoleType::COMMANDER:
+            return "指挥兵";
+        case RoleType::SNIPER:
+            return "狙击兵";
+        default:
+            return "RoleType";
     }
 }
 
@@ -136,7 +148,9 @@ std::shared_ptr<RolesStruct> RolesDataManage::RowAt(RoleType type) const {
     return row;
 }
 
-bool RolesDataManage::IsAdvanced(RoleType type) const { return At(type)->is_advanced > 0; }
+bool RolesDataManage::IsAdvanced(RoleType type) const {
+    return At(type)->is_advanced > 0;
+}
 
 bool RolesDataManage::IsRoleMax(RoleType type) const {
     const auto& r = At(type);
@@ -145,9 +159,15 @@ bool RolesDataManage::IsRoleMax(RoleType type) const {
            !ReadRolesData::_instance->GetStaticData(type, GetRoleLevel(type) + 1);
 }
 
-int RolesDataManage::GetNeedPiece(RoleType type) const { return RowAt(type)->PieceNumber; }
-int RolesDataManage::GetNeedDiamond(RoleType type) const { return RowAt(type)->DiamondNumber; }
-int64_t RolesDataManage::GetNeedGold(RoleType type) const { return RowAt(type)->GoldNumber; }
+int RolesDataManage::GetNeedPiece(RoleType type) const {
+    return RowAt(type)->PieceNumber;
+}
+int RolesDataManage::GetNeedDiamond(RoleType type) const {
+    return RowAt(type)->DiamondNumber;
+}
+int64_t RolesDataManage::GetNeedGold(RoleType type) const {
+    return RowAt(type)->GoldNumber;
+}
 
 bool RolesDataManage::IsEnoughByPiece(RoleType type) const {
     return At(type)->piece_number >= GetNeedPiece(type);

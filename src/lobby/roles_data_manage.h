@@ -14,7 +14,7 @@
 #include "lobby/up_level_data.h"
 
 class RolesDataManage : public engine::Behaviour {
-public:
+  public:
     static engine::Ref<RolesDataManage> _instance;
     static constexpr const char* kSaveFile = "RolesDataManage.json";
 
@@ -59,11 +59,11 @@ public:
     // The save's JSON: one member per role, named by its type, in role order.
     std::string ToSaveJson() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     Record Find(RoleType type) const;
     const Record& At(RoleType type) const;
     std::shared_ptr<DataStruct::RolesStruct> RowAt(RoleType type) const;

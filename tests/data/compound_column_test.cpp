@@ -1,8 +1,9 @@
 // The list-valued columns of the tables: record lists keep only pieces of the record's field
 // count; plain lists and monster groups keep every piece; a field that is no number throws.
+#include "data/compound_column.h"
+
 #include <gtest/gtest.h>
 
-#include "data/compound_column.h"
 #include "engine/json/json.h"
 
 namespace {
@@ -53,7 +54,8 @@ TEST(CompoundColumn, MonsterGroupsKeepEveryGroup) {
         {"7", {{7}}},
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CompoundColumn::StringToListByIntList(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(CompoundColumn::StringToListByIntList(c.text), c.expected) << c.text;
 }
 
 TEST(CompoundColumn, PlainListsAndOtherRecordKinds) {

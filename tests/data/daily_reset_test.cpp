@@ -14,7 +14,9 @@ using engine::DateTime;
 using engine::json::Json;
 constexpr const char* kSave = "PlayerDataManage.json";
 
-PlayerDataManage& Profile() { return *PlayerDataManage::_instance; }
+PlayerDataManage& Profile() {
+    return *PlayerDataManage::_instance;
+}
 
 // Daily state a reset clears, set to values no reset leaves.
 void DirtyDailyState() {
@@ -31,13 +33,17 @@ void DirtyDailyState() {
 bool DailyStateIsClear() {
     const auto& s = Profile()._save_data;
     return s.ad_prop_time == 1 && s.gameOverNumber == 0 && s._complete_task_number == 0 &&
-           s._complete_common_number == 0 && s._accelerate_number == 0 && s._accelerate_time.empty();
+           s._complete_common_number == 0 && s._accelerate_number == 0 &&
+           s._accelerate_time.empty();
 }
 
 TEST(DailyReset, TheFirstStartIsANewDayWithoutALoginEvent) {
     DataWorld w;
-    Json dirty{{"ad_prop_time", 0}, {"_complete_task_number", 5}, {"gameOverNumber", 3},
-               {"_accelerate_time", "x"}, {"_accelerate_number", 1}};
+    Json dirty{{"ad_prop_time", 0},
+               {"_complete_task_number", 5},
+               {"gameOverNumber", 3},
+               {"_accelerate_time", "x"},
+               {"_accelerate_number", 1}};
     w.WriteSave(kSave, dirty.dump());
     w.Launch();
     EXPECT_TRUE(DailyStateIsClear());
@@ -119,15 +125,20 @@ TEST(DailyReset, LoginEventsOnTheSecondThirdAndSeventhDay) {
         int daysBefore;
         const char* event;  // empty: none
     };
-    const Case cases[] = {{1, "Login_Next_Day"}, {2, "Login_Three_Day"}, {3, ""},
-                          {5, ""},               {6, "Login_Seven_Day"}, {7, ""}};
+    const Case cases[] = {{1, "Login_Next_Day"},
+                          {2, "Login_Three_Day"},
+                          {3, ""},
+                          {5, ""},
+                          {6, "Login_Seven_Day"},
+                          {7, ""}};
     for (const auto& c : cases) {
         DataWorld w;
         w.WriteSave(kSave, Json{{"_sign_day_number", c.daysBefore}, {"signInDay", 100}}.dump());
         w.Launch();
         EXPECT_EQ(Profile()._save_data._sign_day_number, c.daysBefore + 1);
         if (*c.event) {
-            EXPECT_EQ(DataWorld::CountLog(std::string("LogEvent ") + c.event + " {" + c.event + "=1}"), 1)
+            EXPECT_EQ(
+                DataWorld::CountLog(std::string("LogEvent ") + c.event + " {" + c.event + "=1}"), 1)
                 << c.daysBefore;
         }
         EXPECT_EQ(DataWorld::CountLog("LogEvent Login_"), *c.event ? 1 : 0) << c.daysBefore;
@@ -141,7 +152,8 @@ TEST(DailyReset, AFailingStepIsLoggedAndTheOthersStillRun) {
     GameServices::CreateRoot();
     std::vector<int> seenDay;
     auto& steps = Profile()._daily_reset_steps;
-    steps.insert(steps.begin() + 2, {"probe", [&] { seenDay.push_back(Profile()._save_data.signInDay); }});
+    steps.insert(steps.begin() + 2,
+                 {"probe", [&] { seenDay.push_back(Profile()._save_data.signInDay); }});
     steps.insert(steps.begin() + 3, {"breaks", [] { throw std::runtime_error("out of order"); }});
     w.Step();
     EXPECT_EQ(DataWorld::CountLog("PlayerDataManage.UpdateData: breaks failed: out of order"), 1);
@@ -154,7 +166,8 @@ TEST(DailyReset, AFailingStepIsLoggedAndTheOthersStillRun) {
 
 TEST(DailyReset, AFailedBuffRebuildDoesNotStopTheReset) {
     // Level 3 with no record for level 2: the rebuild fails, the reset still runs.
-    std::string users = R"({"userData":[{"ID":1,"Level":1,"Exp":0,"Buff":"1"},{"ID":3,"Level":3,"Exp":10,"Buff":"0"}]})";
+    std::string users =
+        R"({"userData":[{"ID":1,"Level":1,"Exp":0,"Buff":"1"},{"ID":3,"Level":3,"Exp":10,"Buff":"0"}]})";
     DataWorld w({{"Resources/Json/userData.json", users}});
     w.WriteSave(kSave, Json{{"Level", 3}, {"_complete_task_number", 2}}.dump());
     w.Launch();
@@ -207,12 +220,15 @@ TEST(DailyReset, DayNumbersChangeAtLocalMidnight) {
         int difference;
     };
     const Case cases[] = {
-        {DateTime::FromParts(2025, 3, 10, 23, 59, 59), DateTime::FromParts(2025, 3, 11, 0, 0, 0), 1},
-        {DateTime::FromParts(2025, 3, 10, 0, 0, 0), DateTime::FromParts(2025, 3, 10, 23, 59, 59), 0},
+        {DateTime::FromParts(2025, 3, 10, 23, 59, 59), DateTime::FromParts(2025, 3, 11, 0, 0, 0),
+         1},
+        {DateTime::FromParts(2025, 3, 10, 0, 0, 0), DateTime::FromParts(2025, 3, 10, 23, 59, 59),
+         0},
         {DateTime::FromParts(2024, 12, 31, 12, 0, 0), DateTime::FromParts(2025, 1, 1, 12, 0, 0), 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlayerDataManage::DayNumber(c.b) - PlayerDataManage::DayNumber(c.a), c.difference);
+        EXPECT_EQ(PlayerDataManage::DayNumber(c.b) - PlayerDataManage::DayNumber(c.a),
+                  c.difference);
     EXPECT_EQ(PlayerDataManage::DayNumber(DateTime::FromParts(1970, 1, 2, 0, 0, 0)), 1);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "data/game_services.h"
 #include "data/rsa_encryption.h"
@@ -39,15 +39,15 @@ inline void WriteFile(const fs::path& p, const std::string& text) {
 
 inline fs::path NewTempFolder(const std::string& kind) {
     static int counter = 0;
-    fs::path p = fs::temp_directory_path() /
-                 ("squad-" + kind + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::path p = fs::temp_directory_path() / ("squad-" + kind + "-" + std::to_string(::getpid()) +
+                                              "-" + std::to_string(++counter));
     fs::remove_all(p);
     fs::create_directories(p);
     return p;
 }
 
 class DataWorld {
-public:
+  public:
     using Tables = std::map<std::string, std::string>;
 
     // `tables` replaces files of the fixture assets, by path below the assets folder
@@ -125,7 +125,7 @@ public:
     fs::path data;
     fs::path assets;
 
-private:
+  private:
     std::unique_ptr<engine::Engine> engine_;
     bool ownsAssets_ = false;
 };

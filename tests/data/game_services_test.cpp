@@ -1,8 +1,9 @@
 // The persistent services object: one copy, kept across scene loads, and woken so that every
 // save is read before anything can change it.
+#include "data/game_services.h"
+
 #include <gtest/gtest.h>
 
-#include "data/game_services.h"
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/write_read_d_json_data.h"
@@ -27,9 +28,10 @@ struct EarlyCaller : engine::Behaviour {
 TEST(GameServices, EverySaveIsReadBeforeAnyStartCanChangeIt) {
     DataWorld w;
     w.WriteSave("PlayerDataManage.json", Json{{"Gold", 100}, {"Level", 3}}.dump());
-    w.WriteSave("RolesDataManage.json",
-                R"({"RIFLEMAN":{"type":1,"level":2,"MaxLevel":50,"piece_number":7,"is_advanced":0},)"
-                R"("MEDIC":{"type":3,"level":2,"MaxLevel":50,"piece_number":0,"is_advanced":0}})");
+    w.WriteSave(
+        "RolesDataManage.json",
+        R"({"RIFLEMAN":{"type":1,"level":2,"MaxLevel":50,"piece_number":7,"is_advanced":0},)"
+        R"("MEDIC":{"type":3,"level":2,"MaxLevel":50,"piece_number":0,"is_advanced":0}})");
     w.Launch(false);
     // The caller is made before the services and starts before them.
     engine::BuildTogether([] {
@@ -64,7 +66,8 @@ TEST(GameServices, ThereIsOneCopyAndASecondDestroysItself) {
 TEST(GameServices, TheServicesLiveAcrossSceneLoads) {
     DataWorld w;
     w.Launch();
-    engine::SceneManager::RegisterScene("DataTestScene", [] { engine::GameObject::Create("scenery"); });
+    engine::SceneManager::RegisterScene("DataTestScene",
+                                        [] { engine::GameObject::Create("scenery"); });
     auto* profile = PlayerDataManage::_instance.Get();
     engine::SceneManager::LoadScene("DataTestScene");
     w.Step(2);

@@ -1,7 +1,8 @@
 // The plain novice-guide file "GuideData.Json".
+#include "data/guide_data.h"
+
 #include <gtest/gtest.h>
 
-#include "data/guide_data.h"
 #include "data_world.h"
 
 namespace {

@@ -12,11 +12,14 @@ using data_test::DataWorld;
 using data_test::Table;
 using engine::json::Json;
 
-Json Row(const std::string& type, const std::string& key, const std::string& che, const std::string& eng) {
+Json Row(const std::string& type, const std::string& key, const std::string& che,
+         const std::string& eng) {
     return Json{{"Type", type}, {"KEY", key}, {"Che", che}, {"Eng", eng}, {"Jap", eng + "(ja)"}};
 }
 
-ReadTextConfig& Texts() { return *ReadTextConfig::_instance; }
+ReadTextConfig& Texts() {
+    return *ReadTextConfig::_instance;
+}
 
 TEST(Localisation, TextsArriveAfterLoadingInChinese) {
     DataWorld w;
@@ -89,7 +92,8 @@ TEST(Localisation, LanguageTableOfFilesColumnsAndCodes) {
         {DeviceLanguage::Japanese, "TextFlieData.json", "jap", 9},
         {DeviceLanguage::Unknown, "TextFlieData.json", "eng", 2},
     };
-    DataStruct::TextFileStruct row{"T", "K", "che", "eng", "ger", "fre", "kor", "por", "spa", "ita", "jap"};
+    DataStruct::TextFileStruct row{"T",   "K",   "che", "eng", "ger", "fre",
+                                   "kor", "por", "spa", "ita", "jap"};
     for (const auto& c : cases) {
         EXPECT_EQ(ReadTextConfig::FileOf(c.language), c.file);
         EXPECT_EQ(ReadTextConfig::ColumnOf(row, c.language), c.column);

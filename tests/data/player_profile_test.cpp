@@ -16,9 +16,13 @@ using data_test::DataWorld;
 using engine::json::Json;
 constexpr const char* kSave = "PlayerDataManage.json";
 
-PlayerDataManage& Profile() { return *PlayerDataManage::_instance; }
+PlayerDataManage& Profile() {
+    return *PlayerDataManage::_instance;
+}
 
-int Saves(const DataWorld& w) { return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string()); }
+int Saves(const DataWorld& w) {
+    return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
+}
 
 TEST(PlayerProfile, GoldRefusesOverdraftsAndStopsAtItsCap) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -44,7 +48,8 @@ TEST(PlayerProfile, GoldRefusesOverdraftsAndStopsAtItsCap) {
     for (const auto& c : cases) {
         Profile()._save_data.Gold = c.gold;
         int before = Saves(w);
-        EXPECT_EQ(Profile().ChangeGoldNumber(c.number, c.inGame), c.answer) << c.gold << " " << c.number;
+        EXPECT_EQ(Profile().ChangeGoldNumber(c.number, c.inGame), c.answer)
+            << c.gold << " " << c.number;
         EXPECT_EQ(Profile().GetGoldNumber(), c.after) << c.gold << " " << c.number;
         EXPECT_EQ(Saves(w) > before, c.saved) << c.gold << " " << c.number;
         if (c.saved) {
@@ -65,7 +70,7 @@ TEST(PlayerProfile, DiamondsAndMeritRefuseOverdraftsAndSaturate) {
         int64_t after;
     };
     const Case cases[] = {
-        {false, 10, -11, false, 10}, {false, 10, -10, true, 0},
+        {false, 10, -11, false, 10},       {false, 10, -10, true, 0},
         {false, kMax - 1, 50, true, kMax},  // no cap on diamonds, but no wrap
         {true, 10, -11, false, 10},         // merit cannot be overdrawn either
         {true, 10, -4, true, 6},           {true, kMax, 1, true, kMax},
@@ -151,8 +156,11 @@ TEST(PlayerProfile, StartRepairsTheLoadedProfile) {
     };
     for (const auto& c : cases) {
         DataWorld w;
-        Json j{{"Gold", c.gold},          {"Diamonds", c.diamonds}, {"stage_id", c.stageId},
-               {"stage_level", c.stageLevel}, {"signInDay", PlayerDataManage::DayNumber(w.clock->LocalNow())}};
+        Json j{{"Gold", c.gold},
+               {"Diamonds", c.diamonds},
+               {"stage_id", c.stageId},
+               {"stage_level", c.stageLevel},
+               {"signInDay", PlayerDataManage::DayNumber(w.clock->LocalNow())}};
         w.WriteSave(kSave, j.dump());
         w.Launch();
         auto& p = Profile();
@@ -174,10 +182,10 @@ TEST(PlayerProfile, PropsAddTakeAndNeverGoBelowZero) {
         bool saved;
     };
     const Case cases[] = {
-        {2, -1, 0, false},  // nothing held: taking changes nothing
+        {2, -1, 0, false},                    // nothing held: taking changes nothing
         {2, 3, 3, true},   {2, -5, 0, true},  // more than held leaves 0
-        {1, -1, 0, false},                   // an absent type among others
-        {1, 0, 0, true},                     // a zero for a new type makes an entry
+        {1, -1, 0, false},                    // an absent type among others
+        {1, 0, 0, true},                      // a zero for a new type makes an entry
         {2, 4, 4, true},   {3, 1, 1, true},
     };
     for (const auto& c : cases) {
@@ -218,12 +226,16 @@ TEST(PlayerProfile, SwitchesSaveOnlyOnChange) {
         bool saved;
     };
     const Case cases[] = {
-        {[&] { p.SetSoundState(1); }, false}, {[&] { p.SetSoundState(0); }, true},
-        {[&] { p.SetMusicState(1); }, false}, {[&] { p.SetMusicState(0); }, true},
-        {[&] { p.SetGuideStep(0); }, false},  {[&] { p.SetGuideStep(1); }, true},
+        {[&] { p.SetSoundState(1); }, false},
+        {[&] { p.SetSoundState(0); }, true},
+        {[&] { p.SetMusicState(1); }, false},
+        {[&] { p.SetMusicState(0); }, true},
+        {[&] { p.SetGuideStep(0); }, false},
+        {[&] { p.SetGuideStep(1); }, true},
         {[&] { p.SetFirtInLevelLayer(true); }, true},
         {[&] { p.SetFirtInLevelLayer(false); }, false},  // once visited it stays
-        {[&] { p.CommentNumber(2); }, true},  {[&] { p.IsComment(true); }, true},
+        {[&] { p.CommentNumber(2); }, true},
+        {[&] { p.IsComment(true); }, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         int before = Saves(w);
@@ -247,15 +259,40 @@ TEST(PlayerProfile, TheSaveIsCompactJsonWithEveryFieldInOrder) {
     EXPECT_EQ(text.rfind("{\"Level\":0,\"Exp\":0,\"Gold\":0,", 0), 0u);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    const std::vector<std::string> expected{
-        "Level", "Exp", "Gold", "Diamonds", "Merit", "stage_level", "stage_id", "signInDay",
-        "is_facebook", "is_Sound", "is_Music", "is_upLevel", "is_ComeLevelLayer",
-        "specialStage_monster_number", "specialStage_boss_number", "guideSetp",
-        "gameOverNumber", "is_Com", "lauge", "_propdata", "ad_prop_time", "is_need_AD",
-        "_is_save_zero", "_is_first_pay", "_sign_day_number", "_look_video_number",
-        "_touch_video_number", "_complete_task_number", "_complete_common_number",
-        "_complete_ach_number", "_show_ads_number", "_click_ads_number", "_accelerate_number",
-        "_accelerate_time"};
+    const std::vector<std::string> expected{"Level",
+                                            "Exp",
+                                            "Gold",
+                                            "Diamonds",
+                                            "Merit",
+                                            "stage_level",
+                                            "stage_id",
+                                            "signInDay",
+                                            "is_facebook",
+                                            "is_Sound",
+                                            "is_Music",
+                                            "is_upLevel",
+                                            "is_ComeLevelLayer",
+                                            "specialStage_monster_number",
+                                            "specialStage_boss_number",
+                                            "guideSetp",
+                                            "gameOverNumber",
+                                            "is_Com",
+                                            "lauge",
+                                            "_propdata",
+                                            "ad_prop_time",
+                                            "is_need_AD",
+                                            "_is_save_zero",
+                                            "_is_first_pay",
+                                            "_sign_day_number",
+                                            "_look_video_number",
+                                            "_touch_video_number",
+                                            "_complete_task_number",
+                                            "_complete_common_number",
+                                            "_complete_ach_number",
+                                            "_show_ads_number",
+                                            "_click_ads_number",
+                                            "_accelerate_number",
+                                            "_accelerate_time"};
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(j["_propdata"].is_null());
     EXPECT_EQ(j["stage_id"], 1001);

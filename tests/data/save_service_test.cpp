@@ -14,7 +14,9 @@ using data_test::ReadFile;
 using data_test::WriteFile;
 namespace fs = std::filesystem;
 
-WriteReadDJsonData& Service() { return *WriteReadDJsonData::_instance; }
+WriteReadDJsonData& Service() {
+    return *WriteReadDJsonData::_instance;
+}
 
 TEST(SaveService, RoundTripsTheExactTextIncludingChinese) {
     DataWorld w;
@@ -113,7 +115,8 @@ TEST(SaveService, AnUnreadableFileIsKeptAsideNeverOverwritten) {
         EXPECT_EQ(engine::Debug::Errors().size(), 1u) << cases[i].what;
         EXPECT_FALSE(fs::exists(w.SavePath("Bad.json"))) << cases[i].what;
         // Each unreadable copy keeps a name of its own.
-        std::string aside = i == 0 ? "Bad.json.unreadable" : "Bad.json.unreadable-" + std::to_string(i + 1);
+        std::string aside =
+            i == 0 ? "Bad.json.unreadable" : "Bad.json.unreadable-" + std::to_string(i + 1);
         EXPECT_EQ(ReadFile(w.SavePath(aside)), cases[i].content) << cases[i].what;
     }
 }
@@ -169,17 +172,28 @@ TEST(SaveCipher, TheKeyIsASettingWithTheShippedDefault) {
     EXPECT_EQ(RSAEncryption::Decipher(shipped), "{}");
 }
 
-TEST(SaveCipher, TheKeyIsNeverLogged) {
-    setenv("SQUAD_SAVE_KEY", "NOT-A-VALID-KEY-but-secret-text", 1);
-    RSAEncryption::UseShippedKey();
-    DataWorld w;  // resets to the shipped key
+TEST(SaveCipher, TheKeySettingIsReadFromTheEnvironmentAndNeverLogged) {
+    DataWorld w;
     w.Launch();
+    std::string shipped = RSAEncryption::Encrypt("{}");
+    setenv("SQUAD_SAVE_KEY", "NOT-A-VALID-KEY-but-secret-text", 1);
+    RSAEncryption::ReadKeySetting();
+    EXPECT_EQ(RSAEncryption::Encrypt("{}"), shipped);
+    EXPECT_EQ(DataWorld::CountLog("SQUAD_SAVE_KEY is not 32 lower-case letters or digits"), 1);
+    setenv("SQUAD_SAVE_KEY", "zyxwvutsrqponmlkjihgfedcba987654", 1);
+    RSAEncryption::ReadKeySetting();
     unsetenv("SQUAD_SAVE_KEY");
+    EXPECT_NE(RSAEncryption::Encrypt("{}"), shipped);
+    // Saves under the setting, and unreadable files, log no key.
     WriteFile(w.SavePath("Bad.json"), "garbage");
     Service().LoadJsonFromFile("Bad.json");
     Service().ForceSaveJson("{}", "Ok.json");
+    EXPECT_EQ(Service().LoadJsonFromFile("Ok.json").value(), "{}");
+    RSAEncryption::UseShippedKey();
+    EXPECT_FALSE(Service().LoadJsonFromFile("Ok.json").has_value());  // another key: kept aside
     for (const auto& e : engine::Debug::Entries()) {
         EXPECT_EQ(e.text.find("q7m2x9k4"), std::string::npos) << e.text;
+        EXPECT_EQ(e.text.find("zyxwvuts"), std::string::npos) << e.text;
         EXPECT_EQ(e.text.find("secret-text"), std::string::npos) << e.text;
     }
 }

@@ -34,7 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using data_test::DataWorld;
 
-fs::path Shipped() { return fs::path(SQUAD_ASSETS_DIR); }
+fs::path Shipped() {
+    return fs::path(SQUAD_ASSETS_DIR);
+}
 
 struct TableCase {
     const char* resource;
@@ -43,26 +45,32 @@ struct TableCase {
 
 template <class Reader, class F>
 TableCase Case(const char* resource, F size) {
-    return {resource, [size](engine::GameObject* go) -> size_t { return size(*go->AddComponent<Reader>()); }};
+    return {resource,
+            [size](engine::GameObject* go) -> size_t { return size(*go->AddComponent<Reader>()); }};
 }
 
 const std::vector<TableCase>& Tables() {
     static const std::vector<TableCase> tables = {
         Case<ReadStageData>("Json/stageData_CH_an", [](auto& r) { return r.stget_list.size(); }),
-        Case<ReadMonsterData>("Json/monster_CH_an", [](auto& r) { return r.MomsterDataList.size(); }),
+        Case<ReadMonsterData>("Json/monster_CH_an",
+                              [](auto& r) { return r.MomsterDataList.size(); }),
         Case<ReadRolesData>("Json/role", [](auto& r) { return r.RolesDataList.size(); }),
         Case<ReadWeaponData>("Json/weapon", [](auto& r) { return r.WeaponDataList.size(); }),
         Case<ReadUserData>("Json/userData", [](auto& r) { return r.UserDataList.size(); }),
         Case<ReadChestData>("Json/chestData", [](auto& r) { return r.ChestDataList.size(); }),
-        Case<ReadGiftPakageData>("Json/packageData", [](auto& r) { return r.GiftPakageDataList.size(); }),
+        Case<ReadGiftPakageData>("Json/packageData",
+                                 [](auto& r) { return r.GiftPakageDataList.size(); }),
         Case<ReadShopData>("Json/shopData", [](auto& r) { return r.ShopDataList.size(); }),
         Case<ReadTaskData>("Json/taskData", [](auto& r) { return r.TaskDataList.size(); }),
-        Case<ReadAchievementData>("Json/achievementData", [](auto& r) { return r.AchievementDataList.size(); }),
+        Case<ReadAchievementData>("Json/achievementData",
+                                  [](auto& r) { return r.AchievementDataList.size(); }),
         Case<ReadEventData>("Json/eventData", [](auto& r) { return r.EventDataList.size(); }),
         Case<ReadMailData>("Json/mailData", [](auto& r) { return r.MailDataList.size(); }),
-        Case<ReadRouletteData>("Json/RouletteData", [](auto& r) { return r.RouletteDataList_List.size(); }),
+        Case<ReadRouletteData>("Json/RouletteData",
+                               [](auto& r) { return r.RouletteDataList_List.size(); }),
         Case<SevenDayReadData>("Json/SignData", [](auto& r) { return r.SevenDataList.size(); }),
-        Case<ReadSpecialStageData>("Json/specialStageData", [](auto& r) { return r.StageDataList.size(); }),
+        Case<ReadSpecialStageData>("Json/specialStageData",
+                                   [](auto& r) { return r.StageDataList.size(); }),
         Case<ReadChallengeStageData>("Json/ChallengeStageData",
                                      [](auto& r) { return r._challenge_stage_list.size(); }),
         Case<ReadBuffData>("Json/buffData", [](auto& r) { return r.BuffDataList.size(); }),
@@ -70,7 +78,9 @@ const std::vector<TableCase>& Tables() {
     return tables;
 }
 
-fs::path TableFile(const std::string& resource) { return Shipped() / "Resources" / (resource + ".json"); }
+fs::path TableFile(const std::string& resource) {
+    return Shipped() / "Resources" / (resource + ".json");
+}
 
 engine::EngineConfig ShippedConfig() {
     engine::EngineConfig cfg;
@@ -160,20 +170,27 @@ TEST(ShippedContent, TablesHoldTogether) {
         EXPECT_EQ(s.ID, 1001 + static_cast<int>(i)) << "stage at position " << i;
         EXPECT_FALSE(s._time_list.empty()) << "stage " << s.ID << " has no waves";
         for (const auto& group : s._monster_list)
-            for (int id : group) EXPECT_TRUE(monsters.Contains(id)) << "stage " << s.ID << " monster " << id;
-        EXPECT_TRUE(s.BOSS <= 0 || monsters.Contains(s.BOSS)) << "stage " << s.ID << " boss " << s.BOSS;
+            for (int id : group)
+                EXPECT_TRUE(monsters.Contains(id)) << "stage " << s.ID << " monster " << id;
+        EXPECT_TRUE(s.BOSS <= 0 || monsters.Contains(s.BOSS))
+            << "stage " << s.ID << " boss " << s.BOSS;
         for (int id : s._Event_list)
-            EXPECT_TRUE(id <= 0 || ReadEventData::_instance->EventDataList.Contains(id)) << "stage " << s.ID << " event " << id;
+            EXPECT_TRUE(id <= 0 || ReadEventData::_instance->EventDataList.Contains(id))
+                << "stage " << s.ID << " event " << id;
         for (int id : s._Task_list)
-            EXPECT_TRUE(ReadTaskData::_instance->TaskDataList.Contains(id)) << "stage " << s.ID << " task " << id;
+            EXPECT_TRUE(ReadTaskData::_instance->TaskDataList.Contains(id))
+                << "stage " << s.ID << " task " << id;
         for (int id : s._Reward_list)
             EXPECT_TRUE(id <= 0 || chests.Contains(id)) << "stage " << s.ID << " chest " << id;
         EXPECT_TRUE(std::is_sorted(s._Star_List.begin(), s._Star_List.end())) << "stage " << s.ID;
     }
     for (const auto& sp : ReadSpecialStageData::_instance->StageDataList) {
-        EXPECT_TRUE(ReadStageData::_instance->StageDataList.Contains(sp->ID)) << "special stage " << sp->ID;
-        for (const auto& w : sp->_monster_list) EXPECT_TRUE(monsters.Contains(w._type)) << "special " << sp->ID;
-        for (const auto& w : sp->_boss_list) EXPECT_TRUE(monsters.Contains(w._type)) << "special " << sp->ID;
+        EXPECT_TRUE(ReadStageData::_instance->StageDataList.Contains(sp->ID))
+            << "special stage " << sp->ID;
+        for (const auto& w : sp->_monster_list)
+            EXPECT_TRUE(monsters.Contains(w._type)) << "special " << sp->ID;
+        for (const auto& w : sp->_boss_list)
+            EXPECT_TRUE(monsters.Contains(w._type)) << "special " << sp->ID;
     }
     // Challenge: at least two difficulties of 15 levels.
     std::set<int> difficulties;
@@ -196,7 +213,8 @@ TEST(ShippedContent, TablesHoldTogether) {
     for (int t = 1; t <= 9; ++t) {
         std::string noRow, noWeapon;
         for (int rank = 1; rank <= 100; ++rank) {
-            if (!roles->GetStaticData(static_cast<RoleType>(t), rank)) noRow += " " + std::to_string(rank);
+            if (!roles->GetStaticData(static_cast<RoleType>(t), rank))
+                noRow += " " + std::to_string(rank);
             if (ReadWeaponData::_instance->GetStaticData(static_cast<RoleType>(t), rank).ID == -1)
                 noWeapon += " " + std::to_string(rank);
         }
@@ -217,18 +235,22 @@ TEST(ShippedContent, TablesHoldTogether) {
     EXPECT_TRUE(buffs.Contains(9001));
 
     // Chests and what names them.
-    for (const auto& c : chests) EXPECT_TRUE(chests.Contains(c->UP_ID)) << "chest " << c->ID << " upgrades to " << c->UP_ID;
+    for (const auto& c : chests)
+        EXPECT_TRUE(chests.Contains(c->UP_ID)) << "chest " << c->ID << " upgrades to " << c->UP_ID;
     for (const auto& e : ReadEventData::_instance->EventDataList)
-        EXPECT_TRUE(ReadMailData::_instance->MailDataList.Contains(e->RewardContent)) << "event " << e->ID << " mail";
+        EXPECT_TRUE(ReadMailData::_instance->MailDataList.Contains(e->RewardContent))
+            << "event " << e->ID << " mail";
     for (const auto& t : ReadTaskData::_instance->TaskDataList)
-        EXPECT_TRUE(t->TaskID == 0 || ReadTaskData::_instance->TaskDataList.Contains(t->TaskID)) << "task " << t->ID;
+        EXPECT_TRUE(t->TaskID == 0 || ReadTaskData::_instance->TaskDataList.Contains(t->TaskID))
+            << "task " << t->ID;
     for (const auto& g : ReadGiftPakageData::_instence->GiftPakageDataList)
         for (const auto& item : g->GiftRewardList)
             EXPECT_TRUE(item.type != 5 || chests.Contains(item.id)) << "gift " << g->ID;
     for (const auto& s : ReadShopData::_instance->GetShopDataByType(2))
         EXPECT_TRUE(chests.Contains(s->Number)) << "shop " << s->ID;
     for (const auto& r : ReadRouletteData::_instence->RouletteDataList_List)
-        EXPECT_TRUE(r->type != 5 || chests.Contains(static_cast<int>(r->value))) << "roulette " << r->ID;
+        EXPECT_TRUE(r->type != 5 || chests.Contains(static_cast<int>(r->value)))
+            << "roulette " << r->ID;
     EXPECT_EQ(SevenDayReadData::_instence->SevenDataList.size(), 8u);
 }
 

@@ -110,7 +110,8 @@ TEST(TableReaders, UserLookupMatchesTheLevelColumnNotTheId) {
     const Case cases[] = {{1, 101}, {3, 103}, {5, 105}, {6, 0}, {101, 0}};
     for (const auto& c : cases) {
         auto record = ReadUserData::_instance->GetStructData(c.level);
-        if (c.id == 0) EXPECT_EQ(record, nullptr) << c.level;
+        if (c.id == 0)
+            EXPECT_EQ(record, nullptr) << c.level;
         else {
             ASSERT_NE(record, nullptr) << c.level;
             EXPECT_EQ(record->ID, c.id);
@@ -129,15 +130,16 @@ TEST(TableReaders, RoleScansAndUnlockOrder) {
     w.Launch(false);
     engine::GameObject::Create("readers")->AddComponent<ReadRolesData>();
     auto* roles = ReadRolesData::_instance.Get();
-    EXPECT_EQ(roles->GetUnlockRole(4), (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::MEDIC}));
+    EXPECT_EQ(roles->GetUnlockRole(4),
+              (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::MEDIC}));
     EXPECT_TRUE(roles->GetUnlockRole(2).empty());
-    EXPECT_EQ(roles->GetAllRole(), (std::vector<RoleType>{RoleType::SGMAN, RoleType::RIFLEMAN,
-                                                          RoleType::GRENADIER, RoleType::MEDIC,
-                                                          RoleType::SNIPER}));
+    EXPECT_EQ(roles->GetAllRole(),
+              (std::vector<RoleType>{RoleType::SGMAN, RoleType::RIFLEMAN, RoleType::GRENADIER,
+                                     RoleType::MEDIC, RoleType::SNIPER}));
     // Unlock levels 5, 4, 3, 4, 1 in table order, exchanged as the sort goes.
-    EXPECT_EQ(roles->GetTypeList(), (std::vector<RoleType>{RoleType::SNIPER, RoleType::GRENADIER,
-                                                           RoleType::MEDIC, RoleType::RIFLEMAN,
-                                                           RoleType::SGMAN}));
+    EXPECT_EQ(roles->GetTypeList(),
+              (std::vector<RoleType>{RoleType::SNIPER, RoleType::GRENADIER, RoleType::MEDIC,
+                                     RoleType::RIFLEMAN, RoleType::SGMAN}));
     EXPECT_EQ(roles->GetStaticData(RoleType::RIFLEMAN, 2)->ID, 3);
     EXPECT_EQ(roles->GetStaticData(RoleType::RIFLEMAN, 9), nullptr);
     EXPECT_THROW(roles->GetStaticDataByID(99), std::out_of_range);
@@ -169,8 +171,13 @@ TEST(TableReaders, ScansAnswerEmptyOrNoneAndLookupsOfAbsentIdsFail) {
     EXPECT_TRUE(ReadShopData::_instance->GetShopDataByType(7).empty());
     EXPECT_EQ(ReadShopData::_instance->GetShopDataByType(1).size(), 2u);
     EXPECT_EQ(ReadEventData::_instance->GetOverallData().size(), 1u);
-    EXPECT_EQ(ReadAchievementData::_instance->GetStructData(DataStruct::AchievementType::KILL_ENEMY, 2)->ID, 2);
-    EXPECT_EQ(ReadAchievementData::_instance->GetStructData(DataStruct::AchievementType::KILL_BOSS, 1), nullptr);
+    EXPECT_EQ(
+        ReadAchievementData::_instance->GetStructData(DataStruct::AchievementType::KILL_ENEMY, 2)
+            ->ID,
+        2);
+    EXPECT_EQ(
+        ReadAchievementData::_instance->GetStructData(DataStruct::AchievementType::KILL_BOSS, 1),
+        nullptr);
     EXPECT_EQ(ReadAchievementData::_instance->GetAddData().size(), 2u);
     EXPECT_EQ(ReadChallengeStageData::_instance->GetStructByLevel(2, 15)->ID, 215);
     EXPECT_EQ(ReadChallengeStageData::_instance->GetStructByLevel(3, 1), nullptr);
@@ -210,21 +217,26 @@ TEST(TableReaders, ABrokenTableFailsNamingTableRecordAndColumn) {
         const char* message;
     };
     const Case cases[] = {
-        {"Resources/Json/role.json", R"({"role":[{"ID":1,"Type":1,"Rank":1},{"ID":2,"Type":1,"Rank":"x"}]})",
+        {"Resources/Json/role.json",
+         R"({"role":[{"ID":1,"Type":1,"Rank":1},{"ID":2,"Type":1,"Rank":"x"}]})",
          "Json/role: record 1 (ID 2), column Rank: expected an integer"},
         {"Resources/Json/stageData_CH_an.json",
          R"({"stageData":[{"ID":1001,"Time":"5|1|0|30|2","Task":"1||2"}]})",
-         "Json/stageData_CH_an: record 0 (ID 1001), column Task: expected a whole number, found \"\""},
+         "Json/stageData_CH_an: record 0 (ID 1001), column Task: expected a whole number, found "
+         "\"\""},
         {"Resources/Json/stageData_CH_an.json",
          R"({"stageData":[{"ID":1001,"Monster_Type":"3;;4"}]})",
          "Json/stageData_CH_an: record 0 (ID 1001), column Monster_Type: expected a whole number"},
         {"Resources/Json/buffData.json", R"({"buffData":[{"ID":1},{"ID":1}]})",
          "Json/buffData: record 1 (ID 1), column ID: duplicate ID 1"},
-        {"Resources/Json/specialStageData.json", R"({"specialStageData":[{"ID":1001,"Number":"3"}]})",
-         "Json/specialStageData: record 0 (ID 1001), column Number: expected the least and the most number"},
+        {"Resources/Json/specialStageData.json",
+         R"({"specialStageData":[{"ID":1001,"Number":"3"}]})",
+         "Json/specialStageData: record 0 (ID 1001), column Number: expected the least and the "
+         "most number"},
         {"Resources/Json/chestData.json", R"({"chestData":[{"ID":1,"RewardContent":"1|x"}]})",
          "Json/chestData: record 0 (ID 1), column RewardContent: expected a whole number"},
-        {"Resources/Json/userData.json", R"({"userData":{"ID":1}})", "Json/userData: userData: expected a list"},
+        {"Resources/Json/userData.json", R"({"userData":{"ID":1}})",
+         "Json/userData: userData: expected a list"},
         {"Resources/Json/mailData.json", R"({"mailData":[)", "Json/mailData: bad JSON"},
     };
     for (const auto& c : cases) {
@@ -233,7 +245,8 @@ TEST(TableReaders, ABrokenTableFailsNamingTableRecordAndColumn) {
         bool found = false;
         for (const auto& e : engine::Debug::Errors())
             if (e.find(c.message) != std::string::npos) found = true;
-        EXPECT_TRUE(found) << c.file << "\nwanted: " << c.message << "\ngot:\n" << DataWorld::AllErrors();
+        EXPECT_TRUE(found) << c.file << "\nwanted: " << c.message << "\ngot:\n"
+                           << DataWorld::AllErrors();
     }
     // The broken table is not half loaded.
     DataWorld w({{"Resources/Json/role.json", cases[0].text}});
@@ -281,7 +294,8 @@ TEST(Records, ChestFragmentsSkipRolesAtTheirMaximum) {
     auto chest = ReadChestData::_instance->GetStructData(3);  // MEDIC 50, GRENADIER 50
     // Both roles have rows up to rank 3 only: at level 3 they are at their maximum.
     for (RoleType t : {RoleType::MEDIC, RoleType::GRENADIER})
-        while (RolesDataManage::_instance->GetRoleLevel(t) < 3) RolesDataManage::_instance->UpLevelUnlockRole(t);
+        while (RolesDataManage::_instance->GetRoleLevel(t) < 3)
+            RolesDataManage::_instance->UpLevelUnlockRole(t);
     EXPECT_EQ(chest->GetRoleFragment(), 1);
     // With MEDIC below its maximum, only MEDIC can be drawn.
     RolesDataManage::_instance->_rolesList[2].second->level = 2;

@@ -1,9 +1,10 @@
 // Account buffs: rebuilt from the player level and the social-link flag, applied in order.
+#include "lobby/buff_data_manage.h"
+
 #include <gtest/gtest.h>
 
 #include "data/data_world.h"
 #include "data/player_data_manage.h"
-#include "lobby/buff_data_manage.h"
 
 namespace {
 
@@ -13,16 +14,19 @@ using DataStruct::BuffType;
 // Level 1 grants nothing; 2 two damage percents (10, 20); 3 a flat HP 50, then an HP percent
 // 10; 4 a fire-rate percent 25.
 DataWorld::Tables BuffTables() {
-    return {{"Resources/Json/buffData.json",
-             R"({"buffData":[{"ID":1,"Type":4,"UpType":1,"UpNumber":10},{"ID":2,"Type":4,"UpType":1,"UpNumber":20},)"
-             R"({"ID":3,"Type":1,"UpType":2,"UpNumber":50},{"ID":4,"Type":1,"UpType":1,"UpNumber":10},)"
-             R"({"ID":5,"Type":5,"UpType":1,"UpNumber":25},{"ID":9001,"Type":2,"UpType":1,"UpNumber":10}]})"},
-            {"Resources/Json/userData.json",
-             R"({"userData":[{"ID":1,"Level":1,"Exp":0,"Buff":"0"},{"ID":2,"Level":2,"Exp":10,"Buff":"1|2"},)"
-             R"({"ID":3,"Level":3,"Exp":10,"Buff":"3|4"},{"ID":4,"Level":4,"Exp":10,"Buff":"5"}]})"}};
+    return {
+        {"Resources/Json/buffData.json",
+         R"({"buffData":[{"ID":1,"Type":4,"UpType":1,"UpNumber":10},{"ID":2,"Type":4,"UpType":1,"UpNumber":20},)"
+         R"({"ID":3,"Type":1,"UpType":2,"UpNumber":50},{"ID":4,"Type":1,"UpType":1,"UpNumber":10},)"
+         R"({"ID":5,"Type":5,"UpType":1,"UpNumber":25},{"ID":9001,"Type":2,"UpType":1,"UpNumber":10}]})"},
+        {"Resources/Json/userData.json",
+         R"({"userData":[{"ID":1,"Level":1,"Exp":0,"Buff":"0"},{"ID":2,"Level":2,"Exp":10,"Buff":"1|2"},)"
+         R"({"ID":3,"Level":3,"Exp":10,"Buff":"3|4"},{"ID":4,"Level":4,"Exp":10,"Buff":"5"}]})"}};
 }
 
-BuffDataManage& Buffs() { return *BuffDataManage::_instance; }
+BuffDataManage& Buffs() {
+    return *BuffDataManage::_instance;
+}
 
 void AtLevel(int level) {
     PlayerDataManage::_instance->_save_data.Level = level;
@@ -55,13 +59,11 @@ TEST(BuffDataManage, BuffsApplyByTypeAndAddTypeInOrder) {
         float expected;
     };
     const Case cases[] = {
-        {100, BuffType::UP_DAMAGE, 1, 132},    // percents compound
-        {100, BuffType::UP_DAMAGE, 2, 100},    // no flat damage buff
+        {100, BuffType::UP_DAMAGE, 1, 132},       // percents compound
+        {100, BuffType::UP_DAMAGE, 2, 100},       // no flat damage buff
         {1.0f, BuffType::UP_FREQUENCY, 1, 0.8f},  // divides the interval
-        {1.0f, BuffType::UP_FREQUENCY, 0, 1.25f},
-        {1000, BuffType::UP_HP, 2, 1050},
-        {1050, BuffType::UP_HP, 1, 1155},
-        {1, BuffType::UP_HP, 0, 1.1f},
+        {1.0f, BuffType::UP_FREQUENCY, 0, 1.25f}, {1000, BuffType::UP_HP, 2, 1050},
+        {1050, BuffType::UP_HP, 1, 1155},         {1, BuffType::UP_HP, 0, 1.1f},
         {10, BuffType::UP_GOLD, 1, 10},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 // The role service: first-run ownership, paid level-up and advance, unlocks, fragments,
 // upgrade gains, the guide loan and the shape of "RolesDataManage.json".
+#include "lobby/roles_data_manage.h"
+
 #include <gtest/gtest.h>
 
 #include "data/data_world.h"
 #include "data/player_data_manage.h"
-#include "lobby/roles_data_manage.h"
 
 namespace {
 
@@ -23,13 +24,21 @@ DataWorld::Tables RoleTables() {
     for (auto [type, unlock] : kinds) {
         int top = type == 1 ? 52 : 3;
         for (int rank = 1; rank <= top; ++rank) {
-            roles.push_back({{"ID", type * 1000 + rank}, {"Type", type}, {"Rank", rank},
-                             {"HP", 100 + 10 * rank}, {"Weapon_Rank", 1 + rank / 10},
-                             {"PieceNumber", rank}, {"DiamondNumber", rank}, {"GoldNumber", 100 * rank},
+            roles.push_back({{"ID", type * 1000 + rank},
+                             {"Type", type},
+                             {"Rank", rank},
+                             {"HP", 100 + 10 * rank},
+                             {"Weapon_Rank", 1 + rank / 10},
+                             {"PieceNumber", rank},
+                             {"DiamondNumber", rank},
+                             {"GoldNumber", 100 * rank},
                              {"Unlook_Level", unlock}});
             bool flat = rank == 4 || rank == 5;  // no weapon gain from 4 to 5
-            weapons.push_back({{"ID", type * 1000 + rank}, {"Role_Type", type}, {"Level", rank},
-                               {"Attack", flat ? 40 : 10 * rank}, {"Attack_Rate", flat ? 0.5 : 1.0 / rank},
+            weapons.push_back({{"ID", type * 1000 + rank},
+                               {"Role_Type", type},
+                               {"Level", rank},
+                               {"Attack", flat ? 40 : 10 * rank},
+                               {"Attack_Rate", flat ? 0.5 : 1.0 / rank},
                                {"Critical", flat ? 0.1 : 0.01 * rank}});
         }
     }
@@ -37,8 +46,12 @@ DataWorld::Tables RoleTables() {
             {"Resources/Json/weapon.json", Table("weapon", weapons)}};
 }
 
-RolesDataManage& Roles() { return *RolesDataManage::_instance; }
-PlayerDataManage& Profile() { return *PlayerDataManage::_instance; }
+RolesDataManage& Roles() {
+    return *RolesDataManage::_instance;
+}
+PlayerDataManage& Profile() {
+    return *PlayerDataManage::_instance;
+}
 
 std::vector<RoleType> Types(const std::vector<RolesDataManage::Record>& records) {
     std::vector<RoleType> out;
@@ -60,7 +73,8 @@ TEST(RolesDataManage, AFirstRunOwnsTheRolesOfLevelZeroAndSavesOnce) {
     for (const auto& [type, record] : Roles()._rolesList) order.push_back(type);
     EXPECT_EQ(order, (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN, RoleType::MEDIC,
                                             RoleType::BAZOOKA}));
-    EXPECT_EQ(Types(Roles().GetUsedRole()), (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
+    EXPECT_EQ(Types(Roles().GetUsedRole()),
+              (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
     EXPECT_EQ(Roles().GetRoleLevel(RoleType::MEDIC), 0);
     EXPECT_EQ(w.ReadSave(kSave),
               R"({"RIFLEMAN":{"type":1,"level":1,"MaxLevel":50,"piece_number":0,"is_advanced":0},)"
@@ -69,7 +83,8 @@ TEST(RolesDataManage, AFirstRunOwnsTheRolesOfLevelZeroAndSavesOnce) {
               R"("BAZOOKA":{"type":5,"level":0,"MaxLevel":50,"piece_number":0,"is_advanced":0}})");
     // A relaunch reads the same roles in the same order and writes nothing.
     w.Launch();
-    EXPECT_EQ(Types(Roles().GetUsedRole()), (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
+    EXPECT_EQ(Types(Roles().GetUsedRole()),
+              (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
     EXPECT_EQ(DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string()), 0);
 }
 
@@ -98,7 +113,10 @@ TEST(RolesDataManage, AShortageOfAnyPriceChangesNothing) {
     };
     // Rank 2 costs 2 fragments, 2 diamonds and 200 gold.
     const Case cases[] = {
-        {2, 200, 2, true}, {2, 200, 1, false}, {1, 200, 2, false}, {2, 199, 2, false},
+        {2, 200, 2, true},
+        {2, 200, 1, false},
+        {1, 200, 2, false},
+        {2, 199, 2, false},
     };
     for (const auto& c : cases) {
         DataWorld w(RoleTables());
@@ -110,7 +128,8 @@ TEST(RolesDataManage, AShortageOfAnyPriceChangesNothing) {
         EXPECT_EQ(r.IsUpRoleLevel(RoleType::RIFLEMAN), c.rises);
         engine::Debug::ClearLog();
         r.UpRoleLevel(RoleType::RIFLEMAN);
-        EXPECT_EQ(r.GetRoleLevel(RoleType::RIFLEMAN), c.rises ? 3 : 2) << c.pieces << c.gold << c.diamonds;
+        EXPECT_EQ(r.GetRoleLevel(RoleType::RIFLEMAN), c.rises ? 3 : 2)
+            << c.pieces << c.gold << c.diamonds;
         EXPECT_EQ(r._rolesList[0].second->piece_number, c.rises ? 0 : c.pieces);
         EXPECT_EQ(Profile().GetGoldNumber(), c.rises ? 0 : c.gold);
         EXPECT_EQ(Profile().GetDiamondNumber(), c.rises ? 0 : c.diamonds);
@@ -170,10 +189,12 @@ TEST(RolesDataManage, UpgradeGains) {
     auto& r = Roles();
     auto gains = [&](int rank) {
         std::vector<std::pair<UpLevelType, float>> out;
-        for (const auto& g : r.GetUpLevelData(RoleType::RIFLEMAN, rank)) out.emplace_back(g._type, g._number);
+        for (const auto& g : r.GetUpLevelData(RoleType::RIFLEMAN, rank))
+            out.emplace_back(g._type, g._number);
         return out;
     };
-    EXPECT_EQ(gains(1), (std::vector<std::pair<UpLevelType, float>>{{UpLevelType::WEAPONUP, 1.0f}}));
+    EXPECT_EQ(gains(1),
+              (std::vector<std::pair<UpLevelType, float>>{{UpLevelType::WEAPONUP, 1.0f}}));
     // From 4 to 5 only the HP grows.
     EXPECT_EQ(gains(5), (std::vector<std::pair<UpLevelType, float>>{{UpLevelType::HP, 10.0f}}));
     // From 9 to 10 the weapon rank rises and every figure grows.
@@ -214,7 +235,8 @@ TEST(RolesDataManage, TheGuideLoanNeverReachesTheFile) {
 TEST(RolesDataManage, LoadingKeepsTheFileAndAddsWhatItLacks) {
     DataWorld w(RoleTables());
     // SNIPER is not in the table; SGMAN, MEDIC and BAZOOKA are not in the file.
-    w.WriteSave(kSave, R"({"SNIPER":{"type":9,"level":7},"RIFLEMAN":{"level":4,"piece_number":2}})");
+    w.WriteSave(kSave,
+                R"({"SNIPER":{"type":9,"level":7},"RIFLEMAN":{"level":4,"piece_number":2}})");
     w.Launch();
     auto& r = Roles();
     std::vector<RoleType> order;
@@ -235,7 +257,8 @@ TEST(RolesDataManage, AFileWithAnUnknownRoleIsKeptAsideAndTheRolesStartFresh) {
     w.WriteSave(kSave, R"({"GENERAL":{"level":9}})");
     w.Launch();
     EXPECT_EQ(w.ReadSave("RolesDataManage.json.unreadable"), R"({"GENERAL":{"level":9}})");
-    EXPECT_EQ(Types(Roles().GetUsedRole()), (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
+    EXPECT_EQ(Types(Roles().GetUsedRole()),
+              (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
 }
 
 }  // namespace
