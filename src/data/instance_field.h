@@ -7,12 +7,16 @@
 
 class InstanceField {
   public:
-    // Answers false (and destroys the newcomer's object) when another live object holds the
-    // field.
+    // Answers false (and destroys the newcomer) when another live object holds the field.
     template <class T>
     static bool Publish(engine::Ref<T>& field, T* self) {
         if (field && field.Get() != self) {
-            engine::Destroy(self->GetGameObject());
+            // A copy on the services object itself goes alone; a copy elsewhere takes its
+            // object with it.
+            if (field->GetGameObject() == self->GetGameObject())
+                engine::Destroy(self);
+            else
+                engine::Destroy(self->GetGameObject());
             return false;
         }
         field = engine::Ref<T>(self);

@@ -63,6 +63,18 @@ TEST(GameServices, ThereIsOneCopyAndASecondDestroysItself) {
     EXPECT_EQ(DataWorld::CountLog("PlayerDataManage.json数据读取成功"), loads);
 }
 
+TEST(GameServices, ASecondCopyOnTheSameObjectGoesAlone) {
+    DataWorld w;
+    w.Launch();
+    engine::GameObject* root = WriteReadDJsonData::_instance->GetGameObject();
+    auto* extra = root->AddComponent<RolesDataManage>();
+    w.Step();
+    EXPECT_NE(RolesDataManage::_instance.Get(), extra);
+    EXPECT_EQ(root->GetComponents<RolesDataManage>().size(), 1u);
+    EXPECT_TRUE(PlayerDataManage::_instance);
+    EXPECT_EQ(engine::GameObject::Find(GameServices::kObjectName), root);
+}
+
 TEST(GameServices, TheServicesLiveAcrossSceneLoads) {
     DataWorld w;
     w.Launch();
