@@ -91,6 +91,7 @@ struct Engine::Internals {
     int wakeDepth = 0;
     std::vector<Ref<Behaviour>> pendingWake;
     std::vector<Object*> destroyQueue;
+    std::vector<Transform*> movedTransforms;  // changed since the last TakeMovedTransforms
     TimerHeap delayedDestroyHeap;
     std::unordered_map<uint64_t, Ref<Object>> delayedDestroys;
 
@@ -147,6 +148,8 @@ public:
     static void StopRoutinesOf(Behaviour* b);
     static void ForgetBehaviour(Behaviour* b);
     static void AddObject(std::unique_ptr<GameObject> go);
+    // Hands over the transforms whose local pose or parent changed since the last call.
+    static void TakeMovedTransforms(std::vector<Transform*>& out);
     static void RunRoutinePhase();
     static void RunInvokePhase();
     static void RunSceneLoads();

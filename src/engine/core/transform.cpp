@@ -4,7 +4,30 @@
 
 namespace engine {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (movedIndex_ == kNotMoved) return;
+    Engine* e = Engine::TryCurrent();
+    if (!e) return;
+    auto& list = e->In().movedTransforms;
+    if (movedIndex_ < list.size() && list[movedIndex_] == this) {
+        list[movedIndex_] = list.back();
+        list[movedIndex_]->movedIndex_ = movedIndex_;
+        list.pop_back();
+    }
+}
+
+void Transform::NoteMoved() {
+    auto& list = EngineInternals::In().movedTransforms;
+    movedIndex_ = static_cast<uint32_t>(list.size());
+    list.push_back(this);
+}
+
+void EngineInternals::TakeMovedTransforms(std::vector<Transform*>& out) {
+    auto& list = In().movedTransforms;
+    out.swap(list);
+    list.clear();
+    for (Transform* t : out) t->movedIndex_ = Transform::kNotMoved;
+}
 
 Vector3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -12,6 +35,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
     OnLocalPositionChanged();
 }
 
@@ -21,6 +45,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).Normalized();
+    Moved();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -52,13 +77,18 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) localRotation_ = (localRotation_ * q).Normalized();
-    else SetRotation(q * Rotation());
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * q).Normalized();
+        Moved();
+    } else {
+        SetRotation(q * Rotation());
+    }
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
+        Moved();
     } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
     }
@@ -90,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

@@ -2,6 +2,7 @@
 // from the parents on each read.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,14 +22,24 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
+        Moved();
         OnLocalPositionChanged();
     }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Moved();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 p);
@@ -93,6 +104,14 @@ protected:
 private:
     friend class GameObject;
     friend class EngineInternals;
+    // Every change of the local pose or the parent lists the transform once, so that systems
+    // caching world poses (the physics grid) refresh only what moved.
+    void Moved() {
+        if (movedIndex_ == kNotMoved) NoteMoved();
+    }
+    void NoteMoved();
+    static constexpr uint32_t kNotMoved = UINT32_MAX;
+    uint32_t movedIndex_ = kNotMoved;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};

@@ -1,0 +1,16 @@
+#include "engine/physics/rigidbody.h"
+
+#include "engine/physics/physics_system.h"
+
+namespace engine {
+
+Rigidbody::Rigidbody() {
+    PhysicsSystem::Get().AddBody(this);
+}
+
+Rigidbody::~Rigidbody() {
+    if (Engine* e = Engine::TryCurrent())
+        if (auto* s = e->FindSystem<PhysicsSystem>()) s->RemoveBody(this);
+}
+
+}  // namespace engine
