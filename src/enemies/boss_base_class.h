@@ -1,0 +1,103 @@
+// Base of every boss: record stats scaled by level, health and its bar, hit flash, slow-down,
+// chase of a target soldier, animator state, navigation stop and resume, death with coins.
+// The detection loop and the blow of each boss class are built from the helpers here.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "enemies/boss_base_state.h"
+#include "enemies/boss_base_type.h"
+#include "enemies/boss_buff_object_type.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/render/material.h"
+
+namespace engine {
+class Animator;
+class CapsuleCollider;
+class Collider;
+class NavMeshAgent;
+}  // namespace engine
+class PlayerControll;
+
+class BossBaseClass : public engine::Behaviour {
+  public:
+    bool IsPropSlowdown = false;
+    float SlowContinueTime = 0;
+    float SlowUsedTime = 0;
+    std::vector<engine::Ref<engine::Collider>> Targets;
+    BossBaseState _boss_state = BossBaseState::NONE;
+    int _enemy_id = 0;
+    BossBaseType _boss_type{};
+    int64_t enemy_hp = 10;
+    int64_t enemy_max_hp = 10;
+    float _min_speed = 0.5f;
+    float _max_speed = 2.5f;
+    float _attack_range = 2;
+    float _track_range = 5;
+    int _attack = 1;
+    float _attack_rate = 2;
+    engine::Ref<engine::Animator> _enemy_animator;
+    bool is_hit = false;
+    float _hit_time = 0;
+    engine::Ref<engine::NavMeshAgent> _mesh_agent;
+    engine::Ref<engine::CapsuleCollider> _cap_col;
+    bool is_death = false;
+    engine::Ref<engine::GameObject> _target_obj;
+    engine::MaterialRef _boss_mater;
+    bool is_attack_player = false;
+    float orginMax_speed = 0;
+    float orginmin_speed = 0;
+    std::map<BossBuffObjectType, engine::Ref<engine::GameObject>> all_buff;
+    bool is_surplus = false;
+
+    virtual void SetBossData(int _id, int _boss_level);
+    virtual void SetBossDataByChallenge(float _hp_scale, float _attack_scale);
+    virtual void EnemyHit(int64_t _number);
+    virtual void EnemyDeath();
+    virtual void SetBossState(BossBaseState _state);
+
+    void BossInit();
+    void InitSlow();
+    void UpdateBossBase();
+    void UpdateSlow();
+    void SlowDown(float SlowPercent);
+    void SlowDown(float SlowPercent, float ContinueTime);
+    void RestoreSpeed();
+    void SetStopAI();
+    void SetStarAI();
+    void StartAttackPlayer();
+    void EndAttackPlayer();
+    void DestroyEnemy();
+    engine::Routine CoinCreat();
+
+    static float AttackFactor(int level);
+    static float HpFactor(int level);
+
+    ENGINE_METHODS(BossBaseClass, Behaviour, ENGINE_METHOD(BossBaseClass, DestroyEnemy))
+    std::string ClassName() const override { return "BossBaseClass"; }
+
+  protected:
+    void OnDestroy() override;
+
+    // The nearest living soldier within `_track_range` whose squared distance is strictly
+    // below `limitSq` (ties keep the query's first); fills `Targets`. Answers its squared
+    // distance in `distSq`.
+    engine::GameObject* FindNearestSoldier(float limitSq, float* distSq = nullptr);
+    // One pass of the standard loop once a target is known: move to it or decide to strike
+    // ("HitPlayer" by name after 0.2 s).
+    void StandardMoveOrAttack(engine::GameObject* target, float distSq);
+    // The patrol when no soldier is in reach.
+    void StandardPatrol();
+    // The standard blow: the nearest living soldier strictly within `_attack_range`.
+    void StandardHitPlayer();
+    void FaceTarget(engine::Vector3 point);
+    bool StageOver() const;
+
+  private:
+    uint64_t slowSub_ = 0;
+    uint64_t restoreSub_ = 0;
+    bool subscribed_ = false;
+};

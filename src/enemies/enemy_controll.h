@@ -1,0 +1,95 @@
+// The behaviour of every common enemy: walks to the squad on the navigation mesh, bites the
+// nearest soldier in reach, flinches when hit and on death drops coins and counts the kill.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "enemies/monster_buff_object_type.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/math/vector.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+class CapsuleCollider;
+class Collider;
+class CrowdAnimationPlayer;
+class NavMeshAgent;
+}  // namespace engine
+
+class EnemyControll : public engine::Behaviour {
+  public:
+    std::map<MonsterBuffObjectType, engine::Ref<engine::GameObject>> all_buff;
+    std::vector<engine::Ref<engine::Collider>> Targets;
+    int _enemy_id = 0;
+    int64_t enemy_hp = 10;
+    float _min_speed = 0.5f;
+    float _max_speed = 2.5f;
+    float _attack_range = 2;
+    float _track_range = 5;
+    int _attack = 1;
+    float _attack_rate = 2;
+    engine::Ref<engine::CrowdAnimationPlayer> _enemy_animator;
+    bool is_hit = false;
+    float _hit_time = 0;
+    bool is_Repel = false;
+    engine::Vector3 _repel_point;
+    engine::Vector3 _repel_startPoint;
+    float _repel_pro = 0;
+    engine::Ref<engine::NavMeshAgent> _mesh_agent;
+    engine::Ref<engine::CapsuleCollider> _cap_col;
+    bool is_death = false;
+    engine::Ref<engine::GameObject> _target_obj;
+    bool is_Track = false;
+    float _sound_time = 3;
+    engine::PrefabRef _death_boom_effect;
+    engine::PrefabRef _hit_enemy;
+    bool is_surplus = false;
+    std::string _run_motion_name = "Run";
+    float _delay_attack = 0;
+    bool IsPropSlowdown = false;
+    float SlowContinueTime = 0;
+    float SlowUsedTime = 0;
+    float orginMax_speed = 0;
+    float orginmin_speed = 0;
+
+    // Stats of monster `_id` scaled by the level.
+    void SetData(int _id, int _stage_level);
+    // Stats of monster `_id` times the challenge multiples, with no level curve.
+    void SetChallengeData(int _id, float _hp_scale, float _attack_scale);
+    void EnemyHit(int64_t _number);
+    void EnemyRepel();
+    void EnemyDeath();
+    // Adds the screen-edge tip once.
+    void AddTrackSign();
+    void DestroyEnemy();
+    engine::Vector3 RandomGoldPos(engine::Vector3 pos);
+    void SlowDown(float SlowPercent);
+    void SlowDown(float SlowPercent, float ContinueTime);
+    void RestoreSpeed();
+    // Starts the detection routine (called by name shortly after Start).
+    void test();
+    engine::Routine DetectionPlayer();
+
+    // Level factors of attack and hit points, in single precision.
+    static float AttackFactor(int level);
+    static float HpFactor(int level);
+
+    ENGINE_METHODS(EnemyControll, Behaviour, ENGINE_METHOD(EnemyControll, test),
+                   ENGINE_METHOD(EnemyControll, DestroyEnemy))
+    std::string ClassName() const override { return "EnemyControll"; }
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ShowBlood();
+    // The double draw that thins the crowd's sounds: k under the enemy count, m under k.
+    static int CrowdSoundDraw();
+    void PlayOwnSound(const char* sound);
+    bool subscribed_ = false;
+};

@@ -1,0 +1,4 @@
+// Physics rays are the engine's one ray type.
+#pragma once
+
+#include "engine/render/ray.h"
