@@ -11,7 +11,9 @@
 
 namespace EnemyCalls {
 
-bool HasSpawner() { return static_cast<bool>(EnemySpwanManager::_instance); }
+bool HasSpawner() {
+    return static_cast<bool>(EnemySpwanManager::_instance);
+}
 
 std::vector<DataStruct::StageTime> SpawnerWaves() {
     return EnemySpwanManager::_instance ? EnemySpwanManager::_instance->_stage_time_list
@@ -19,7 +21,8 @@ std::vector<DataStruct::StageTime> SpawnerWaves() {
 }
 
 void SetEnemyDataByOrdinary(int stage_id) {
-    if (EnemySpwanManager::_instance) EnemySpwanManager::_instance->SetEnemyDataByOrdinary(stage_id);
+    if (EnemySpwanManager::_instance)
+        EnemySpwanManager::_instance->SetEnemyDataByOrdinary(stage_id);
 }
 
 void SetEnemyDataByEndLess(int /*stage_id*/) {
@@ -70,7 +73,9 @@ bool EnemyInHitReaction(engine::GameObject* enemy) {
     return e && e->is_hit;
 }
 
-void AddItemBoxRole(engine::GameObject* soldier) { soldier->AddComponent<ItemBoxRole>(); }
+void AddItemBoxRole(engine::GameObject* soldier) {
+    soldier->AddComponent<ItemBoxRole>();
+}
 
 namespace {
 ItemBoxRole* Box(PlayerControll& pc) {
@@ -103,6 +108,10 @@ float GetAttackRate(PlayerControll& pc, float rate) {
 float GetAttackRange(PlayerControll& pc, float range) {
     ItemBoxRole* b = Box(pc);
     return b ? b->GetAttackRange(range) : range;
+}
+
+void AddRoleTip(engine::GameObject* model) {
+    model->AddComponent<EnemyDirectTip>()->SetEnabled(false);
 }
 
 void ShowRoleTip(engine::GameObject* model, DataStruct::RoleType role) {

@@ -45,7 +45,8 @@ int64_t GetAttackNumber(PlayerControll& pc, int64_t attack);
 float GetAttackRate(PlayerControll& pc, float rate);
 float GetAttackRange(PlayerControll& pc, float range);
 
-// Edge-of-screen tip of a soldier's model.
+// Edge-of-screen tip of a soldier's model (added switched off).
+void AddRoleTip(engine::GameObject* model);
 void ShowRoleTip(engine::GameObject* model, DataStruct::RoleType role);
 void DestroyTip(engine::GameObject* model);
 

@@ -1,6 +1,7 @@
 #include "battle/neighbour_calls.h"
 
 #include "data/player_data_manage.h"
+#include "engine/log/debug.h"
 
 namespace NeighbourCalls {
 
@@ -45,12 +46,15 @@ void SetSnowFX(bool /*on*/) {
 }
 void DefeatInterface() {
     // SettlementUIControl.DefeatInterface()
+    engine::Debug::Log("defeat settlement requested");
 }
 void SurperSettlementInterface() {
     // SuperSettlement.SurperSettlementInterface()
+    engine::Debug::Log("special settlement requested");
 }
 void ChallengeDefeatInterface() {
     // ChallengeSettlement.ChallengeSettlementInterface(SettlementType.defeat)
+    engine::Debug::Log("challenge defeat settlement requested");
 }
 
 // Services.

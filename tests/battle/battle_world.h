@@ -11,9 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "battle/battle_content.h"
+#include "battle/battle_map.h"
+#include "battle/player_controll.h"
+#include "battle/soldier.h"
+#include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "data/game_services.h"
 #include "data/player_data_manage.h"
+#include "data/read_stage_data.h"
 #include "data/rsa_encryption.h"
 #include "engine/engine_all.h"
 #include "lobby/roles_data_manage.h"
@@ -75,6 +81,33 @@ class BattleWorld {
                 ++have;
             }
         }
+    }
+
+    // Loads the battle scene of an ordinary stage and steps until the squad stands and every
+    // member has started; answers false when it did not.
+    bool LoadBattle(int stage_id, int type = 0) {
+        RegisterBattleContent();
+        Stage()._stage_type = type;
+        Stage()._stage_now_id = stage_id;
+        int map = ReadStageData::_instance->GetStructData(stage_id)->Type;
+        engine::SceneManager::LoadScene(BattleMap::SceneName(map));
+        bool built = engine_->RunUntil(
+            [] { return SoldierMgr::_Instance && !SoldierMgr::_Instance->_soldiers.empty(); }, 120);
+        Step(2);
+        return built;
+    }
+    SoldierMgr& Squad() { return *SoldierMgr::_Instance; }
+    PlayerControll& Member(size_t i) {
+        return *Squad()._soldiers.at(i)->GetComponent<PlayerControll>();
+    }
+    PlayerControll& Captain() { return *Squad()._captain->GetComponent<PlayerControll>(); }
+
+    // How many lines of the log contain the text.
+    static int CountLog(const std::string& fragment) {
+        int n = 0;
+        for (const auto& e : engine::Debug::Entries())
+            if (e.text.find(fragment) != std::string::npos) ++n;
+        return n;
     }
 
     std::string ReadSave(const std::string& name) const {

@@ -1,0 +1,5 @@
+// Registers the battle's scenes (one per map asset) and the soldier templates.
+#pragma once
+
+// Safe to call more than once.
+void RegisterBattleContent();
