@@ -90,9 +90,14 @@ class BattleWorld {
         Stage()._stage_type = type;
         Stage()._stage_now_id = stage_id;
         int map = ReadStageData::_instance->GetStructData(stage_id)->Type;
+        const uint64_t before = SoldierMgr::_Instance ? SoldierMgr::_Instance->InstanceId() : 0;
         engine::SceneManager::LoadScene(BattleMap::SceneName(map));
         bool built = engine_->RunUntil(
-            [] { return SoldierMgr::_Instance && !SoldierMgr::_Instance->_soldiers.empty(); }, 120);
+            [before] {
+                return SoldierMgr::_Instance && SoldierMgr::_Instance->InstanceId() != before &&
+                       !SoldierMgr::_Instance->_soldiers.empty();
+            },
+            120);
         Step(2);
         return built;
     }
