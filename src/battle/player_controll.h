@@ -135,4 +135,24 @@ class PlayerControll : public engine::Behaviour {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+  private:
+    engine::Routine DetectionEnemy();
+    engine::Routine TreatmentRole();
+    void SearchTarget();
+    void LandingStep();
+    void JoiningStep();
+    // Answers false when the update ends for this frame.
+    bool MergingStep();
+    void BuffEffectsStep();
+    void StopHealing();
+    void ApplySpeed(float speed);
+    // Puts the health bar on the current maximum and hit points.
+    void SyncBlood();
+
+    float slow_factor_ = 1;  // the running slow-down's share of the speed
+    // The battle screen's boosts, kept apart from the table rows so recomputations keep them.
+    float boost_attack_ = 1;
+    float boost_hp_ = 1;
+    float boost_rate_ = 1;
 };

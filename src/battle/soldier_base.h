@@ -51,6 +51,34 @@ class SoldierBase : public engine::Behaviour {
 
     std::string ClassName() const override { return "SoldierBase"; }
 
+  protected:
+    // How a role's attack routine paces its volleys.
+    enum class AttackPattern {
+        FireAtOnce,      // fire, wait (the shot sets "Fire" itself)
+        TriggerAndFire,  // set "Fire", fire, wait
+        Shotgun,         // muzzle effect copy, set "Fire", fire, wait
+        Grenade,         // set "Fire", wait 0.1 s, fire, wait
+        WaitFirst,       // wait one interval first; then set "Fire", fire, wait
+        Strike,          // fire (the strike sets no trigger), wait
+    };
+
+    // What every role does when it wakes: the shot parent "BulletNode" (unless told not to),
+    // its animator and the parachute's animator.
+    void AwakeRole(bool findBulletNode = true);
+    // The animation mapping all nine roles share.
+    void ApplySoldierAnimator(SoldierState _state);
+    // Copies the record and takes its interval.
+    void StoreWeaponData(const DataStruct::WeaponStruct& data);
+    // Starts the routine "AttackTarget" of that pattern, stopping any that runs, so a soldier
+    // never fires two routines at once; and stops it.
+    void StartAttackTarget(AttackPattern pattern);
+    void StopAttackTarget();
+    void SetFire();
+    engine::Routine AttackTarget(AttackPattern pattern);
+    bool IsDead() const { return _soldier_state == SoldierState::DEATH; }
+
+    void Update() override;
+
   private:
     bool is_play_effectsound = true;
     float _play_effect_sound_cd = 0.2f;

@@ -79,10 +79,10 @@ class SoldierMgr : public engine::Behaviour {
 
   private:
     engine::Routine InitPlayerObj();
-    engine::GameObject* MakeMember(DataStruct::RoleType type, engine::Vector3 at);
+    engine::GameObject* MakeMember(DataStruct::RoleType type, engine::Vector3 at, bool landing);
     void Subscribe(Soldier* s);
     void Unsubscribe(Soldier* s);
-    void MakeCaptain(Soldier* s, bool switched);
+    void MakeCaptain(Soldier* s, bool switched, bool afterDeath);
     void ReIndex();
 
     engine::Ref<engine::Joystick> joystick_;

@@ -103,5 +103,6 @@ class StageDataManage : public engine::Behaviour {
   private:
     bool over_done_ = false;       // StageOver has run for this run
     bool up_reward_done_ = false;  // UpReward has paid for this run
+    bool up_doubled_ = false;      // the guide's raised figures have been shown doubled
     bool loaded_ = false;          // the save was read; nothing is written before
 };

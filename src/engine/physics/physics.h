@@ -36,8 +36,8 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/physics/ray.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/render/ray.h"
 
 namespace engine {
 

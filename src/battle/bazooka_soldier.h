@@ -1,0 +1,23 @@
+// The bazooka soldier: one rocket at each of several enemies round its target.
+#pragma once
+
+#include "battle/soldier_base.h"
+
+class BazookaSoldier : public SoldierBase {
+  public:
+    engine::Ref<engine::GameObject> _Launch_point;
+    engine::PrefabRef _Launch_Bullet;
+    int _bullet_number = 0;
+
+    void Shooting(engine::GameObject* _obj) override;
+    void StartShooting() override;
+    void StopShooting() override;
+    void SetSoldierAnimator(SoldierState _state) override;
+    void SetSoldierParachuteAnimation(const std::string& AnimationName) override;
+    void SetWeaponData(DataStruct::WeaponStruct _weapon_data) override;
+
+    std::string ClassName() const override { return "BazookaSoldier"; }
+
+  protected:
+    void Awake() override;
+};

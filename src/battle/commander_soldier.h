@@ -1,0 +1,22 @@
+// The commander: one straight bullet per volley, the first after one interval.
+#pragma once
+
+#include "battle/soldier_base.h"
+
+class CommanderSoldier : public SoldierBase {
+  public:
+    engine::Ref<engine::GameObject> _Launch_point;
+    engine::PrefabRef _Launch_Bullet;
+
+    void Shooting(engine::GameObject* _obj) override;
+    void StartShooting() override;
+    void StopShooting() override;
+    void SetSoldierAnimator(SoldierState _state) override;
+    void SetSoldierParachuteAnimation(const std::string& AnimationName) override;
+    void SetWeaponData(DataStruct::WeaponStruct _weapon_data) override;
+
+    std::string ClassName() const override { return "CommanderSoldier"; }
+
+  protected:
+    void Awake() override;
+};

@@ -1,0 +1,25 @@
+// The medic: instant electric arcs to enemies round its target.
+#pragma once
+
+#include "battle/soldier_base.h"
+
+class MedicSoldier : public SoldierBase {
+  public:
+    engine::Ref<engine::GameObject> _Launch_point;
+    engine::PrefabRef _Launch_Bullet;
+    int _bullet_number = 0;
+    float _weapon_attack = 1;
+    float _weapon_critical = 0;
+
+    void Shooting(engine::GameObject* _obj) override;
+    void StartShooting() override;
+    void StopShooting() override;
+    void SetSoldierAnimator(SoldierState _state) override;
+    void SetSoldierParachuteAnimation(const std::string& AnimationName) override;
+    void SetWeaponData(DataStruct::WeaponStruct _weapon_data) override;
+
+    std::string ClassName() const override { return "MedicSoldier"; }
+
+  protected:
+    void Awake() override;
+};

@@ -1,4 +1,0 @@
-// Physics rays are the engine's one ray type.
-#pragma once
-
-#include "engine/render/ray.h"
