@@ -7,6 +7,7 @@
 #include "data/read_monster_data.h"
 #include "enemies/battle_side.h"
 #include "enemies/boss_blood.h"
+#include "enemies/boss_jump.h"
 #include "enemies/enemy_direct_tip.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_outside_calls.h"
@@ -256,6 +257,8 @@ void BossBaseClass::SetStopAI() {
 
 void BossBaseClass::SetStarAI() {
     if (is_death) return;
+    // A jump moves the body by hand until it lands; the end of an attack must not resume it.
+    if (auto* jump = GetComponent<BossJump>(); jump && jump->IsStartMove) return;
     engine::NavMeshAgent* agent = _mesh_agent.Get();
     if (agent && agent->IsActiveAndEnabled()) agent->SetIsStopped(false);
 }

@@ -6,6 +6,7 @@
 #include "enemies/boss8.h"
 #include "enemies/boss9.h"
 #include "enemies/boss_common.h"
+#include "enemies/enemy_content.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_outside_calls.h"
 #include "engine/physics/collider.h"

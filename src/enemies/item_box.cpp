@@ -93,7 +93,9 @@ bool ItemBox::Is_Enter() {
            _box_range;
 }
 
-void ItemBox::HideJumpObj() { _is_jump_over = true; }
+void ItemBox::HideJumpObj() {
+    _is_jump_over = true;
+}
 
 void ItemBox::OpenBox() {
     _is_open_item = true;
@@ -115,7 +117,9 @@ void ItemBox::MoveItem() {
     _is_move_state = true;
 }
 
-void ItemBox::HideBox() { Show(_hide_box, false); }
+void ItemBox::HideBox() {
+    Show(_hide_box, false);
+}
 
 void ItemBox::AddBUFF() {
     EnemyOutsideCalls::PlayEffectSound("GetMatter");

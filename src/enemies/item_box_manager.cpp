@@ -5,6 +5,7 @@
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
+#include "enemies/enemy_content.h"
 #include "enemies/enemy_outside_calls.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_role.h"
@@ -13,8 +14,15 @@
 engine::Ref<ItemBoxManager> ItemBoxManager::_instance;
 
 void ItemBoxManager::Start() {
+    // A manager kept from an earlier battle gives way to the one this battle brings.
+    if (ItemBoxManager* old = _instance.Get(); old && old != this) {
+        old->ClearBoxList();
+        engine::Destroy(old->GetGameObject());
+    }
     _instance = this;
-    engine::DontDestroyOnLoad(GetTransform()->Root()->GetGameObject());
+    EnemyContent::ApplySceneSettings(*this);
+    // Only a root object may be kept across loads (a child would take its whole scene along).
+    if (!GetTransform()->Parent()) engine::DontDestroyOnLoad(GetGameObject());
 }
 
 void ItemBoxManager::OnDestroy() {
@@ -49,8 +57,7 @@ void ItemBoxManager::Update() {
     if (!_is_launch) return;
     _launch_time += engine::Time::DeltaTime();
     if (engine::GameObject* flare = _launch_obj.Get())
-        flare->GetTransform()->SetPosition(_start_point +
-                                           engine::Vector3(0, 10 * _launch_time, 0));
+        flare->GetTransform()->SetPosition(_start_point + engine::Vector3(0, 10 * _launch_time, 0));
     if (_launch_time > 3) {
         _is_launch = false;
         _launch_time = 0;

@@ -35,11 +35,21 @@ bool ItemBoxRole::AddBuffByType(ItemBoxType _type, float _add_pro, float _add_ti
         fresh = true;
     }
     switch (_type) {
-        case ItemBoxType::ADD_ATTACK: _attack_pro = _add_pro; break;
-        case ItemBoxType::ADD_DEFENSE: _defens_pro = _add_pro; break;
-        case ItemBoxType::ADD_SPEED: _speed_pro = _add_pro; break;
-        case ItemBoxType::ADD_ATTACK_RATE: _attack_rate = _add_pro; break;
-        case ItemBoxType::ADD_ATTACK_RANGE: _attack_range = _add_pro; break;
+        case ItemBoxType::ADD_ATTACK:
+            _attack_pro = _add_pro;
+            break;
+        case ItemBoxType::ADD_DEFENSE:
+            _defens_pro = _add_pro;
+            break;
+        case ItemBoxType::ADD_SPEED:
+            _speed_pro = _add_pro;
+            break;
+        case ItemBoxType::ADD_ATTACK_RATE:
+            _attack_rate = _add_pro;
+            break;
+        case ItemBoxType::ADD_ATTACK_RANGE:
+            _attack_range = _add_pro;
+            break;
     }
     if (!_role_controll) _role_controll = GetComponent<PlayerControll>();
     if (PlayerControll* pc = _role_controll.Get()) pc->UpdateBuff();
