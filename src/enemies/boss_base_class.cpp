@@ -1,39 +1,343 @@
 #include "enemies/boss_base_class.h"
 
-void BossBaseClass::SetBossData(int, int) {}
-void BossBaseClass::SetBossDataByChallenge(float, float) {}
-void BossBaseClass::EnemyHit(int64_t) {}
-void BossBaseClass::EnemyDeath() {}
-void BossBaseClass::SetBossState(BossBaseState) {}
-void BossBaseClass::BossInit() {}
-void BossBaseClass::InitSlow() {}
-void BossBaseClass::UpdateBossBase() {}
-void BossBaseClass::UpdateSlow() {}
-void BossBaseClass::SlowDown(float) {}
-void BossBaseClass::SlowDown(float, float) {}
-void BossBaseClass::RestoreSpeed() {}
-void BossBaseClass::SetStopAI() {}
-void BossBaseClass::SetStarAI() {}
-void BossBaseClass::StartAttackPlayer() {}
-void BossBaseClass::EndAttackPlayer() {}
-void BossBaseClass::DestroyEnemy() {}
-engine::Routine BossBaseClass::CoinCreat() {
-    co_return;
+#include <algorithm>
+
+#include "battle/player_controll.h"
+#include "battle/stage_data_manage.h"
+#include "data/read_monster_data.h"
+#include "enemies/battle_side.h"
+#include "enemies/boss_blood.h"
+#include "enemies/boss_jump.h"
+#include "enemies/enemy_direct_tip.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/enemy_outside_calls.h"
+#include "enemies/enemy_spwan_manager.h"
+#include "enemies/level_scale.h"
+#include "engine/anim/animator.h"
+#include "engine/math/random.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/time/time.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+float BossBaseClass::AttackFactor(int level) {
+    return LevelScale::BossAttack(level);
 }
-float BossBaseClass::AttackFactor(int) {
-    return 1;
+float BossBaseClass::HpFactor(int level) {
+    return LevelScale::BossHp(level);
 }
-float BossBaseClass::HpFactor(int) {
-    return 1;
+
+void BossBaseClass::BossInit() {
+    _boss_state = BossBaseState::NONE;
+    _mesh_agent = GetComponent<engine::NavMeshAgent>();
+    _cap_col = GetComponent<engine::CapsuleCollider>();
+    _enemy_animator = GetComponent<engine::Animator>();
+    if (!_enemy_animator) _enemy_animator = GetComponentInChildren<engine::Animator>();
+    if (!_boss_mater)
+        if (auto* r = GetComponentInChildren<engine::Renderer>()) _boss_mater = r->GetMaterial();
+    _target_obj = BattleSide::Captain();
 }
-void BossBaseClass::OnDestroy() {}
-engine::GameObject* BossBaseClass::FindNearestSoldier(float, float*) {
-    return nullptr;
+
+void BossBaseClass::InitSlow() {
+    EnemyManager* mgr = EnemyManager::_Instance.Get();
+    if (!mgr) return;
+    if (!subscribed_) {
+        subscribed_ = true;
+        mgr->EnemySlow.Subscribe([this](float p) { SlowDown(p); }, this);
+        mgr->EnemyRestore.Subscribe([this] { RestoreSpeed(); }, this);
+    }
+    if (mgr->IsPropSlow) SlowDown(0.8f);
 }
-void BossBaseClass::StandardMoveOrAttack(engine::GameObject*, float) {}
-void BossBaseClass::StandardPatrol() {}
-void BossBaseClass::StandardHitPlayer() {}
-void BossBaseClass::FaceTarget(engine::Vector3) {}
+
+void BossBaseClass::SetBossData(int _id, int _boss_level) {
+    _enemy_id = _id;
+    DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_id);
+    enemy_hp = m.HP;
+    _min_speed = orginmin_speed = m.Speed;
+    _max_speed = orginMax_speed = m.Run_Speed;
+    _attack_range = m.Range;
+    _track_range = m.Run_Range;
+    _attack_rate = m.Attack_Rate;
+    _attack = static_cast<int>(m.Attack);
+    _attack = static_cast<int>(AttackFactor(_boss_level) * static_cast<float>(_attack));
+    enemy_hp = enemy_max_hp =
+        static_cast<int64_t>(HpFactor(_boss_level) * static_cast<float>(m.HP));
+    if (auto* bar = GetComponent<BossBlood>()) bar->InitBlood(static_cast<float>(enemy_max_hp));
+    _boss_type = static_cast<BossBaseType>(m.Key);
+}
+
+void BossBaseClass::SetBossDataByChallenge(float _hp_scale, float _attack_scale) {
+    DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_enemy_id);
+    _min_speed = orginmin_speed = m.Speed;
+    _max_speed = orginMax_speed = m.Run_Speed;
+    _attack_range = m.Range;
+    _track_range = m.Run_Range;
+    _attack_rate = m.Attack_Rate;
+    _attack = static_cast<int>(static_cast<float>(static_cast<int>(m.Attack)) * _attack_scale);
+    enemy_hp = enemy_max_hp = static_cast<int64_t>(static_cast<float>(m.HP) * _hp_scale);
+    if (auto* bar = GetComponent<BossBlood>()) bar->InitBlood(static_cast<float>(enemy_max_hp));
+    _boss_type = static_cast<BossBaseType>(m.Key);
+}
+
 bool BossBaseClass::StageOver() const {
-    return false;
+    return BattleSide::StageOver();
+}
+
+void BossBaseClass::UpdateBossBase() {
+    if (is_death) return;
+    if (StageOver()) {
+        SetStopAI();
+        return;
+    }
+    if (GameObject* target = _target_obj.Get()) {
+        if (BattleSide::IsDeadSoldier(target)) _target_obj = BattleSide::Captain();
+        if (GameObject* t = _target_obj.Get())
+            if (auto* agent = _mesh_agent.Get(); agent && agent->IsActiveAndEnabled())
+                agent->SetDestination(t->GetTransform()->Position());
+    } else {
+        _target_obj = BattleSide::Captain();
+    }
+    if (is_hit) {
+        _hit_time += engine::Time::DeltaTime();
+        if (_hit_time > 1) {
+            is_hit = false;
+            if (_boss_mater) _boss_mater->SetFloat("_Shine", 0);
+        }
+    }
+}
+
+void BossBaseClass::EnemyHit(int64_t _number) {
+    if (StageOver()) return;
+    enemy_hp -= _number;
+    if (auto* bar = GetComponent<BossBlood>()) bar->UpdateBlood(static_cast<float>(enemy_hp));
+    if (enemy_hp > 0) {
+        if (!is_hit) {
+            _hit_time = 0;
+            is_hit = true;
+            if (_boss_mater) _boss_mater->SetFloat("_Shine", 1);
+        }
+    } else {
+        EnemyDeath();
+        if (_boss_mater) _boss_mater->SetFloat("_Shine", 0);
+    }
+}
+
+void BossBaseClass::SetBossState(BossBaseState _state) {
+    if (_boss_state == BossBaseState::DEATH) return;
+    _boss_state = _state;
+    engine::Animator* anim = _enemy_animator.Get();
+    if (!anim) return;
+    anim->SetBool("Idle", true);
+    anim->SetBool("Move", false);
+    anim->SetBool("Death", false);
+    switch (_state) {
+        case BossBaseState::MOVE:
+            anim->SetBool("Move", true);
+            break;
+        case BossBaseState::ATTACK:
+            anim->SetTrigger("Attack");
+            break;
+        case BossBaseState::DEATH:
+            anim->SetBool("Death", true);
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+GameObject* MakeSlowEffect(engine::Transform* parent, bool scaled) {
+    EnemyManager* mgr = EnemyManager::_Instance.Get();
+    GameObject* fx = mgr && mgr->SlowDownParticle
+                         ? engine::Instantiate(mgr->SlowDownParticle, parent)
+                         : GameObject::Create("PropSlow", parent);
+    if (scaled) fx->GetTransform()->SetLocalScale(Vector3(3, 3, 3));
+    return fx;
+}
+}  // namespace
+
+void BossBaseClass::SlowDown(float SlowPercent) {
+    if (is_death || all_buff.count(BossBuffObjectType::PropSlow)) return;
+    float f = std::max(1 - SlowPercent, 0.0f);
+    _min_speed *= f;
+    _max_speed *= f;
+    all_buff[BossBuffObjectType::PropSlow] = MakeSlowEffect(GetTransform(), true);
+}
+
+void BossBaseClass::SlowDown(float SlowPercent, float ContinueTime) {
+    float f = std::max(1 - SlowPercent, 0.0f);
+    _min_speed *= f;
+    _max_speed *= f;
+    if (auto it = all_buff.find(BossBuffObjectType::PropSlow); it != all_buff.end())
+        engine::Destroy(it->second);
+    all_buff[BossBuffObjectType::PropSlow] = MakeSlowEffect(GetTransform(), false);
+    IsPropSlowdown = true;
+    SlowContinueTime = ContinueTime;
+}
+
+void BossBaseClass::UpdateSlow() {
+    if (!IsPropSlowdown) return;
+    SlowUsedTime += engine::Time::DeltaTime();
+    if (SlowUsedTime < SlowContinueTime) return;
+    SlowUsedTime = 0;
+    _min_speed = orginmin_speed;
+    _max_speed = orginMax_speed;
+    if (auto it = all_buff.find(BossBuffObjectType::PropSlow); it != all_buff.end()) {
+        engine::Destroy(it->second);
+        all_buff.erase(it);
+    }
+    IsPropSlowdown = false;
+}
+
+void BossBaseClass::RestoreSpeed() {
+    if (is_death) return;
+    auto it = all_buff.find(BossBuffObjectType::PropSlow);
+    if (it == all_buff.end()) return;
+    engine::Destroy(it->second);
+    all_buff.erase(it);
+    _min_speed = orginmin_speed;
+    _max_speed = orginMax_speed;
+}
+
+void BossBaseClass::EnemyDeath() {
+    if (is_death) return;
+    StartCoroutine("CoinCreat", CoinCreat());
+    if (auto it = all_buff.find(BossBuffObjectType::PropSlow); it != all_buff.end()) {
+        engine::Destroy(it->second);
+        all_buff.erase(it);
+    }
+    SetBossState(BossBaseState::DEATH);
+    Invoke("DestroyEnemy", 3);
+    GetTransform()->SetParent(nullptr);
+    if (auto* agent = _mesh_agent.Get()) agent->SetEnabled(false);
+    if (auto* col = _cap_col.Get()) col->SetEnabled(false);
+    is_death = true;
+    if (auto* tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
+    StageDataManage* stage = StageDataManage::_instance.Get();
+    if (!is_surplus && stage) stage->Kill_BOSS(_enemy_id);
+    EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
+    // Only the boss the stage brought clears it; bosses that other bosses or the debug key
+    // made leave the succession alone.
+    if (spawner && BattleSide::StageType() == 2 && spawner->IsStageBoss(GetGameObject()))
+        spawner->ClearBossID();
+    if (spawner) spawner->InitOneEnemy(GetGameObject());
+}
+
+engine::Routine BossBaseClass::CoinCreat() {
+    DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_enemy_id);
+    const std::vector<float> d = m.DropGoldList;
+    if (d.size() < 4) co_return;
+    int r = engine::Random::Range(1, 100);
+    if (d[1] < static_cast<float>(r)) co_return;
+    int n = static_cast<int>(d[3]);
+    for (int i = 0; i < n; ++i) {
+        int64_t value =
+            BattleSide::StageGold(static_cast<int64_t>(d[2] * static_cast<float>(m.Gold)));
+        EnemyOutsideCalls::SpawnCoin(GetTransform()->Position(), d[0], value, true);
+        co_await engine::WaitForSeconds{0.05f};
+    }
+}
+
+void BossBaseClass::DestroyEnemy() {
+    engine::Destroy(GetGameObject(), 3);
+}
+
+void BossBaseClass::SetStopAI() {
+    if (is_death) return;
+    engine::NavMeshAgent* agent = _mesh_agent.Get();
+    if (!agent || !agent->IsActiveAndEnabled()) return;
+    agent->SetSpeed(0);
+    agent->SetDestination(GetTransform()->Position());
+    agent->SetIsStopped(true);
+}
+
+void BossBaseClass::SetStarAI() {
+    if (is_death) return;
+    // A jump moves the body by hand until it lands; the end of an attack must not resume it.
+    if (auto* jump = GetComponent<BossJump>(); jump && jump->IsStartMove) return;
+    engine::NavMeshAgent* agent = _mesh_agent.Get();
+    if (agent && agent->IsActiveAndEnabled()) agent->SetIsStopped(false);
+}
+
+void BossBaseClass::StartAttackPlayer() {
+    is_attack_player = true;
+    SetStopAI();
+}
+
+void BossBaseClass::EndAttackPlayer() {
+    is_attack_player = false;
+    SetStarAI();
+}
+
+void BossBaseClass::FaceTarget(Vector3 point) {
+    Vector3 me = GetTransform()->Position();
+    point.y = me.y;
+    if ((point - me).SqrMagnitude() > 1e-8f) GetTransform()->LookAt(point);
+}
+
+engine::GameObject* BossBaseClass::FindNearestSoldier(float limitSq, float* distSq) {
+    Vector3 me = GetTransform()->Position();
+    Targets.clear();
+    GameObject* best = nullptr;
+    float bound = limitSq;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(me, _track_range)) {
+        Targets.emplace_back(c);
+        GameObject* g = c->GetGameObject();
+        if (!BattleSide::LiveSoldier(g)) continue;
+        float d = (g->GetTransform()->Position() - me).SqrMagnitude();
+        if (d < bound) {
+            bound = d;
+            best = g;
+        }
+    }
+    if (distSq) *distSq = bound;
+    return best;
+}
+
+void BossBaseClass::StandardMoveOrAttack(engine::GameObject* target, float distSq) {
+    if (distSq > _attack_range * _attack_range) {
+        SetBossState(BossBaseState::MOVE);
+        if (auto* agent = _mesh_agent.Get()) agent->SetSpeed(_max_speed);
+    } else if (!is_attack_player) {
+        FaceTarget(target->GetTransform()->Position());
+        SetBossState(BossBaseState::ATTACK);
+        Invoke("HitPlayer", 0.2f);
+    }
+    _target_obj = target;
+}
+
+void BossBaseClass::StandardPatrol() {
+    SetBossState(BossBaseState::MOVE);
+    if (auto* agent = _mesh_agent.Get()) agent->SetSpeed(_min_speed);
+}
+
+void BossBaseClass::StandardHitPlayer() {
+    if (is_death) return;
+    GameObject* target = FindNearestSoldier(_attack_range * _attack_range);
+    if (!target) return;
+    if (auto* pc = target->GetComponent<PlayerControll>()) pc->PlayerHit(_attack);
+}
+
+void BossBaseClass::HitPlayer() {
+    StandardHitPlayer();
+}
+
+engine::Routine BossBaseClass::StandardDetection(bool attackWait) {
+    while (!is_death && !StageOver()) {
+        if (attackWait && is_attack_player) {
+            co_await engine::WaitForSeconds{0.1f};
+            continue;
+        }
+        float d2 = 0;
+        GameObject* target = FindNearestSoldier(_track_range * _track_range, &d2);
+        if (target)
+            StandardMoveOrAttack(target, d2);
+        else
+            StandardPatrol();
+        co_await engine::WaitForSeconds{_attack_rate};
+    }
 }

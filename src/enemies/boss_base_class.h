@@ -71,17 +71,18 @@ class BossBaseClass : public engine::Behaviour {
     void StartAttackPlayer();
     void EndAttackPlayer();
     void DestroyEnemy();
+    // The melee blow, called by name 0.2 s after an attack decision.
+    virtual void HitPlayer();
     engine::Routine CoinCreat();
 
     static float AttackFactor(int level);
     static float HpFactor(int level);
 
-    ENGINE_METHODS(BossBaseClass, Behaviour, ENGINE_METHOD(BossBaseClass, DestroyEnemy))
+    ENGINE_METHODS(BossBaseClass, Behaviour, ENGINE_METHOD(BossBaseClass, DestroyEnemy),
+                   ENGINE_METHOD(BossBaseClass, HitPlayer))
     std::string ClassName() const override { return "BossBaseClass"; }
 
   protected:
-    void OnDestroy() override;
-
     // The nearest living soldier within `_track_range` whose squared distance is strictly
     // below `limitSq` (ties keep the query's first); fills `Targets`. Answers its squared
     // distance in `distSq`.
@@ -96,8 +97,10 @@ class BossBaseClass : public engine::Behaviour {
     void FaceTarget(engine::Vector3 point);
     bool StageOver() const;
 
+    // The standard detection loop; `attackWait` makes a pass only wait while the attack
+    // animation plays.
+    engine::Routine StandardDetection(bool attackWait);
+
   private:
-    uint64_t slowSub_ = 0;
-    uint64_t restoreSub_ = 0;
     bool subscribed_ = false;
 };

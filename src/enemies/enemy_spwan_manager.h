@@ -2,6 +2,7 @@
 // lands rescue soldiers, drops wave crates, brings far enemies back and decides victory.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,13 @@ class EnemySpwanManager : public engine::Behaviour {
     void FarEnemyCheck();
     // Places one enemy of `EnemyPrefab` and sets it up; none when there is no template.
     engine::GameObject* PlaceEnemy(int monsterId, engine::Vector3 point, int level);
-    engine::GameObject* PlaceBoss(int bossId, engine::Vector3 point, int level);
+    engine::GameObject* PlaceBoss(int bossKey, int bossId, engine::Vector3 point, int level);
     bool StageIsOver() const;
     int StageType() const;
     int StageLevel() const;
+    // A spawner child drawn uniformly; none without children.
+    engine::Transform* RandomChild() const;
+    engine::Transform* EnemyParent() const;
+    // Enemies that count against the cap (the opening ones and the wave spawns).
+    std::vector<uint64_t> counted_;
 };

@@ -1,0 +1,243 @@
+#include "enemies/enemy_content.h"
+
+#include <string>
+
+#include "enemies/attack_event.h"
+#include "enemies/boss10.h"
+#include "enemies/boss6.h"
+#include "enemies/boss7.h"
+#include "enemies/boss8.h"
+#include "enemies/boss9.h"
+#include "enemies/boss_blood.h"
+#include "enemies/boss_boom_weapon.h"
+#include "enemies/boss_common.h"
+#include "enemies/boss_jump.h"
+#include "enemies/boss_venom_weapon.h"
+#include "enemies/effect_lifetime.h"
+#include "enemies/enemy_controll.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/item_box.h"
+#include "enemies/item_box_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/crowd_animation_player.h"
+#include "engine/anim/state_hook_registry.h"
+#include "engine/audio/audio_source.h"
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_renderer.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using Json = engine::json::Json;
+
+namespace {
+constexpr int kEnemyLayer = 9;
+constexpr const char* kSettings = "Prefab/EnemyTemplates";
+
+// The tuning of the templates; read once per process, as the templates are registered once.
+const Json& Settings() {
+    static const Json settings = [] {
+        auto text = engine::Resources::LoadText(kSettings);
+        if (!text) {
+            engine::Debug::LogError(std::string(kSettings) + ": template settings not found");
+            return Json::object();
+        }
+        return engine::json::Parse(*text);
+    }();
+    return settings;
+}
+
+float Num(const Json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+const Json& Section(const Json& j, const char* key) {
+    static const Json empty = Json::object();
+    auto it = j.find(key);
+    return it != j.end() && it->is_object() ? *it : empty;
+}
+
+engine::PrefabRef Load(const char* path) {
+    return engine::Resources::LoadPrefab(path);
+}
+
+GameObject* Child(const char* name, Transform* parent, bool active = true, Vector3 at = Vector3()) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->GetTransform()->SetLocalPosition(at);
+    if (!active) g->SetActive(false);
+    return g;
+}
+
+void RegisterEffect(const std::string& path, float life) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    engine::Resources::RegisterPrefab(path, [name, life](Transform* parent) {
+        GameObject* g = GameObject::Create(name, parent);
+        g->AddComponent<engine::MeshRenderer>();
+        g->AddComponent<EffectLifetime>()->life = life;
+        return g;
+    });
+}
+
+// The body every enemy and boss has: tag, layer, capsule, navigation agent, sound, renderer.
+void Body(GameObject* g, const Json& t) {
+    g->SetTag("Enemy");
+    g->SetLayer(kEnemyLayer);
+    float radius = Num(t, "radius", 0.5f), height = Num(t, "height", 2);
+    auto* cap = g->AddComponent<engine::CapsuleCollider>();
+    cap->SetRadius(radius);
+    cap->SetHeight(height);
+    cap->SetCenter(Vector3(0, height * 0.5f, 0));
+    auto* agent = g->AddComponent<engine::NavMeshAgent>();
+    agent->SetRadius(Num(t, "agentRadius", radius));
+    agent->SetAngularSpeed(Num(t, "angularSpeed", 360));
+    agent->SetAcceleration(Num(t, "acceleration", 20));
+    g->AddComponent<engine::AudioSource>();
+    g->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::Material::Create("Enemy/Body", g->Name()));
+}
+
+void RegisterMonster(int key) {
+    std::string path = "Prefab/Monster/Monster_" + std::to_string(key);
+    engine::Resources::RegisterPrefab(path, [key](Transform* parent) {
+        GameObject* g = GameObject::Create("Monster_" + std::to_string(key), parent);
+        Body(g, Section(Settings(), "monster"));
+        auto* body = g->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        g->AddComponent<engine::CrowdAnimationPlayer>()->SetClips("Anim/Monster_" +
+                                                                  std::to_string(key));
+        auto* e = g->AddComponent<EnemyControll>();
+        e->_death_boom_effect = Load("Prefab/Effect/Enemy_DeathBoom");
+        e->_hit_enemy = Load("Prefab/Effect/Enemy_Blood");
+        return g;
+    });
+}
+
+BossBaseClass* AddBossClass(GameObject* g, const std::string& cls) {
+    if (cls == "Boss6") return g->AddComponent<Boss6>();
+    if (cls == "Boss7") return g->AddComponent<Boss7>();
+    if (cls == "Boss8") return g->AddComponent<Boss8>();
+    if (cls == "Boss9") return g->AddComponent<Boss9>();
+    if (cls == "Boss10") return g->AddComponent<Boss10>();
+    return g->AddComponent<BossCommon>();
+}
+
+void RegisterBoss(int key, std::string cls) {
+    std::string path = "Prefab/Boss/Boss_" + std::to_string(key);
+    engine::Resources::RegisterPrefab(path, [key, cls](Transform* parent) {
+        GameObject* g = GameObject::Create("Boss_" + std::to_string(key), parent);
+        const Json& t = Section(Settings(), "boss");
+        Body(g, t);
+        g->AddComponent<engine::Animator>()->SetController("Anim/Boss_" + std::to_string(key));
+        float height = Num(t, "height", 3);
+        GameObject* bar = Child("BloodBar", g->GetTransform(), true, Vector3(0, height + 0.8f, 0));
+        GameObject* red = Child("红底", bar->GetTransform());
+        red->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            engine::Material::Create("Boss/Blood", "BossBlood"));
+        g->AddComponent<BossBlood>()->Blood_Obj = bar;
+        if (cls == "Boss7") {
+            auto* jump = g->AddComponent<BossJump>();
+            jump->_jump_obj = Load("Prefab/Effect/Boss_JumpStart");
+            jump->_down_obj = Load("Prefab/Effect/Boss_JumpDown");
+        }
+        BossBaseClass* boss = AddBossClass(g, cls);
+        boss->_boss_mater = g->GetComponent<engine::MeshRenderer>()->GetMaterial();
+        if (auto* b6 = dynamic_cast<Boss6*>(boss))
+            b6->_skill_effect = Child("SkillEffect", g->GetTransform(), false);
+        if (auto* b8 = dynamic_cast<Boss8*>(boss)) {
+            b8->_skill_obj = Load("Prefab/Boss/Bomb");
+            b8->_skill_point = Child("SkillPoint", g->GetTransform(), true, Vector3(0, height, 1));
+            b8->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
+        }
+        if (auto* b9 = dynamic_cast<Boss9*>(boss)) {
+            b9->_skill_obj = Load("Prefab/Boss/VenomBomb");
+            b9->_skill_point = Child("SkillPoint", g->GetTransform(), true, Vector3(0, height, 1));
+            b9->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
+        }
+        if (auto* b10 = dynamic_cast<Boss10*>(boss)) {
+            b10->_skill_effect = Child("SkillEffect", g->GetTransform(), false);
+            b10->_skill_effect_mark = Load("Prefab/Effect/Boss_SummonMark");
+        }
+        return g;
+    });
+}
+
+template <class Weapon>
+void RegisterShot(const char* path, const char* name, const char* burst) {
+    engine::Resources::RegisterPrefab(path, [name, burst](Transform* parent) {
+        GameObject* g = GameObject::Create(name, parent);
+        g->AddComponent<engine::MeshRenderer>();
+        g->AddComponent<Weapon>()->_boomb_effect = Load(burst);
+        return g;
+    });
+}
+
+void RegisterCrate(int type) {
+    std::string path = "Prefab/ItemBox/ItemBox_" + std::to_string(type);
+    engine::Resources::RegisterPrefab(path, [type](Transform* parent) {
+        const Json& t = Section(Settings(), "crates");
+        GameObject* g = GameObject::Create("ItemBox_" + std::to_string(type), parent);
+        g->AddComponent<engine::Animator>()->SetController("Anim/ItemBox");
+        auto* box = g->AddComponent<ItemBox>();
+        box->_type = static_cast<ItemBoxType>(type);
+        box->_add_pro = Num(Section(t, "addPro"), std::to_string(type).c_str(), 0.25f);
+        box->_wait_time = Num(t, "waitTime", 1.5f);
+        box->_box_range = Num(t, "boxRange", 5);
+        box->_box_show_time = Num(t, "showTime", 60);
+        box->_jump_obj = g->GetComponent<engine::Animator>();
+        Transform* root = g->GetTransform();
+        GameObject* ring = Child("Ring", root, false);
+        GameObject* fill = Child("Fill", ring->GetTransform());
+        fill->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            engine::Material::Create("ItemBox/Ring", "ItemBoxRing"));
+        box->_pro_obj = ring;
+        box->_pro_mater = fill;
+        box->_range_obj = Child("Range", root, false);
+        box->_item_obj = Child("Item", root, false, Vector3(0, 1.5f, 0));
+        box->_open_effect = Child("OpenEffect", root, false);
+        GameObject* body = Child("Body", root);
+        body->AddComponent<engine::MeshRenderer>();
+        box->_hide_box = body;
+        return g;
+    });
+}
+}  // namespace
+
+void EnemyContent::RegisterEnemyContent() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::StateHookRegistry::Register<AttackEvent>("AttackEvent");
+    for (const auto& [path, e] : Section(Settings(), "effects").items())
+        RegisterEffect(path, Num(e, "life", 0));
+    for (int key = 1; key <= 8; ++key) RegisterMonster(key);
+    for (const auto& [key, b] : Section(Settings(), "bosses").items()) {
+        auto it = b.find("class");
+        RegisterBoss(std::stoi(key),
+                     it != b.end() && it->is_string() ? it->get<std::string>() : "BossCommon");
+    }
+    RegisterShot<BossBoomWeapon>("Prefab/Boss/Bomb", "Bomb", "Prefab/Effect/Boss_BombBurst");
+    RegisterShot<BossVenomWeapon>("Prefab/Boss/VenomBomb", "VenomBomb",
+                                  "Prefab/Effect/Boss_VenomBurst");
+    for (int type = 1; type <= 5; ++type) RegisterCrate(type);
+}
+
+void EnemyContent::ApplySceneSettings(EnemyManager& m) {
+    if (!m.FullScreenBoomParticle) m.FullScreenBoomParticle = Load("Prefab/Effect/FullScreenBoom");
+    if (!m.FullScreenSlowDownParticle)
+        m.FullScreenSlowDownParticle = Load("Prefab/Effect/FullScreenSlowDown");
+    if (!m.SlowDownParticle) m.SlowDownParticle = Load("Prefab/Effect/PropSlow");
+}
+
+void EnemyContent::ApplySceneSettings(ItemBoxManager& m) {
+    if (m._obj_list.empty())
+        for (int type = 1; type <= 5; ++type)
+            if (auto p = Load(("Prefab/ItemBox/ItemBox_" + std::to_string(type)).c_str()))
+                m._obj_list.push_back({static_cast<ItemBoxType>(type), p});
+    if (!m._open_item_gun) m._open_item_gun = Load("Prefab/Effect/Flare");
+}
