@@ -5,6 +5,7 @@
 #include "battle/soldier_mgr.h"
 #include "battle/soldier_templates.h"
 #include "battle/stage_data_manage.h"
+#include "enemies/enemy_content.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box_manager.h"
@@ -139,8 +140,10 @@ void BattleMap::BuildScene() const {
         p->GetTransform()->SetPosition(spawnPoints[i]);
         p->AddComponent<SpawnDistanceDetection>();
     }
-    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
-    GameObject::Create("ItemBoxManager")->AddComponent<ItemBoxManager>();
+    EnemyContent::ApplySceneSettings(
+        *GameObject::Create("EnemyManager")->AddComponent<EnemyManager>());
+    EnemyContent::ApplySceneSettings(
+        *GameObject::Create("ItemBoxManager")->AddComponent<ItemBoxManager>());
 
     // The battle camera follows the captain at the offset the stage's angle sets.
     GameObject* camObj = GameObject::Create("Main Camera");
