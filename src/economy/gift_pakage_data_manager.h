@@ -39,7 +39,6 @@ class GiftPakageDataManager : public engine::Behaviour {
 
   private:
     bool IsOnOffer(int id);
-    void Grant(int id);
 
     EconomySaveFile file_{kSaveFile};
 };
