@@ -12,8 +12,8 @@ std::vector<int> ChestFragments::Grant(const DataStruct::ChestStruct& chest) {
     for (int i = 0; i < count; ++i) {
         auto type = static_cast<DataStruct::RoleType>(chest.GetRoleFragment());
         if (RolesDataManage::_instance) RolesDataManage::_instance->AddPieceNumber(type, 1);
-        auto row = ReadRolesData::_instance ? ReadRolesData::_instance->GetStaticData(type, 1)
-                                            : nullptr;
+        auto row =
+            ReadRolesData::_instance ? ReadRolesData::_instance->GetStaticData(type, 1) : nullptr;
         if (row)
             out.push_back(row->ID);
         else

@@ -8,8 +8,10 @@
 template <class T>
 struct engine::json::Traits<std::shared_ptr<T>> {
     static void Write(Json& j, const std::shared_ptr<T>& v) {
-        if (v) json::Write(j, *v);
-        else j = nullptr;
+        if (v)
+            json::Write(j, *v);
+        else
+            j = nullptr;
     }
     static void Read(const Json& j, std::shared_ptr<T>& v) {
         auto record = std::make_shared<T>();

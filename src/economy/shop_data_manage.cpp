@@ -78,8 +78,7 @@ void ShopDataManage::DayReceiveShop() {
     _save_data._all_receive_number += 1;
     _save_data._receive_number += 1;
     int n = _save_data._receive_number;
-    _save_data._shop_time =
-        EconomyClock::Text(engine::Clock::Now().AddSeconds(WaitAfterClaim(n)));
+    _save_data._shop_time = EconomyClock::Text(engine::Clock::Now().AddSeconds(WaitAfterClaim(n)));
     _save_data._shop_diamond = n + 1;
     SaveData();
 }

@@ -39,9 +39,8 @@ TEST_F(GiftTest, TheFirstStartWritesEveryPackInTheFileForm) {
     std::string limited;
     for (int id = 3; id <= 5; ++id)
         limited += std::string(id > 3 ? "," : "") + R"({"_id":)" + std::to_string(id) +
-                   R"(,"_is_show":true,"StartTime":")" + Day(0) + R"(","DisapperTime":")" +
-                   Day(2) + R"(","RefreshTime":")" + Day(3) +
-                   R"(","_gift_type":2,"is_showed":false})";
+                   R"(,"_is_show":true,"StartTime":")" + Day(0) + R"(","DisapperTime":")" + Day(2) +
+                   R"(","RefreshTime":")" + Day(3) + R"(","_gift_type":2,"is_showed":false})";
     EXPECT_EQ(w.ReadSave(kSave), R"({"ShowGiftList":[)" + pack1 + "," + pack2 +
                                      R"(],"ExpessGiftList":[)" + limited +
                                      R"(],"_get_gift_list":[]})");
