@@ -22,6 +22,10 @@
 #include "data/seven_day_read_data.h"
 #include "data/user_data_manage.h"
 #include "data/write_read_d_json_data.h"
+#include "economy/chest_data_manage.h"
+#include "economy/gift_pakage_data_manager.h"
+#include "economy/reward_library.h"
+#include "economy/shop_data_manage.h"
 #include "engine/resources/resources.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/roles_data_manage.h"
@@ -58,6 +62,10 @@ engine::GameObject* GameServices::CreateRoot() {
         root->AddComponent<BuffDataManage>();
         root->AddComponent<RolesDataManage>();
         root->AddComponent<GuideData>();
+        root->AddComponent<ChestDataManage>();
+        root->AddComponent<GiftPakageDataManager>();
+        root->AddComponent<ShopDataManage>();
+        root->AddComponent<RewardLibrary>();
     });
     return root;
 }

@@ -5,6 +5,7 @@
 #include "data/analytics_relay.h"
 #include "data/player_data_manage.h"
 #include "data/saturating.h"
+#include "economy/shop_data_manage.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
 #include "lobby/buff_data_manage.h"
@@ -17,7 +18,10 @@ std::vector<PlayerDataManage::Step> PlayerDataManage::DailyResetSteps() {
         // The daily events: EventDataManage.UpdateEventByDay.
         {"EventDataManage.UpdateEventByDay", [] {}},
         // The shop's free claims: ShopDataManage.UpdateDayReceive.
-        {"ShopDataManage.UpdateDayReceive", [] {}},
+        {"ShopDataManage.UpdateDayReceive",
+         [] {
+             if (ShopDataManage::_instance) ShopDataManage::_instance->UpdateDayReceive();
+         }},
         // The challenge mode's daily items: ChallengeStageManage.UpdateByDay.
         {"ChallengeStageManage.UpdateByDay", [] {}},
         // The roulette's wheel and free spins: RouletteDataManger.UpdataTrunTable.
