@@ -1,0 +1,40 @@
+// The timed special stage: opens by chance after minutes of play once the player is far
+// enough, stays open ten minutes of device-clock time, saved in "SpecialStageDataManage.json".
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "lobby/special_stage_save_data.h"
+
+class SpecialStageDataManage : public engine::Behaviour {
+  public:
+    static engine::Ref<SpecialStageDataManage> _instance;
+    static constexpr const char* kSaveFile = "SpecialStageDataManage.json";
+    static constexpr int kOpenStageLevel = 6;        // stage progress that lets one open
+    static constexpr double kOpenSeconds = 600.0;    // how long one stays open
+    static constexpr float kSureOpenSeconds = 600.0f;  // play time after which one opens
+
+    SpecialStageSaveData _save_data;
+    float _pass_special_time = 0;  // play time counted toward an opening; not saved
+    int countTime = 0;             // last checkpoint passed, 0 to 6; not saved
+
+    // The kind of the open stage (1 survival, 2 boss), 0 when none is open.
+    int IsSpecialStage() const;
+    // Seconds the open stage has left; closes it and answers 0 once its time is up.
+    double ComputeTime();
+    // Closes the open stage and remembers its kind.
+    void SpecialStageComplete();
+    // Opens a stage of a random kind now.
+    void EnterSpecialLevel();
+    // Opens again a stage of the last kind, without saving.
+    void RestartSpecialStage();
+    void LoadData();
+    void SaveData();
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    bool save_read_ = false;  // nothing is saved before the file has been read
+};
