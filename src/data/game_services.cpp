@@ -25,10 +25,14 @@
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/reward_library.h"
+#include "economy/roulette_data_manger.h"
+#include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "engine/resources/resources.h"
 #include "lobby/buff_data_manage.h"
+#include "lobby/challenge_stage_manage.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/special_stage_data_manage.h"
 
 engine::GameObject* GameServices::CreateRoot() {
     if (WriteReadDJsonData::_instance) return WriteReadDJsonData::_instance->GetGameObject();
@@ -66,6 +70,10 @@ engine::GameObject* GameServices::CreateRoot() {
         root->AddComponent<GiftPakageDataManager>();
         root->AddComponent<ShopDataManage>();
         root->AddComponent<RewardLibrary>();
+        root->AddComponent<SpecialStageDataManage>();
+        root->AddComponent<ChallengeStageManage>();
+        root->AddComponent<RouletteDataManger>();
+        root->AddComponent<SevenDayDataManager>();
     });
     return root;
 }

@@ -5,10 +5,12 @@
 #include "data/analytics_relay.h"
 #include "data/player_data_manage.h"
 #include "data/saturating.h"
+#include "economy/roulette_data_manger.h"
 #include "economy/shop_data_manage.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
 #include "lobby/buff_data_manage.h"
+#include "lobby/challenge_stage_manage.h"
 
 std::vector<PlayerDataManage::Step> PlayerDataManage::DailyResetSteps() {
     return {
@@ -23,9 +25,15 @@ std::vector<PlayerDataManage::Step> PlayerDataManage::DailyResetSteps() {
              if (ShopDataManage::_instance) ShopDataManage::_instance->UpdateDayReceive();
          }},
         // The challenge mode's daily items: ChallengeStageManage.UpdateByDay.
-        {"ChallengeStageManage.UpdateByDay", [] {}},
+        {"ChallengeStageManage.UpdateByDay",
+         [] {
+             if (ChallengeStageManage::_instance) ChallengeStageManage::_instance->UpdateByDay();
+         }},
         // The roulette's wheel and free spins: RouletteDataManger.UpdataTrunTable.
-        {"RouletteDataManger.UpdataTrunTable", [] {}},
+        {"RouletteDataManger.UpdataTrunTable",
+         [] {
+             if (RouletteDataManger::_instance) RouletteDataManger::_instance->UpdataTrunTable();
+         }},
         {"CommentNumber", [this] { CommentNumber(0); }},
         {"daily counters",
          [this] {

@@ -59,6 +59,9 @@ class RouletteDataManger : public engine::Behaviour {
   private:
     // Grants a prize through the manager it belongs to; false when that manager is absent.
     bool GrantReward(int type, int64_t value);
+    int64_t TotalWeight() const;
+    // Every weight to its share of 100, rounded up; true when one changed.
+    bool NormaliseWeights();
     // True when the manager a pending prize of that type goes to is present and loaded.
     static bool CanGrant(int type);
 

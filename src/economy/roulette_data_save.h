@@ -12,8 +12,8 @@
 struct RouletteDataSave {
     std::vector<DataStruct::RouletteStruct> turntabledata;  // slots in wheel order
     int _free_numer = 0;
-    std::string _next_time;  // local midnight after the last refresh, "yyyy-MM-ddTHH:mm:ss"
-    int _last_type = 0;      // item type of the pending prize; 0 none
+    std::string _next_time;   // local midnight after the last refresh, "yyyy-MM-ddTHH:mm:ss"
+    int _last_type = 0;       // item type of the pending prize; 0 none
     int64_t _last_value = 0;  // its amount, or its chest id; 0 none
 };
 

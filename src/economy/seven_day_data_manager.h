@@ -2,6 +2,7 @@
 // grants a day's reward once and keeps "SevenDaySigned.json".
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/seven_day_reward.h"
@@ -38,5 +39,6 @@ class SevenDayDataManager : public engine::Behaviour {
     bool Grant(int type, int64_t number);
 
     bool save_read_ = false;  // nothing is saved before the file has been read
+    std::string written_;     // the text the file holds: an unchanged state is not written again
     bool has_save_ = false;   // the file held a cycle
 };

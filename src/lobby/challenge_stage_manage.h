@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/challenge_stage_struct.h"
 #include "engine/core/behaviour.h"
@@ -52,4 +53,5 @@ class ChallengeStageManage : public engine::Behaviour {
     void NoteDifficultyUp();
 
     bool save_read_ = false;  // nothing is saved before the file has been read
+    std::string written_;     // the text the file holds: an unchanged state is not written again
 };

@@ -2,6 +2,8 @@
 // enough, stays open ten minutes of device-clock time, saved in "SpecialStageDataManage.json".
 #pragma once
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "lobby/special_stage_save_data.h"
 
@@ -9,8 +11,8 @@ class SpecialStageDataManage : public engine::Behaviour {
   public:
     static engine::Ref<SpecialStageDataManage> _instance;
     static constexpr const char* kSaveFile = "SpecialStageDataManage.json";
-    static constexpr int kOpenStageLevel = 6;        // stage progress that lets one open
-    static constexpr double kOpenSeconds = 600.0;    // how long one stays open
+    static constexpr int kOpenStageLevel = 6;          // stage progress that lets one open
+    static constexpr double kOpenSeconds = 600.0;      // how long one stays open
     static constexpr float kSureOpenSeconds = 600.0f;  // play time after which one opens
 
     SpecialStageSaveData _save_data;
@@ -37,4 +39,5 @@ class SpecialStageDataManage : public engine::Behaviour {
 
   private:
     bool save_read_ = false;  // nothing is saved before the file has been read
+    std::string written_;     // the text the file holds: an unchanged state is not written again
 };

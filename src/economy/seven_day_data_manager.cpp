@@ -1,0 +1,175 @@
+#include "economy/seven_day_data_manager.h"
+
+#include "data/instance_field.h"
+#include "data/player_data_manage.h"
+#include "data/saturating.h"
+#include "data/seven_day_read_data.h"
+#include "data/write_read_d_json_data.h"
+#include "economy/chest_data_manage.h"
+#include "economy/reward_library.h"
+#include "engine/log/debug.h"
+#include "engine/math/random.h"
+#include "engine/time/clock.h"
+
+using DataStruct::SevenDayReward;
+
+engine::Ref<SevenDayDataManager> SevenDayDataManager::_instence;
+
+void SevenDayDataManager::Awake() {
+    if (!InstanceField::Publish(_instence, this)) return;
+    // The save is read on waking, before anything can sign a day and save.
+    LoadData();
+}
+
+void SevenDayDataManager::OnDestroy() {
+    InstanceField::Clear(_instence, this);
+}
+
+void SevenDayDataManager::Start() {
+    if (!InstanceField::Holds(_instence, this)) return;
+    // A new cycle draws its gold from the player's level: it starts once every manager of the
+    // services object has read its save. The day is worked out once per launch.
+    if (!has_save_ || IsNeedRefresh()) InitData();
+}
+
+void SevenDayDataManager::LoadData() {
+    if (!WriteReadDJsonData::_instance) {
+        engine::Debug::LogError(std::string(kSaveFile) +
+                                " not read: the save-file service is not awake");
+        return;
+    }
+    auto saved = WriteReadDJsonData::_instance->LoadRecord<SevenDaySaveData>(kSaveFile);
+    save_read_ = true;
+    has_save_ = saved.has_value();
+    if (!saved) return;
+    _save_data = std::move(*saved);
+    written_ = engine::json::Dump(engine::json::ToJson(_save_data));
+}
+
+bool SevenDayDataManager::IsNeedRefresh() {
+    auto start = engine::DateTime::Parse(_save_data._startDay);
+    if (!start) {
+        // A start that cannot be read back ends the cycle: the days cannot be counted.
+        engine::Debug::LogError(std::string(kSaveFile) + ": the cycle's start \"" +
+                                _save_data._startDay + "\" is unreadable, a new cycle starts");
+        NowDay = kCycleDays;
+        return true;
+    }
+    NowDay =
+        PlayerDataManage::DayNumber(engine::Clock::Now()) - PlayerDataManage::DayNumber(*start);
+    return NowDay >= kCycleDays;
+}
+
+void SevenDayDataManager::InitData() {
+    _save_data = SevenDaySaveData{};
+    _save_data._startDay = engine::Clock::Now().ToString();
+    _save_data._sevendayRewardList = GetRewardList();
+    for (const auto& reward : _save_data._sevendayRewardList) {
+        if (reward.type != 2) continue;
+        if (RewardLibrary::_instence)
+            _save_data.goldNumber =
+                RewardLibrary::_instence->GetRewardData(reward.level, reward.type).number;
+        else
+            engine::Debug::LogError("SevenDayDataManager: no reward library, the gold pays 0");
+        break;
+    }
+    for (int day = 1; day <= kCycleDays + 1; ++day) _save_data._signedList[day] = false;
+    _save_data.signedTime = 0;
+    NowDay = 0;
+    SavaData();
+}
+
+std::vector<SevenDayReward> SevenDayDataManager::GetRewardList() {
+    std::vector<SevenDayReward> out;
+    if (!SevenDayReadData::_instence) {
+        engine::Debug::LogError("SevenDayDataManager: the sign-in table is not loaded");
+        return out;
+    }
+    for (const auto& record : SevenDayReadData::_instence->SevenDataList) {
+        int64_t sum = 0;
+        for (const auto& c : record->_sevenDataRewardList) sum += c.weight;
+        if (sum <= 0) continue;
+        int r = engine::Random::Range(0, static_cast<int>(sum));
+        for (const auto& c : record->_sevenDataRewardList) {
+            r -= c.weight;
+            if (r < 0) {
+                out.push_back(c);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool SevenDayDataManager::GetReward(int day, bool is_singendTime) {
+    auto signedDay = _save_data._signedList.find(day);
+    if (signedDay != _save_data._signedList.end() && signedDay->second) return false;
+    if (day < 1 || static_cast<size_t>(day) > _save_data._sevendayRewardList.size()) {
+        engine::Debug::LogError("SevenDayDataManager: day " + std::to_string(day) +
+                                " has no drawn reward");
+        return false;
+    }
+    if (!RewardLibrary::_instence) {
+        engine::Debug::LogError("SevenDayDataManager: no reward library, nothing granted");
+        return false;
+    }
+    const SevenDayReward& drawn = _save_data._sevendayRewardList[static_cast<size_t>(day - 1)];
+    RewardDataStruct reward = RewardLibrary::_instence->GetRewardData(drawn.level, drawn.type);
+    // The day counts as signed only once its reward reached the player.
+    if (!Grant(reward.type, reward.number)) return false;
+    _save_data._signedList[day] = true;
+    if (is_singendTime) _save_data.signedTime = Saturating::Add(_save_data.signedTime, 1);
+    SavaData();
+    return true;
+}
+
+bool SevenDayDataManager::Grant(int type, int64_t number) {
+    if (type == 0) return true;
+    if (type == 5) {
+        if (!ChestDataManage::_instance) {
+            engine::Debug::LogError("SevenDayDataManager: no chest inventory, nothing granted");
+            return false;
+        }
+        ChestDataManage::_instance->AddChest(static_cast<int>(number));
+        return true;
+    }
+    if (!PlayerDataManage::_instance) {
+        engine::Debug::LogError("SevenDayDataManager: no player profile, nothing granted");
+        return false;
+    }
+    auto& profile = *PlayerDataManage::_instance;
+    switch (type) {
+        case 1:
+            profile.ChangeDiamondNumber(number);
+            break;
+        case 2:
+            // Every gold reward of the cycle pays the amount fixed when it started.
+            profile.ChangeGoldNumber(_save_data.goldNumber, false);
+            break;
+        case 3:
+            profile.ChangePropNumber(1, number);
+            break;
+        case 4:
+            profile.ChangePropNumber(2, number);
+            break;
+        case 6:
+            profile.ChangePropNumber(3, number);
+            break;
+        case 7:
+            profile.ChangePropNumber(4, number);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SevenDayDataManager::SavaData() {
+    if (!save_read_ || !WriteReadDJsonData::_instance) {
+        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
+        return;
+    }
+    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
+    if (text == written_) return;
+    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+}

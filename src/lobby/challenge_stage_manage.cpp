@@ -1,0 +1,145 @@
+#include "lobby/challenge_stage_manage.h"
+
+#include "data/instance_field.h"
+#include "data/player_data_manage.h"
+#include "data/read_challenge_stage_data.h"
+#include "data/write_read_d_json_data.h"
+#include "engine/log/debug.h"
+
+engine::Ref<ChallengeStageManage> ChallengeStageManage::_instance;
+
+void ChallengeStageManage::Awake() {
+    if (!InstanceField::Publish(_instance, this)) return;
+    // The save is read on waking, before anything can change the mode and save.
+    LoadData();
+}
+
+void ChallengeStageManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
+
+void ChallengeStageManage::LoadData() {
+    _save_data = ChallengeStageSaveData{};
+    if (!WriteReadDJsonData::_instance) {
+        engine::Debug::LogError(std::string(kSaveFile) +
+                                " not read: the save-file service is not awake");
+        return;
+    }
+    if (auto saved = WriteReadDJsonData::_instance->LoadRecord<ChallengeStageSaveData>(kSaveFile)) {
+        _save_data = std::move(*saved);
+        written_ = engine::json::Dump(engine::json::ToJson(_save_data));
+    }
+    save_read_ = true;
+}
+
+void ChallengeStageManage::SaveData() {
+    if (!save_read_ || !WriteReadDJsonData::_instance) {
+        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
+        return;
+    }
+    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
+    if (text == written_) return;
+    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+}
+
+std::shared_ptr<DataStruct::ChallengeStageStruct> ChallengeStageManage::GetStageData() const {
+    if (!ReadChallengeStageData::_instance) return nullptr;
+    return ReadChallengeStageData::_instance->GetStructByLevel(_save_data._difficulty,
+                                                               _save_data._level);
+}
+
+void ChallengeStageManage::Update() {
+    if (!InstanceField::Holds(_instance, this) || !save_read_) return;
+    WeeklyCycle();
+}
+
+void ChallengeStageManage::WeeklyCycle() {
+    engine::DateTime now = engine::Clock::Now();
+    auto opened = engine::DateTime::Parse(_save_data._open_time);
+    // A week whose start cannot be read back is over: the next one starts from now.
+    bool weekOver = !opened || (now - *opened).TotalDays() >= kWeekDays;
+    if (!_save_data._is_open) {
+        if (!PlayerDataManage::_instance ||
+            PlayerDataManage::_instance->_save_data.stage_level < kOpenStageLevel)
+            return;
+        if (_save_data._open_time.empty()) {
+            _save_data._open_time = now.ToString();
+            _save_data._is_open = true;
+            SaveData();
+        } else if (weekOver) {
+            _save_data._is_open = true;
+            _save_data._play_time = kWeekAttempts;
+            _save_data._open_time = now.ToString();
+            SaveData();
+        }
+        return;
+    }
+    if (weekOver) {
+        _save_data._play_time = kWeekAttempts;
+        _save_data._level = 1;
+        _save_data._open_time = now.ToString();
+        SaveData();
+    }
+}
+
+void ChallengeStageManage::ChallengeLevelUp() {
+    _save_data._level += 1;
+    ShowChallengeLevel();
+}
+
+void ChallengeStageManage::ChallengeDifficultyUp() {
+    if (ReadChallengeStageData::_instance &&
+        ReadChallengeStageData::_instance->GetStructByLevel(_save_data._difficulty + 1, 1))
+        _save_data._difficulty += 1;
+    _save_data._level = 1;
+    NoteDifficultyUp();
+    SaveData();
+}
+
+void ChallengeStageManage::ReduceTime() {
+    _save_data._play_time -= 1;
+    if (_save_data._play_time <= 0) {
+        _save_data._play_time = 0;
+        _save_data._is_open = false;
+    }
+    SaveData();
+}
+
+void ChallengeStageManage::AdsUnlock() {
+    _save_data._play_time = 1;
+    _save_data._is_open = true;
+    SaveData();
+}
+
+void ChallengeStageManage::ShopTime(int index) {
+    bool* flags[] = {&_save_data._is_item_1, &_save_data._is_item_2, &_save_data._is_item_3,
+                     &_save_data._is_item_4};
+    // Only a flag that changes is written; another index changes nothing.
+    if (index < 1 || index > 4 || *flags[index - 1]) return;
+    *flags[index - 1] = true;
+    SaveData();
+}
+
+void ChallengeStageManage::UpdateByDay() {
+    auto& s = _save_data;
+    if (!s._is_item_1 && !s._is_item_2 && !s._is_item_3 && !s._is_item_4) return;
+    s._is_item_1 = s._is_item_2 = s._is_item_3 = s._is_item_4 = false;
+    SaveData();
+}
+
+engine::TimeSpan ChallengeStageManage::ComputeTime() const {
+    auto opened = engine::DateTime::Parse(_save_data._open_time);
+    if (!opened) return {};
+    return opened->AddDays(kWeekDays) - engine::Clock::Now();
+}
+
+void ChallengeStageManage::ShowChallengeLevel() {
+    // The battle screen shows the new level out of Max_level:
+    // GamingUIControl._GamingUIControl->UpdataChallengeModelLevel(_save_data._level, 15),
+    // while the battle screen exists.
+}
+
+void ChallengeStageManage::NoteDifficultyUp() {
+    // The challenge screen announces the new difficulty: UIDataManger._UIDataManger->is_DiffiUp
+    // = true, while the screen toolkit exists.
+}

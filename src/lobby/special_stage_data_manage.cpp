@@ -1,0 +1,112 @@
+#include "lobby/special_stage_data_manage.h"
+
+#include "data/instance_field.h"
+#include "data/player_data_manage.h"
+#include "data/write_read_d_json_data.h"
+#include "engine/log/debug.h"
+#include "engine/math/random.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
+
+engine::Ref<SpecialStageDataManage> SpecialStageDataManage::_instance;
+
+void SpecialStageDataManage::Awake() {
+    if (!InstanceField::Publish(_instance, this)) return;
+    _save_data = SpecialStageSaveData{};
+    _pass_special_time = 0;
+    countTime = 0;
+    // The save is read on waking, before anything can open or close a stage and save.
+    LoadData();
+}
+
+void SpecialStageDataManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
+
+void SpecialStageDataManage::LoadData() {
+    if (!WriteReadDJsonData::_instance) {
+        engine::Debug::LogError(std::string(kSaveFile) +
+                                " not read: the save-file service is not awake");
+        return;
+    }
+    if (auto saved = WriteReadDJsonData::_instance->LoadRecord<SpecialStageSaveData>(kSaveFile)) {
+        _save_data = std::move(*saved);
+        written_ = engine::json::Dump(engine::json::ToJson(_save_data));
+    }
+    save_read_ = true;
+}
+
+void SpecialStageDataManage::SaveData() {
+    if (!save_read_ || !WriteReadDJsonData::_instance) {
+        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
+        return;
+    }
+    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
+    if (text == written_) return;
+    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+}
+
+int SpecialStageDataManage::IsSpecialStage() const {
+    return _save_data.is_special_stage ? _save_data.special_type : 0;
+}
+
+void SpecialStageDataManage::Update() {
+    if (!InstanceField::Holds(_instance, this) || !save_read_) return;
+    bool farEnough = PlayerDataManage::_instance &&
+                     PlayerDataManage::_instance->_save_data.stage_level >= kOpenStageLevel;
+    if (_save_data.is_special_stage || !farEnough) {
+        _pass_special_time = 0;
+        return;
+    }
+    _pass_special_time += engine::Time::DeltaTime();
+    if (_pass_special_time >= kSureOpenSeconds) {
+        if (engine::Random::Value() < 1.0f) EnterSpecialLevel();
+        return;
+    }
+    // One even chance at each checkpoint passed.
+    static constexpr float kCheckpoints[] = {240, 300, 360, 420, 480, 540};
+    for (int mark = 6; mark >= 1; --mark) {
+        if (_pass_special_time < kCheckpoints[mark - 1]) continue;
+        if (countTime < mark) {
+            countTime = mark;
+            if (engine::Random::Value() < 0.5f) EnterSpecialLevel();
+        }
+        break;
+    }
+}
+
+void SpecialStageDataManage::EnterSpecialLevel() {
+    _pass_special_time = 0;
+    countTime = 0;
+    _save_data.is_special_stage = true;
+    _save_data.special_type = engine::Random::Range(1, 3);
+    _save_data.special_time = engine::Clock::Now().ToString();
+    SaveData();
+}
+
+double SpecialStageDataManage::ComputeTime() {
+    if (!_save_data.is_special_stage) return 0;
+    auto opened = engine::DateTime::Parse(_save_data.special_time);
+    // An opening time that cannot be read back cannot be timed: the stage closes.
+    double elapsed = opened ? (engine::Clock::Now() - *opened).TotalSeconds() : kOpenSeconds;
+    if (elapsed >= kOpenSeconds) {
+        SpecialStageComplete();
+        return 0;
+    }
+    return kOpenSeconds - elapsed;
+}
+
+void SpecialStageDataManage::SpecialStageComplete() {
+    _pass_special_time = 0;
+    // Closing a stage that is not open keeps the kind of the last one that was.
+    if (!_save_data.is_special_stage && _save_data.special_type == 0) return;
+    _save_data.is_special_stage = false;
+    _save_data._last_type = _save_data.special_type;
+    _save_data.special_type = 0;
+    SaveData();
+}
+
+void SpecialStageDataManage::RestartSpecialStage() {
+    _save_data.is_special_stage = true;
+    _save_data.special_type = _save_data._last_type;
+}
