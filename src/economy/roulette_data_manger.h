@@ -67,4 +67,5 @@ class RouletteDataManger : public engine::Behaviour {
 
     bool save_read_ = false;      // nothing is saved before the file has been read
     bool grant_waiting_ = false;  // an interrupted spin's prize waits for its manager
+    std::string written_;  // the text the file holds: an unchanged state is not written again
 };

@@ -156,13 +156,15 @@ TEST(TableReaders, TypeListOrdersByRankOneUnlockLevel) {
 
 TEST(TableReaders, RouletteListIsAStableSortByQuality) {
     DataWorld w;
-    w.Launch();
+    w.Launch(false);
+    GameServices::CreateRoot();
+    // As the reader wakes; the first start's daily refresh then draws a wheel.
+    EXPECT_EQ(ReadRouletteData::_instence->_last_type, -1);
     std::vector<int> ids;
     for (const auto& r : ReadRouletteData::_instence->RouletteDataList_List) ids.push_back(r->ID);
     // Quality 1 (ids 2, 4), then 2 (1, 5), then 3 (3), each in table order.
     EXPECT_EQ(ids, (std::vector<int>{2, 4, 1, 5, 3}));
     EXPECT_EQ(ReadRouletteData::_instence->RouletteDataList_Dic.at(5)->value, 2);
-    EXPECT_EQ(ReadRouletteData::_instence->_last_type, -1);
 }
 
 TEST(TableReaders, ScansAnswerEmptyOrNoneAndLookupsOfAbsentIdsFail) {

@@ -112,7 +112,9 @@ TEST(ReadRouletteData, TheTypeOfTheLastSingleRowQualityIsAvoidedFromTheNextWheel
     EXPECT_EQ(Reader()._last_type, 2);
     for (int wheel = 0; wheel < 20; ++wheel)
         for (const auto& slot : Reader().GetRandomReward())
-            if (slot.quality == 1) EXPECT_EQ(slot.ID, 1002);
+            if (slot.quality == 1) {
+                EXPECT_EQ(slot.ID, 1002);
+            }
 }
 
 TEST(ReadRouletteData, AvoidingATypeGivesUpAfterNinetyNineDraws) {
@@ -268,7 +270,12 @@ TEST(RouletteDataManger, APendingChestJoinsTheChestsAlreadyHeld) {
     ChestDataManage::_instance->AddChest(1);
     ChestDataManage::_instance->AddChest(2);
     Wheel().ChangeRewardNumber(5, 3);
-    w.Launch();
+    w.Launch(false);
+    GameServices::CreateRoot();
+    // Every save is read when the services wake; the prize waits for the first frame.
+    EXPECT_EQ(Wheel()._save_data._last_value, 3);
+    EXPECT_EQ(ChestDataManage::_instance->_save_data.size(), 2u);
+    w.Step();
     // The chest file was read before the prize was added to it.
     Json chests = w.SaveJson(ChestDataManage::kSaveFile);
     std::vector<int> ids;
@@ -301,6 +308,7 @@ TEST(RouletteDataManger, ARestartRestoresTheWheelExactly) {
     w.clock->Advance(3600);
     w.Launch();
     EXPECT_EQ(engine::json::ToJson(Wheel()._save_data), before);
+    EXPECT_EQ(Saves(w), 0);
     EXPECT_EQ(&Wheel().turntabledata, &Wheel()._save_data.turntabledata);
 }
 

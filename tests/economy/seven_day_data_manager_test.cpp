@@ -142,7 +142,9 @@ TEST(SevenDayDataManager, EachDayPaysItsRewardFromTheLibraryOnce) {
         EXPECT_TRUE(SignIn().GetReward(c.day, false)) << c.day;
         EXPECT_EQ(Profile().GetDiamondNumber(), c.diamonds) << c.day;
         EXPECT_EQ(Profile().GetGoldNumber(), c.gold) << c.day;
-        if (c.prop) EXPECT_EQ(Profile().GetPropNumber(c.prop), c.props) << c.day;
+        if (c.prop) {
+            EXPECT_EQ(Profile().GetPropNumber(c.prop), c.props) << c.day;
+        }
         EXPECT_TRUE(w.SaveJson(kSave)["_signedList"][std::to_string(c.day)].get<bool>());
     }
     // Day 5 drew a level-2 chest: table id 1003.
@@ -210,12 +212,11 @@ TEST(SevenDayDataManager, ARestartRestoresTheCycleExactly) {
     SignIn().GetReward(2, true);
     SignIn().GetReward(5, false);
     Json before = engine::json::ToJson(SignIn()._save_data);
-    int saves = Saves(w);
     w.clock->Advance(86400 * 2);
     w.Launch();
     EXPECT_EQ(engine::json::ToJson(SignIn()._save_data), before);
     EXPECT_EQ(SignIn().NowDay, 2);
-    EXPECT_EQ(Saves(w), saves);  // an unchanged cycle is not written again
+    EXPECT_EQ(Saves(w), 0);  // an unchanged cycle is not written again
 }
 
 TEST(SevenDayDataManager, AStartThatCannotBeReadBackBeginsANewCycle) {
