@@ -62,7 +62,8 @@ class RouletteDataManger : public engine::Behaviour {
     int64_t TotalWeight() const;
     // Every weight to its share of 100, rounded up; true when one changed.
     bool NormaliseWeights();
-    // True when the manager a pending prize of that type goes to is present and loaded.
+    // True when the manager a prize of that type goes to is present (managers read their saves
+    // as they wake).
     static bool CanGrant(int type);
 
     bool save_read_ = false;      // nothing is saved before the file has been read

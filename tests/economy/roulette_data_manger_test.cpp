@@ -264,6 +264,22 @@ TEST(RouletteDataManger, APendingPrizeIsGrantedOnceAtTheNextStart) {
     }
 }
 
+TEST(RouletteDataManger, APendingPrizeOutlivesTheNextDaysRefresh) {
+    DataWorld w(PlainTable());
+    w.Launch();
+    Wheel().ProduceRewards(1001, 0);
+    Wheel().ChangeFreeTime(1);
+    Wheel().ChangeRewardNumber(1, 40);
+    w.clock->Advance(86400);
+    w.Launch();
+    EXPECT_EQ(Profile().GetDiamondNumber(), 40);
+    EXPECT_EQ(Wheel().GetFreeTime(), 3);
+    EXPECT_EQ(Weights(), (std::vector<int>{27, 27, 27, 10, 10, 2}));
+    Json saved = w.SaveJson(kSave);
+    EXPECT_EQ(saved["_last_value"], 0);
+    EXPECT_EQ(saved["_free_numer"], 3);
+}
+
 TEST(RouletteDataManger, APendingChestJoinsTheChestsAlreadyHeld) {
     DataWorld w(PlainTable());
     w.Launch();

@@ -197,6 +197,18 @@ TEST(ChallengeStageManage, ARestartRestoresTheModeExactly) {
     EXPECT_EQ(Saves(w), 0);
 }
 
+TEST(ChallengeStageManage, NothingIsWrittenOverAFileThatWasNotRead) {
+    DataWorld w(DataWorld::Tables{}, kStart);
+    w.WriteSave(kSave, Json{{"_difficulty", 3}, {"_is_item_1", true}}.dump());
+    w.Launch(false);  // no save service: the file cannot be read
+    auto* object = engine::GameObject::Create("challenge");
+    object->AddComponent<ChallengeStageManage>();
+    Challenge().ShopTime(2);
+    Challenge().UpdateByDay();
+    EXPECT_EQ(DataWorld::CountLog("ChallengeStageManage.json not saved: it has not been read"), 2);
+    EXPECT_EQ(w.SaveJson(kSave), (Json{{"_difficulty", 3}, {"_is_item_1", true}}));
+}
+
 TEST(ChallengeStageManage, AWeekStartThatCannotBeReadStartsANewWeek) {
     DataWorld w(DataWorld::Tables{}, kStart);
     Progress(w, 15);
