@@ -22,12 +22,16 @@
 #include "data/seven_day_read_data.h"
 #include "data/user_data_manage.h"
 #include "data/write_read_d_json_data.h"
+#include "economy/achievement_data_manage.h"
 #include "economy/chest_data_manage.h"
+#include "economy/event_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
+#include "economy/mail_data_manage.h"
 #include "economy/reward_library.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
+#include "economy/task_data_manage.h"
 #include "engine/resources/resources.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/challenge_stage_manage.h"
@@ -66,6 +70,10 @@ engine::GameObject* GameServices::CreateRoot() {
         root->AddComponent<BuffDataManage>();
         root->AddComponent<RolesDataManage>();
         root->AddComponent<GuideData>();
+        root->AddComponent<TaskDataManage>();
+        root->AddComponent<AchievementDataManage>();
+        root->AddComponent<MailDataManage>();
+        root->AddComponent<EventDataManage>();
         root->AddComponent<ChestDataManage>();
         root->AddComponent<GiftPakageDataManager>();
         root->AddComponent<ShopDataManage>();

@@ -5,8 +5,11 @@
 #include "data/analytics_relay.h"
 #include "data/player_data_manage.h"
 #include "data/saturating.h"
+#include "economy/achievement_data_manage.h"
+#include "economy/event_data_manage.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/shop_data_manage.h"
+#include "economy/task_data_manage.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
 #include "lobby/buff_data_manage.h"
@@ -16,9 +19,15 @@ std::vector<PlayerDataManage::Step> PlayerDataManage::DailyResetSteps() {
     return {
         {"ad_prop_time", [this] { _save_data.ad_prop_time = 1; }},
         // Today's tasks from the current stage: TaskDataManage.UpdataTask.
-        {"TaskDataManage.UpdataTask", [] {}},
+        {"TaskDataManage.UpdataTask",
+         [] {
+             if (TaskDataManage::_instance) TaskDataManage::_instance->UpdataTask();
+         }},
         // The daily events: EventDataManage.UpdateEventByDay.
-        {"EventDataManage.UpdateEventByDay", [] {}},
+        {"EventDataManage.UpdateEventByDay",
+         [] {
+             if (EventDataManage::_instance) EventDataManage::_instance->UpdateEventByDay();
+         }},
         // The shop's free claims: ShopDataManage.UpdateDayReceive.
         {"ShopDataManage.UpdateDayReceive",
          [] {
@@ -48,19 +57,48 @@ std::vector<PlayerDataManage::Step> PlayerDataManage::DailyResetSteps() {
 std::vector<PlayerDataManage::Step> PlayerDataManage::OnlineTimeSteps() {
     return {
         // EventDataManage.CompleteEvent(EventStrType::ALL_DAY_TIME, 60).
-        {"EventDataManage.CompleteEvent(ALL_DAY_TIME)", [] {}},
+        {"EventDataManage.CompleteEvent(ALL_DAY_TIME)",
+         [] {
+             if (EventDataManage::_instance)
+                 EventDataManage::_instance->CompleteEvent(DataStruct::EventStrType::ALL_DAY_TIME,
+                                                           60);
+         }},
         // EventDataManage.CompleteEvent(EventStrType::ONE_DAY_TIME, 60).
-        {"EventDataManage.CompleteEvent(ONE_DAY_TIME)", [] {}},
+        {"EventDataManage.CompleteEvent(ONE_DAY_TIME)",
+         [] {
+             if (EventDataManage::_instance)
+                 EventDataManage::_instance->CompleteEvent(DataStruct::EventStrType::ONE_DAY_TIME,
+                                                           60);
+         }},
         // TaskDataManage.CompleteTask(TaskType::ONLINE_TIME, 60).
-        {"TaskDataManage.CompleteTask(ONLINE_TIME)", [] {}},
+        {"TaskDataManage.CompleteTask(ONLINE_TIME)",
+         [] {
+             if (TaskDataManage::_instance)
+                 TaskDataManage::_instance->CompleteTask(DataStruct::TaskType::ONLINE_TIME, 60);
+         }},
         // AchievementDataManage.CompleteAchievement(AchievementType::ONLINE_TIME, 60).
-        {"AchievementDataManage.CompleteAchievement(ONLINE_TIME)", [] {}},
+        {"AchievementDataManage.CompleteAchievement(ONLINE_TIME)",
+         [] {
+             if (AchievementDataManage::_instance)
+                 AchievementDataManage::_instance->CompleteAchievement(
+                     DataStruct::AchievementType::ONLINE_TIME, 60);
+         }},
         // TaskDataManage.SaveData.
-        {"TaskDataManage.SaveData", [] {}},
+        {"TaskDataManage.SaveData",
+         [] {
+             if (TaskDataManage::_instance) TaskDataManage::_instance->SaveData();
+         }},
         // AchievementDataManage.SaveEventData.
-        {"AchievementDataManage.SaveEventData", [] {}},
+        {"AchievementDataManage.SaveEventData",
+         [] {
+             if (AchievementDataManage::_instance)
+                 AchievementDataManage::_instance->SaveEventData();
+         }},
         // EventDataManage.SaveEventData.
-        {"EventDataManage.SaveEventData", [] {}},
+        {"EventDataManage.SaveEventData",
+         [] {
+             if (EventDataManage::_instance) EventDataManage::_instance->SaveEventData();
+         }},
     };
 }
 

@@ -1,0 +1,97 @@
+#include "economy/mail_data_manage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/instance_field.h"
+#include "data/read_mail_data.h"
+#include "engine/log/debug.h"
+#include "engine/time/clock.h"
+
+engine::Ref<MailDataManage> MailDataManage::_instance;
+
+void MailDataManage::Awake() {
+    if (!InstanceField::Publish(_instance, this)) return;
+    _save_data.clear();
+    // The save is read on waking, before an event can send a letter and save.
+    LoadData();
+}
+
+void MailDataManage::OnDestroy() {
+    InstanceField::Clear(_instance, this);
+}
+
+void MailDataManage::LoadData() {
+    if (auto saved = save_.Load<std::vector<MailSave>>()) {
+        _save_data = std::move(*saved);
+        save_.Remember(ToSaveJson());
+    }
+    for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
+    engine::Debug::Log("LoadData");
+}
+
+void MailDataManage::SaveData() {
+    save_.Save(ToSaveJson());
+}
+
+engine::json::Json MailDataManage::ToSaveJson() const {
+    engine::json::Json j = engine::json::Json::array();
+    for (const MailSave& m : _save_data) j.push_back(engine::json::ToJson(m));
+    return j;
+}
+
+std::shared_ptr<DataStruct::MailStruct> MailDataManage::FindRow(int _mail_id) {
+    return ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(_mail_id) : nullptr;
+}
+
+int64_t MailDataManage::NextOnceId() {
+    for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
+    int64_t now = engine::Clock::UtcNow().UnixMilliseconds();
+    // Two letters in one millisecond, or a clock set back, still get distinct, rising ids.
+    last_once_id_ = std::max(now, last_once_id_ + 1);
+    return last_once_id_;
+}
+
+void MailDataManage::AddMail(int _mail_id) {
+    // A letter the table cannot describe could be neither shown nor claimed.
+    if (!FindRow(_mail_id)) {
+        engine::Debug::LogError("MailDataManage.AddMail: the mail table has no mail " +
+                                std::to_string(_mail_id) + "; no letter added");
+        return;
+    }
+    _save_data.push_back(MailSave{NextOnceId(), _mail_id, false});
+    SaveData();
+}
+
+void MailDataManage::ReceiveMail(int64_t _once_id) {
+    auto it = std::find_if(_save_data.begin(), _save_data.end(),
+                           [_once_id](const MailSave& m) { return m._once_id == _once_id; });
+    if (it == _save_data.end()) {
+        SaveData();
+        return;
+    }
+    if (it->is_receive) return;
+    auto row = FindRow(it->_id);
+    if (!row) {
+        engine::Debug::LogError("MailDataManage.ReceiveMail: the mail table has no mail " +
+                                std::to_string(it->_id) + "; the letter stays");
+        return;
+    }
+    it->is_receive = true;
+    for (const auto& reward : row->Reward_list) reward.ReceiveReward();
+    DeleMail(_once_id);
+    SaveData();
+}
+
+void MailDataManage::DeleMail(int64_t _once_id) {
+    auto it = std::find_if(_save_data.begin(), _save_data.end(),
+                           [_once_id](const MailSave& m) { return m._once_id == _once_id; });
+    if (it != _save_data.end()) _save_data.erase(it);
+    SaveData();
+}
+
+std::shared_ptr<DataStruct::MailStruct> MailDataManage::GetMailData(int64_t _once_id) const {
+    for (const MailSave& m : _save_data)
+        if (m._once_id == _once_id) return FindRow(m._id);
+    return nullptr;
+}
