@@ -20,6 +20,8 @@ bool SaveKeeper::HoldsData() const {
     std::string path = WriteReadDJsonData::PathOf(filename_);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return false;
+    // Something that is not a plain file is never ours to replace.
+    if (!std::filesystem::is_regular_file(path, ec)) return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) return true;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
