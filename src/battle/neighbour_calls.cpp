@@ -1,6 +1,9 @@
 #include "battle/neighbour_calls.h"
 
 #include "data/player_data_manage.h"
+#include "economy/achievement_data_manage.h"
+#include "economy/event_data_manage.h"
+#include "economy/task_data_manage.h"
 #include "engine/log/debug.h"
 
 namespace NeighbourCalls {
@@ -129,29 +132,30 @@ void SpecialStageComplete() {
 }
 
 // Rewards and economy.
-void CompleteTask(DataStruct::TaskType /*type*/, int /*number*/) {
-    // TaskDataManage._instance.CompleteTask(type, number)
+void CompleteTask(DataStruct::TaskType type, int number) {
+    if (TaskDataManage::_instance) TaskDataManage::_instance->CompleteTask(type, number);
 }
-void CompleteAchievement(DataStruct::AchievementType /*type*/, int /*number*/) {
-    // AchievementDataManage._instance.CompleteAchievement(type, number)
+void CompleteAchievement(DataStruct::AchievementType type, int number) {
+    if (AchievementDataManage::_instance)
+        AchievementDataManage::_instance->CompleteAchievement(type, number);
 }
-void CompleteEvent(DataStruct::EventStrType /*type*/, int /*number*/) {
-    // EventDataManage._instance.CompleteEvent(type, number)
+void CompleteEvent(DataStruct::EventStrType type, int number) {
+    if (EventDataManage::_instance) EventDataManage::_instance->CompleteEvent(type, number);
 }
-void ActivationEventByStage(int /*stage_id*/) {
-    // EventDataManage._instance.ActivationEventByStage(stage_id)
+void ActivationEventByStage(int stage_id) {
+    if (EventDataManage::_instance) EventDataManage::_instance->ActivationEventByStage(stage_id);
 }
-void CloseEventByStage(int /*stage_id*/) {
-    // EventDataManage._instance.CloseEventByStage(stage_id)
+void CloseEventByStage(int stage_id) {
+    if (EventDataManage::_instance) EventDataManage::_instance->CloseEventByStage(stage_id);
 }
 void SaveTasks() {
-    // TaskDataManage._instance.SaveData()
+    if (TaskDataManage::_instance) TaskDataManage::_instance->SaveData();
 }
 void SaveAchievements() {
-    // AchievementDataManage._instance.SaveEventData()
+    if (AchievementDataManage::_instance) AchievementDataManage::_instance->SaveEventData();
 }
 void SaveEvents() {
-    // EventDataManage._instance.SaveEventData()
+    if (EventDataManage::_instance) EventDataManage::_instance->SaveEventData();
 }
 std::shared_ptr<ChestSaveData> AddChest(int /*chest_id*/) {
     // ChestDataManage._instance.AddChest(chest_id)
