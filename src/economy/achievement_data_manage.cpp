@@ -25,11 +25,11 @@ void AchievementDataManage::OnDestroy() {
 }
 
 void AchievementDataManage::LoadEventData() {
-    if (auto saved = save_.Load<std::vector<AchievementData>>()) {
+    if (auto saved = save_.ReadRecord<std::vector<AchievementData>>()) {
         _data_list.clear();
         for (const AchievementData& a : *saved)
             _data_list.push_back(std::make_shared<AchievementData>(a));
-        save_.Remember(ToSaveJson());
+        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
     // Kinds added to the table since the last run join at level 1.
     if (ReadAchievementData::_instance)
@@ -39,7 +39,7 @@ void AchievementDataManage::LoadEventData() {
 }
 
 void AchievementDataManage::SaveEventData() {
-    save_.Save(ToSaveJson());
+    save_.Write(engine::json::Dump(ToSaveJson()));
 }
 
 engine::json::Json AchievementDataManage::ToSaveJson() const {

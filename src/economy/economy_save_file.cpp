@@ -1,5 +1,9 @@
 #include "economy/economy_save_file.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "data/write_read_d_json_data.h"
 #include "engine/log/debug.h"
 
@@ -11,6 +15,7 @@ std::optional<std::string> EconomySaveFile::Read() {
     auto text = WriteReadDJsonData::_instance->LoadJsonFromFile(filename_);
     read_ = true;
     written_.reset();
+    if (!text) NoteNothingTakenIn();
     return text;
 }
 
@@ -28,4 +33,25 @@ bool EconomySaveFile::Write(const std::string& text) {
 void EconomySaveFile::SetAside(const std::string& reason) {
     if (WriteReadDJsonData::_instance) WriteReadDJsonData::_instance->SetAside(filename_, reason);
     written_.reset();
+    NoteNothingTakenIn();
+}
+
+void EconomySaveFile::NoteNothingTakenIn() {
+    // A file that could be neither read nor moved aside is kept: nothing may replace it.
+    read_ = !HoldsData();
+    if (!read_)
+        engine::Debug::LogError(filename_ + " could not be read nor moved aside; it is kept");
+}
+
+bool EconomySaveFile::HoldsData() const {
+    std::string path = WriteReadDJsonData::PathOf(filename_);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    // Something that is not a plain file is never ours to replace.
+    if (!std::filesystem::is_regular_file(path, ec)) return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return text.find_first_not_of("\r\n") != std::string::npos;
 }

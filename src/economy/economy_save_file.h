@@ -5,13 +5,29 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/json.h"
+
 class EconomySaveFile {
   public:
     explicit EconomySaveFile(std::string filename) : filename_(std::move(filename)) {}
 
     // The plain text of the save; none when it is missing, empty or unreadable. Afterwards the
-    // file counts as read, unless the save service is not awake.
+    // file counts as read, unless the save service is not awake or the file is still in place
+    // with data that could not be taken in.
     std::optional<std::string> Read();
+    // The save read into a record; none as Read, or when its JSON does not fit the record (the
+    // file is then set aside).
+    template <class T>
+    std::optional<T> ReadRecord() {
+        auto text = Read();
+        if (!text) return std::nullopt;
+        try {
+            return engine::json::FromJson<T>(engine::json::Parse(*text));
+        } catch (const engine::json::JsonError& e) {
+            SetAside(e.what());
+            return std::nullopt;
+        }
+    }
     // What the file holds now: the text of the state just loaded.
     void Remember(std::string text) { written_ = std::move(text); }
     // Writes the text unless the file holds it already; answers false when it was refused or
@@ -24,6 +40,11 @@ class EconomySaveFile {
     const std::string& Filename() const { return filename_; }
 
   private:
+    // Whether the file is in place with data (anything but a byte-order mark and line ends).
+    bool HoldsData() const;
+    // After a read that took nothing in, the file counts as read only when it holds no data.
+    void NoteNothingTakenIn();
+
     std::string filename_;
     std::optional<std::string> written_;
     bool read_ = false;

@@ -43,17 +43,17 @@ void EventDataManage::OnDestroy() {
 }
 
 void EventDataManage::LoadEventData() {
-    if (auto saved = save_.Load<std::vector<EventData>>()) {
+    if (auto saved = save_.ReadRecord<std::vector<EventData>>()) {
         _event_list.clear();
         for (const EventData& e : *saved) _event_list.push_back(std::make_shared<EventData>(e));
-        save_.Remember(ToSaveJson());
+        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
     if (ReadEventData::_instance)
         for (const auto& record : ReadEventData::_instance->GetOverallData()) AddEvent(record->ID);
 }
 
 void EventDataManage::SaveEventData() {
-    save_.Save(ToSaveJson());
+    save_.Write(engine::json::Dump(ToSaveJson()));
 }
 
 engine::json::Json EventDataManage::ToSaveJson() const {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/event_str_type.h"
+#include "economy/economy_save_file.h"
 #include "economy/event_data.h"
-#include "economy/save_keeper.h"
 #include "engine/core/behaviour.h"
 
 class EventDataManage : public engine::Behaviour {
@@ -45,5 +45,5 @@ class EventDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    SaveKeeper save_{kSaveFile};
+    EconomySaveFile save_{kSaveFile};
 };

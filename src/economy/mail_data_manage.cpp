@@ -22,16 +22,16 @@ void MailDataManage::OnDestroy() {
 }
 
 void MailDataManage::LoadData() {
-    if (auto saved = save_.Load<std::vector<MailSave>>()) {
+    if (auto saved = save_.ReadRecord<std::vector<MailSave>>()) {
         _save_data = std::move(*saved);
-        save_.Remember(ToSaveJson());
+        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
     for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
     engine::Debug::Log("LoadData");
 }
 
 void MailDataManage::SaveData() {
-    save_.Save(ToSaveJson());
+    save_.Write(engine::json::Dump(ToSaveJson()));
 }
 
 engine::json::Json MailDataManage::ToSaveJson() const {

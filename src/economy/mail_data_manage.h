@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/mail_struct.h"
+#include "economy/economy_save_file.h"
 #include "economy/mail_save.h"
-#include "economy/save_keeper.h"
 #include "engine/core/behaviour.h"
 
 class MailDataManage : public engine::Behaviour {
@@ -42,6 +42,6 @@ class MailDataManage : public engine::Behaviour {
     int64_t NextOnceId();
     static std::shared_ptr<DataStruct::MailStruct> FindRow(int _mail_id);
 
-    SaveKeeper save_{kSaveFile};
+    EconomySaveFile save_{kSaveFile};
     int64_t last_once_id_ = 0;
 };

@@ -28,15 +28,15 @@ void TaskDataManage::OnDestroy() {
 }
 
 void TaskDataManage::LoadData() {
-    if (auto saved = save_.Load<std::vector<TaskData>>()) {
+    if (auto saved = save_.ReadRecord<std::vector<TaskData>>()) {
         _task_list.clear();
         for (const TaskData& t : *saved) _task_list.push_back(std::make_shared<TaskData>(t));
-        save_.Remember(ToSaveJson());
+        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
 }
 
 void TaskDataManage::SaveData() {
-    save_.Save(ToSaveJson());
+    save_.Write(engine::json::Dump(ToSaveJson()));
 }
 
 engine::json::Json TaskDataManage::ToSaveJson() const {

@@ -2,6 +2,7 @@
 // claim and its follow-up, and the save file.
 #include <gtest/gtest.h>
 
+#include "data/write_read_d_json_data.h"
 #include "task_event_world.h"
 
 namespace {
