@@ -1,10 +1,61 @@
 #include "app/game_registry.h"
 
 #include "battle/battle_content.h"
+#include "data/game_services.h"
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
+#include "engine/ui/canvas.h"
+#include "services/audio_manager.h"
+#include "services/comment_pop.h"
+#include "services/init_device_setting.h"
+#include "services/loading_scene.h"
+#include "services/loding.h"
+#include "services/quit_game.h"
+#include "services/ui_data_manger.h"
+#include "services/ui_help_control.h"
+#include "services/widget_builder.h"
 
 namespace app {
+
+namespace {
+
+// Drawn above the scenes' own screens.
+constexpr int kPersistentCanvasOrder = 100;
+
+void BuildBootScene() {
+    CreatePersistentRoot();
+    engine::GameObject::Create("Loding")->AddComponent<Loding>();
+}
+
+}  // namespace
+
+engine::GameObject* CreatePersistentRoot() {
+    if (UIDataManger::_UIDataManger) return UIDataManger::_UIDataManger->GetGameObject();
+    engine::GameObject* root = nullptr;
+    engine::BuildTogether([&] {
+        // The data services come first: readers and saves load before anything can save.
+        root = GameServices::CreateRoot();
+        engine::Transform* r = root->GetTransform();
+        auto* toolkit = root->AddComponent<UIDataManger>();
+        root->AddComponent<InitDeviceSetting>();
+
+        engine::GameObject* audio = engine::GameObject::Create("AudioManager", r);
+        auto* manager = audio->AddComponent<AudioManager>();
+        manager->LoadClipTables();
+        manager->BG_audiosourse =
+            engine::GameObject::Create("BackGroundMusic", audio->GetTransform())
+                ->AddComponent<engine::AudioSource>();
+
+        engine::Transform* canvas =
+            WidgetBuilder::Canvas("Canvas", r, kPersistentCanvasOrder)->GetTransform();
+        toolkit->LoadPlane = LoadingScene::Build(canvas);
+        QuitGame::Build(canvas);
+
+        // SDK call site: the SDK object's components (SDKFuc, which adds TolvioSDK and
+        // CAdsManager) join the root here once the platform bridge exists.
+    });
+    return root;
+}
 
 void RegisterGame() {
     static bool done = false;
@@ -12,10 +63,13 @@ void RegisterGame() {
     done = true;
     RegisterBattleContent();
     RegisterEnemyContent();
-    if (!engine::SceneManager::HasScene(kBootScene)) {
-        // Until the game's own boot scene exists the game has nothing to play: it quits.
-        engine::SceneManager::RegisterScene(kBootScene, [] { engine::Application::Quit(); });
-    }
+    engine::Resources::RegisterPrefab(LoadingScene::kTemplate, LoadingScene::Build);
+    engine::Resources::RegisterPrefab(QuitGame::kTemplate, QuitGame::Build);
+    engine::Resources::RegisterPrefab(CommentPop::kTemplate, CommentPop::Build);
+    engine::Resources::RegisterPrefab(UIHelpControl::kTemplate, UIHelpControl::Build);
+    engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
+    // The lobby: empty until its screens exist.
+    engine::SceneManager::RegisterScene(kLobbyScene, [] {});
 }
 
 }  // namespace app

@@ -1,0 +1,56 @@
+#include "services/text_size_laug.h"
+
+// The screens whose texts these routines size belong to the battle screen, the lobby and the
+// reward screens; each routine reaches them through their static fields, and a screen that is
+// not loaded is skipped.
+
+void TextSizeLaug::Start() {
+    switch (LanugeType) {
+        case 1:
+            GreLauge();
+            break;
+        case 2:
+            FreLauge();
+            break;
+        case 3:
+            KorLauge();
+            break;
+        case 4:
+            ProLauge();
+            break;
+        case 5:
+            JapLauge();
+            break;
+        case 6:
+            ItaLauge();
+            break;
+        default:
+            break;
+    }
+}
+
+// Screen call sites, filled as those screens exist:
+// - battle screen (GamingUIControl._GamingUIControl): frag_text 55;
+// - achievements (AchiveLayer._instense): the first two child rectangles of every line of
+//   _taskLineList and _achiveLineList sized 100 x 3.13 (UIDataManger.SetRectTransformDeltaSize);
+// - chests (ChestBoxLayer._instenc): _reduceText 29; mail (MailCont._instence): _describe 23.
+void TextSizeLaug::GreLauge() {}
+
+// Screen call site: level pop-up (LevelPopLayer._instence) _title 57.
+void TextSizeLaug::FreLauge() {}
+
+// Screen call site: level pop-up _title 55.
+void TextSizeLaug::KorLauge() {}
+
+// Screen call sites: battle screen settle_gold_text and settle_exp_text 28; lobby
+// (MainUIManager._MainUIManager) set_on_1_text, set_off_1_text, set_on_2_text, set_off_2_text
+// 30; level pop-up _title 55.
+void TextSizeLaug::ProLauge() {}
+
+// Screen call sites: battle screen settle_gold_text and settle_exp_text 23,
+// settle_better_reward_text and settle_better_reward_mask_text 35 aligned upper centre; level
+// pop-up _title 55.
+void TextSizeLaug::JapLauge() {}
+
+// Screen call site: lobby map_fight_text 36.
+void TextSizeLaug::ItaLauge() {}
