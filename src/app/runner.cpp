@@ -28,7 +28,6 @@ std::string Stamp(double t) {
 }  // namespace
 
 RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
-    RegisterGame();
     engine::EngineConfig cfg;
     cfg.seed = options.seed;
     cfg.persistentDataPath = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
@@ -36,6 +35,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     if (options.clockStart) cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
     RunResult result;
     engine::Engine engine(cfg);
+    // Registration reads template settings from the assets, which needs the running engine.
+    RegisterGame();
     auto line = [&](const std::string& text) {
         if (!options.quiet) out << Stamp(engine::Time::GameTimeExact()) << ' ' << text << '\n';
     };
