@@ -43,5 +43,8 @@ engine::Routine LoadingScene::loadScene(std::string m_Scenename) {
     ShowProgress();
     async = engine::SceneManager::LoadSceneAsync(m_Scenename);
     async->SetAllowSceneActivation(false);
-    co_await engine::WaitAsync{async};
+    // A named awaiter: GCC 12 destroys a temporary holding a shared pointer in a co_await
+    // expression twice.
+    engine::WaitAsync wait{async};
+    co_await wait;
 }
