@@ -8,31 +8,57 @@
 
 namespace BattleTuning {
 
-const engine::json::Json& Soldier() {
-    static std::string loadedFrom;
-    static engine::json::Json doc = engine::json::Json::object();
-    const std::string& where = engine::Application::DataPath();
-    if (loadedFrom != where) {
-        loadedFrom = where;
-        doc = engine::json::Json::object();
-        if (auto text = engine::Resources::LoadText("Tuning/Soldier")) {
-            try {
-                doc = engine::json::Parse(*text);
-            } catch (const std::exception& e) {
-                engine::Debug::LogError(std::string("Tuning/Soldier: ") + e.what());
+namespace {
+// One asset, read again when the assets folder changes.
+struct TuningDoc {
+    const char* path;
+    std::string loadedFrom;
+    engine::json::Json doc = engine::json::Json::object();
+
+    const engine::json::Json& Get() {
+        const std::string& where = engine::Application::DataPath();
+        if (loadedFrom != where) {
+            loadedFrom = where;
+            doc = engine::json::Json::object();
+            if (auto text = engine::Resources::LoadText(path)) {
+                try {
+                    doc = engine::json::Parse(*text);
+                } catch (const std::exception& e) {
+                    engine::Debug::LogError(std::string(path) + ": " + e.what());
+                }
             }
         }
+        return doc;
     }
-    return doc;
-}
+};
 
-namespace {
-const engine::json::Json* At(std::string_view section, std::string_view key) {
-    const auto& d = Soldier();
+const engine::json::Json* In(const engine::json::Json& d, std::string_view section,
+                             std::string_view key) {
     auto s = d.find(std::string(section));
     if (s == d.end() || !s->is_object()) return nullptr;
     auto k = s->find(std::string(key));
     return k == s->end() ? nullptr : &*k;
+}
+}  // namespace
+
+const engine::json::Json& Soldier() {
+    static TuningDoc doc{"Tuning/Soldier", {}};
+    return doc.Get();
+}
+
+const engine::json::Json& Weapons() {
+    static TuningDoc doc{"Tuning/Weapons", {}};
+    return doc.Get();
+}
+
+float Weapon(std::string_view section, std::string_view key, float fallback) {
+    const auto* v = In(Weapons(), section, key);
+    return v && v->is_number() ? v->get<float>() : fallback;
+}
+
+namespace {
+const engine::json::Json* At(std::string_view section, std::string_view key) {
+    return In(Soldier(), section, key);
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The soldier tuning asset "Tuning/Soldier": the numbers the soldier templates are built with.
+// The tuning assets "Tuning/Soldier" and "Tuning/Weapons": the numbers the soldier and weapon
+// templates are built with.
 #pragma once
 
 #include <string_view>
@@ -14,4 +15,8 @@ float Number(std::string_view section, std::string_view key, float fallback);
 engine::Vector3 Vector(std::string_view section, std::string_view key, engine::Vector3 fallback);
 // A number of a bullet kind ("ARweapon") by key ("speed", "radius").
 float Bullet(std::string_view kind, std::string_view key, float fallback);
+// The weapon tuning asset "Tuning/Weapons" (shot and effect templates of the six heavier roles).
+const engine::json::Json& Weapons();
+// A number of that asset at section.key; the fallback when absent.
+float Weapon(std::string_view section, std::string_view key, float fallback);
 }  // namespace BattleTuning

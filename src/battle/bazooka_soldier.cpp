@@ -1,11 +1,28 @@
 #include "battle/bazooka_soldier.h"
 
+#include "battle/bazooka_weapon.h"
 #include "battle/sound_ids.h"
+#include "battle/target_search.h"
+#include "engine/core/game_object.h"
 
-void BazookaSoldier::Shooting(engine::GameObject* _obj) {
-    (void)_obj;
-    if (!is_launch || !_Launch_target) return;
-    // The volley's weapon objects are made by this role's weapon class.
+std::vector<engine::GameObject*> BazookaSoldier::GetTargetList() {
+    return TargetSearch::AroundTarget(_Launch_target.Get(), _bullet_number);
+}
+
+void BazookaSoldier::Shooting(engine::GameObject* /*_obj*/) {
+    if (!is_launch) return;
+    if (_Launch_effect) _Launch_effect->Play();
+    engine::Transform* muzzle = _Launch_point ? _Launch_point->GetTransform() : GetTransform();
+    const engine::Vector3 from = muzzle->Position();
+    for (engine::GameObject* target : GetTargetList()) {
+        engine::GameObject* rocket =
+            engine::Instantiate(_Launch_Bullet, from, engine::Quaternion::Identity());
+        if (!rocket) continue;
+        if (auto* w = rocket->GetComponent<BazookaWeapon>()) w->SetWeaponData(_struct_data);
+        const engine::Vector3 tp = target->GetTransform()->Position();
+        rocket->GetTransform()->LookAt(engine::Vector3{tp.x, from.y, tp.z});
+        if (_bullet_parent) rocket->GetTransform()->SetParent(_bullet_parent->GetTransform());
+    }
     WeaponPlayEffectSound(SoundIds::RPG_Shoot);
 }
 

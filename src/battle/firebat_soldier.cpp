@@ -1,13 +1,20 @@
 #include "battle/firebat_soldier.h"
 
+#include "battle/sound_ids.h"
+
 void FirebatSoldier::Shooting(engine::GameObject* /*_obj*/) {}
 
-// The flame is lit and put out by the flame projector of this role's weapon.
 void FirebatSoldier::StartShooting() {
     is_launch = true;
+    if (_flame_pro) {
+        _flame_pro->SetWeaponData(_struct_data);
+        _flame_pro->Fire();
+    }
+    WeaponPlayEffectSound(SoundIds::FlameThrower_Shoot);
 }
 void FirebatSoldier::StopShooting() {
     is_launch = false;
+    if (_flame_pro) _flame_pro->StopFire();
 }
 
 void FirebatSoldier::SetWeaponData(DataStruct::WeaponStruct _weapon_data) {
@@ -24,4 +31,9 @@ void FirebatSoldier::SetSoldierParachuteAnimation(const std::string& AnimationNa
 
 void FirebatSoldier::Awake() {
     AwakeRole(true);
+}
+
+void FirebatSoldier::Start() {
+    if (_Launch_point)
+        _flame_pro = engine::Ref<FlameProjector>(_Launch_point->GetComponent<FlameProjector>());
 }

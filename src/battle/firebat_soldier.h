@@ -1,12 +1,14 @@
 // The flamethrower: a continuous flame cone lit while it shoots.
 #pragma once
 
+#include "battle/flame_projector.h"
 #include "battle/soldier_base.h"
 
 class FirebatSoldier : public SoldierBase {
   public:
     engine::Ref<engine::GameObject> _Launch_point;
     engine::PrefabRef _Launch_Bullet;
+    engine::Ref<FlameProjector> _flame_pro;
 
     void Shooting(engine::GameObject* _obj) override;
     void StartShooting() override;
@@ -19,4 +21,5 @@ class FirebatSoldier : public SoldierBase {
 
   protected:
     void Awake() override;
+    void Start() override;
 };

@@ -1,6 +1,8 @@
 // The grenadier: lobbed grenades onto enemies round its target.
 #pragma once
 
+#include <vector>
+
 #include "battle/soldier_base.h"
 
 class GrenadierSoldier : public SoldierBase {
@@ -9,6 +11,8 @@ class GrenadierSoldier : public SoldierBase {
     engine::PrefabRef _Launch_Bullet;
     int _bullet_number = 1;
 
+    // The enemies of one volley: round the current target, at most `_bullet_number`.
+    std::vector<engine::GameObject*> GetTargetList();
     void Shooting(engine::GameObject* _obj) override;
     void StartShooting() override;
     void StopShooting() override;

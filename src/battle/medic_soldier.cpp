@@ -1,12 +1,34 @@
 #include "battle/medic_soldier.h"
 
+#include "battle/fx_line.h"
 #include "battle/sound_ids.h"
+#include "battle/target_search.h"
+#include "battle/weapon_damage.h"
+#include "engine/core/game_object.h"
 
-void MedicSoldier::Shooting(engine::GameObject* _obj) {
-    (void)_obj;
-    if (!is_launch || !_Launch_target) return;
-    // The volley's weapon objects are made by this role's weapon class.
+std::vector<engine::GameObject*> MedicSoldier::GetTargetList() {
+    return TargetSearch::AroundTarget(_Launch_target.Get(), _bullet_number);
+}
+
+void MedicSoldier::Shooting(engine::GameObject* /*_obj*/) {
+    if (!is_launch) return;
+    // One roll for the whole volley: every arc of it carries the same damage.
+    const bool critical = WeaponDamage::RollCritical(_weapon_critical);
     WeaponPlayEffectSound(SoundIds::ElectricShock_Shoot);
+    engine::Transform* muzzle = _Launch_point ? _Launch_point->GetTransform() : GetTransform();
+    for (engine::GameObject* target : GetTargetList()) {
+        engine::GameObject* arc =
+            engine::Instantiate(_Launch_Bullet, muzzle->Position(), engine::Quaternion::Identity());
+        WeaponDamage::HitWith(target, _weapon_attack, critical);
+        if (!arc) continue;
+        arc->GetTransform()->SetParent(muzzle->Parent() ? muzzle->Parent() : muzzle);
+        if (auto* fx = arc->GetComponent<FXLine>()) {
+            fx->targetObj = engine::Ref<engine::GameObject>(target);
+            fx->UpdateStarPoint();
+        }
+        arc->SetActive(true);
+        engine::Destroy(arc, 0.25f);
+    }
 }
 
 void MedicSoldier::StartShooting() {
@@ -14,7 +36,6 @@ void MedicSoldier::StartShooting() {
 }
 void MedicSoldier::StopShooting() {
     StopAttackTarget();
-    // The arcs' line effect is hidden by the medic's weapon with it.
 }
 
 void MedicSoldier::SetWeaponData(DataStruct::WeaponStruct _weapon_data) {

@@ -1,6 +1,8 @@
 // The medic: instant electric arcs to enemies round its target.
 #pragma once
 
+#include <vector>
+
 #include "battle/soldier_base.h"
 
 class MedicSoldier : public SoldierBase {
@@ -11,6 +13,8 @@ class MedicSoldier : public SoldierBase {
     float _weapon_attack = 1;
     float _weapon_critical = 0;
 
+    // The enemies of one volley: round the current target, at most `_bullet_number`.
+    std::vector<engine::GameObject*> GetTargetList();
     void Shooting(engine::GameObject* _obj) override;
     void StartShooting() override;
     void StopShooting() override;

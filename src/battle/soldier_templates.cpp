@@ -18,6 +18,7 @@
 #include "battle/sniper_weapon.h"
 #include "battle/soldier.h"
 #include "battle/soldier_move.h"
+#include "battle/weapon_templates.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -147,6 +148,7 @@ GameObject* BuildModel(int k, bool advanced, Transform* parent) {
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetController("Anim/Soldier");
     SoldierBase* role = AddRoleOf(k, go);
+    WeaponTemplates::EquipRole(role);
     auto* blood = go->AddComponent<RoleBlood>();
     blood->Blood_Obj = engine::Ref<GameObject>(BuildBloodBar(go));
     EnemyCalls::AddRoleTip(go);
@@ -206,6 +208,7 @@ void Register() {
     Resources::RegisterPrefab(std::string(kBullet) + "CommanderWeapon", [](Transform* p) {
         return BuildBullet<CommanderWeapon>("CommanderWeapon", p);
     });
+    WeaponTemplates::Register();
     Resources::RegisterPrefab(kHitEnemy, [](Transform* p) { return BuildEffect("hit_Enemy", p); });
     Resources::RegisterPrefab(kCompound,
                               [](Transform* p) { return BuildEffect("CompoundEffect", p); });

@@ -16,4 +16,6 @@ constexpr EffectSoundType RPG_Shoot = Of(5);            // EffectSoundType.RPG_S
 constexpr EffectSoundType FlameThrower_Shoot = Of(6);   // EffectSoundType.FlameThrower_Shoot
 constexpr EffectSoundType HG_Shoot = Of(8);             // EffectSoundType.HG_Shoot
 constexpr EffectSoundType RF_Shoot = Of(9);             // EffectSoundType.RF_Shoot
+constexpr EffectSoundType Grenade_boom = Of(12);        // EffectSoundType.Grenade_boom
+constexpr EffectSoundType RPG_boom = Of(13);            // EffectSoundType.RPG_boom
 }  // namespace SoundIds
