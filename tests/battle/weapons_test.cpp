@@ -11,6 +11,7 @@
 #include "battle/dogrobber_weapon.h"
 #include "battle/draw_sector_solid.h"
 #include "battle/firebat_soldier.h"
+#include "battle/flame_projector.h"
 #include "battle/fx_line.h"
 #include "battle/grenadier_move.h"
 #include "battle/grenadier_soldier.h"
@@ -493,7 +494,37 @@ TEST(WeaponsBattle, AllNineRolesFightSideBySideForAMinuteWithoutAnError) {
     EXPECT_EQ(roles.size(), 9u);
     ASSERT_TRUE(EnemySpwanManager::_instance);
     EnemySpwanManager::_instance->StarCreateEnemy();
-    world.StepSeconds(60);
+    // What the heavier weapons put on the field over the minute.
+    std::set<std::string> shots;
+    bool burned = false, arcs = false, strikes = false;
+    std::set<DataStruct::RoleType> engaged;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        // The waves fall at range; zombies summoned close by bring the short-range roles in.
+        if (frame >= 20 * 60 && frame % 60 == 0) {
+            const Vector3 at = world.Captain().GetTransform()->Position();
+            const float a = static_cast<float>(frame) * 0.37f;
+            EnemySpwanManager::_instance->SummonZombies(
+                at + Vector3{5 * std::sin(a), 0, 5 * std::cos(a)});
+        }
+        world.Step();
+        for (auto* t : engine::GameObject::Find("BulletNode")->GetTransform()->Children())
+            shots.insert(t->GetGameObject()->Name());
+        for (auto* f : engine::GameObject::FindObjectsOfType<FlameProjector>())
+            burned |= f->is_damage;
+        arcs |= !engine::GameObject::FindObjectsOfType<FXLine>().empty();
+        strikes |= !engine::GameObject::FindObjectsOfType<DogrobberWeapon>().empty();
+        for (auto& m : world.Squad()._soldiers)
+            if (m->GetComponent<PlayerControll>()->is_atk_traget)
+                engaged.insert(m->GetComponent<PlayerControll>()->_role_type);
+    }
+    for (std::string kind :
+         {"SGShot", "BazookaWeapon", "Grenade", "ARweapon", "SniperWeapon", "CommanderWeapon"})
+        EXPECT_TRUE(shots.count(kind + "(Clone)"))
+            << kind << " of " << ::testing::PrintToString(shots);
+    EXPECT_EQ(engaged.size(), 9u);
+    EXPECT_TRUE(burned);
+    EXPECT_TRUE(arcs);
+    EXPECT_TRUE(strikes);
     for (const auto& e : engine::Debug::Entries())
         EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
     EXPECT_GT(world.Stage().kill_enemy, 0);
