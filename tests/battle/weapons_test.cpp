@@ -500,11 +500,13 @@ TEST(WeaponsBattle, AllNineRolesFightSideBySideForAMinuteWithoutAnError) {
     std::set<DataStruct::RoleType> engaged;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         // The waves fall at range; zombies summoned close by bring the short-range roles in.
-        if (frame >= 20 * 60 && frame % 60 == 0) {
-            const Vector3 at = world.Captain().GetTransform()->Position();
-            const float a = static_cast<float>(frame) * 0.37f;
-            EnemySpwanManager::_instance->SummonZombies(
-                at + Vector3{5 * std::sin(a), 0, 5 * std::cos(a)});
+        if (frame >= 20 * 60 && frame % 30 == 0) {
+            for (auto& m : world.Squad()._soldiers) {
+                const Vector3 at = m->GetTransform()->Position();
+                const float a = static_cast<float>(frame) * 0.37f;
+                EnemySpwanManager::_instance->SummonZombies(
+                    at + Vector3{4 * std::sin(a), 0, 4 * std::cos(a)});
+            }
         }
         world.Step();
         for (auto* t : engine::GameObject::Find("BulletNode")->GetTransform()->Children())
