@@ -178,26 +178,34 @@ TEST_F(WeaponsTest, ARocketBlastHitsEachEnemyInItsRadiusExactlyOnce) {
     EXPECT_TRUE(Shots().empty());
 }
 
-TEST_F(WeaponsTest, RocketsGoToTheEnemiesRoundTheTargetAndOneThatTouchesNothingExplodesAtRange) {
+TEST_F(WeaponsTest, AVolleyFiresOneRocketAtEachEnemyRoundTheTargetUpToItsNumber) {
     auto* rpg = Model<BazookaSoldier>(5);
-    DataStruct::WeaponStruct w = Weapon(20, 3);
-    w.Range = 8;
-    w.Blast = 2;
-    rpg->SetWeaponData(w);
+    rpg->SetWeaponData(Weapon(20, 3));
     // Two enemies within 5 units of the target: two rockets for three asked.
     HitRecorder* a = Target({0, 1.2f, 30});
     Target({3, 1.2f, 30});
     Target({20, 1.2f, 30});
-    HitRecorder* atRangeEnd = Target({0, 1.2f, 8.8f});
-    atRangeEnd->GetGameObject()->GetComponent<engine::SphereCollider>()->SetEnabled(false);
-    HitRecorder* probe = Target({1.5f, 1.2f, 8.8f});
-    probe->GetGameObject()->GetComponent<engine::SphereCollider>()->SetEnabled(true);
     rpg->_Launch_target = RefOf(a);
     rpg->Shooting(nullptr);
     EXPECT_EQ(Shots().size(), 2u);
+}
+
+TEST_F(WeaponsTest, ARocketThatTouchesNothingExplodesWhereItsRangeEnds) {
+    auto* rpg = Model<BazookaSoldier>(5);
+    DataStruct::WeaponStruct w = Weapon(20, 1);
+    w.Range = 8;
+    w.Blast = 2;
+    rpg->SetWeaponData(w);
+    HitRecorder* far = Target({0, 1.2f, 30});
+    // Beside the end of the flight, clear of the rocket's path.
+    HitRecorder* beside = Target({1.5f, 1.2f, 0.8f + 8});
+    rpg->_Launch_target = RefOf(far);
+    rpg->Shooting(nullptr);
+    ASSERT_EQ(Shots().size(), 1u);
     world.StepSeconds(2);
-    EXPECT_TRUE(a->hits.empty());  // beyond the 8 units of flight
-    EXPECT_FALSE(probe->hits.empty());
+    EXPECT_TRUE(far->hits.empty());
+    EXPECT_EQ(beside->hits, (std::vector<int64_t>{20}));
+    EXPECT_TRUE(Shots().empty());
 }
 
 // --- Grenade ---------------------------------------------------------------------------------
