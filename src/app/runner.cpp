@@ -8,6 +8,7 @@
 
 #include "app/game_registry.h"
 #include "engine/engine_all.h"
+#include "host/substitute_sdk.h"
 
 namespace app {
 
@@ -48,6 +49,10 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
     });
     line("data folder " + cfg.persistentDataPath);
+    // The host's publisher SDK; its analytics log also goes to the transcript.
+    host::SubstituteSdkSettings sdk;
+    sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
+    host::SubstituteSdk::Install(std::move(sdk));
     engine::SceneManager::LoadScene(kBootScene);
     while (true) {
         engine.Step(options.dt);
@@ -71,6 +76,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     }
     result.gameTime = engine::Time::GameTimeExact();
     engine::SceneManager::SetSceneLoadedListener(nullptr);
+    if (auto* sdk = host::SubstituteSdk::Find()) sdk->Settings().onAnalytics = nullptr;
     std::ostringstream summary;
     summary << "end: " << result.endReason << " after " << result.frames << " frames, "
             << std::fixed << std::setprecision(1) << result.gameTime << " s of game time, "
