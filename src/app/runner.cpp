@@ -8,6 +8,7 @@
 
 #include "app/game_registry.h"
 #include "engine/engine_all.h"
+#include "host/java_runtime.h"
 #include "host/substitute_sdk.h"
 
 namespace app {
@@ -53,6 +54,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     host::SubstituteSdkSettings sdk;
     sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
     host::SubstituteSdk::Install(std::move(sdk));
+    host::JavaRuntime::Install();
     engine::SceneManager::LoadScene(kBootScene);
     while (true) {
         engine.Step(options.dt);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "host/java_runtime.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -215,4 +216,15 @@ TEST_F(SubstituteSdkTest, InstallingAgainTakesNewSettingsAndKeepsTheRecord) {
     std::vector<std::string> methods;
     for (const auto& c : again.Calls()) methods.push_back(c.method);
     EXPECT_EQ(methods, (std::vector<std::string>{"SetCallObject", "Feedback", "IsExitGame"}));
+}
+
+TEST(JavaRuntimeTest, ExitQuitsTheApplicationAndOtherCallsRaise) {
+    Engine engine(testing_support::QuietConfig());
+    host::JavaRuntime::Install();
+    NativeBridgeClass system("java.lang.System");
+    EXPECT_THROW(system.CallStatic("gc"), NativeBridgeError);
+    EXPECT_THROW(system.CallStatic("exit", "0"), NativeBridgeError);
+    EXPECT_FALSE(Application::QuitRequested());
+    system.CallStatic("exit", 0);
+    EXPECT_TRUE(Application::QuitRequested());
 }
