@@ -1,6 +1,5 @@
 // The one place where game data, the profile and the role service hand analytics events to
-// the SDK facade, which the platform bridge provides. Until that facade is on the services
-// object, events go to the log instead of being lost.
+// the SDK facade, which the platform bridge provides. Each event is also written to the log.
 #pragma once
 
 #include <map>

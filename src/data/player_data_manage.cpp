@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "lobby/roles_data_manage.h"
+#include "platform/tolvio_sdk.h"
 
 engine::Ref<PlayerDataManage> PlayerDataManage::_instance;
 
@@ -235,7 +236,7 @@ void PlayerDataManage::LaugeChange(int value) {
 bool PlayerDataManage::Getis_need_AD() {
     // The platform bridge answers whether "double_mfzs" is ready; without a bridge no video
     // can be shown.
-    is_need_AD = false;
+    is_need_AD = TolvioSDK::instance && TolvioSDK::instance->IsAdReady("double_mfzs");
     return is_need_AD;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/player_data_manage.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "platform/sdk_fuc.h"
@@ -58,9 +59,21 @@ void CAdsManager::ClickVideoAds(const std::string& type, VideoCallback incallbac
     if (SDKFuc::instance) SDKFuc::instance->LogEvent("ClickAd", {{"type", type}});
 }
 
+namespace {
+
+// --- The audio service (subsystem 1) ---
+// The click and the two switches go to AudioManager; until it is part of the game this is the
+// one place that reaches it, and there is no sound to switch.
+void SwitchEffects(int On) { (void)On; }
+void SwitchMusic(int On) { (void)On; }
+
+}  // namespace
+
 void CAdsManager::BgmOn(int On) {
     Debug::Log(Concat("BgmOn ? ", On == 1 ? "True" : "False"));
-    // --- The profile's switches and the audio service (subsystem 1) ---
-    // Until the player profile and AudioManager are part of the game, there is no sound to
-    // switch: this is the one place that reaches them.
+    if (!PlayerDataManage::_instance) return;
+    // A switch the player turned off stays off, and the stored switches never change.
+    const PlayerSaveData& save = PlayerDataManage::_instance->_save_data;
+    if (save.is_Sound == 1) SwitchEffects(On);
+    if (save.is_Music == 1) SwitchMusic(On);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/read_text_config.h"
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
@@ -11,10 +12,11 @@ engine::Ref<LoadADControl> LoadADControl::_instance;
 
 namespace {
 
-// --- Localised texts (subsystem 1) ---
-// The no-network message comes from the localisation table, type "UI", key "NoNetwork";
-// until its reader is part of the game this is the one place that asks for it.
+// The no-network message of the localisation table; without the table, its key (as the
+// table answers a text it lacks).
 std::string NoNetworkText() {
+    if (ReadTextConfig::_instance)
+        return ReadTextConfig::_instance->GetTextLanguage("UI", "NoNetwork");
     engine::Debug::LogWarning("LoadADControl: no localisation table for \"NoNetwork\"");
     return "NoNetwork";
 }

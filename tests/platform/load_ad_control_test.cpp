@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/read_text_config.h"
 #include "engine/ui/ui_all.h"
 #include "platform_fixture.h"
 
@@ -112,6 +113,17 @@ TEST_F(Overlay, FailureTextByKind) {
         EXPECT_EQ(FailureText(), text);
         EXPECT_EQ(Showing(), "M-IF");  // the waiting panel is not touched
     }
+}
+
+TEST_F(Overlay, NoNetworkTextComesFromTheLocalisationTableAndOtherKindsKeepIt) {
+    auto* texts = GameObject::Create("Texts")->AddComponent<ReadTextConfig>();
+    ASSERT_TRUE(E().RunUntil([&] { return texts->IsLoaded(); }, 60));
+    overlay_->OpenLoadFailed(2);
+    EXPECT_EQ(FailureText(), "网络连接失败，请检查网络");
+    overlay_->OpenLoadFailed(5);
+    EXPECT_EQ(FailureText(), "网络连接失败，请检查网络");
+    overlay_->OpenLoadFailed(1);
+    EXPECT_EQ(FailureText(), "失败");
 }
 
 TEST_F(Overlay, MaskSwallowsTouchesOnTheScreenBelow) {
