@@ -9,9 +9,11 @@ class LoadADControl : public engine::Behaviour {
   public:
     static engine::Ref<LoadADControl> _instance;
     // Resource path of the overlay's template.
-    static constexpr const char* kTemplatePath = "Prefab/UI/LoadADControl";
-    // Registers the template (safe to call more than once).
-    static void RegisterTemplate();
+    static constexpr const char* kTemplate = "UI/LoadADControl";
+
+    // The overlay's widget tree, hidden: LoadADControl (its own canvas above every screen) /
+    // Gray_Mask, Loading / AD图标, LoadFailed / 文本1, 关闭 (the close button).
+    static engine::GameObject* Build(engine::Transform* parent);
 
     engine::Ref<engine::GameObject> Gray_Mask;
     engine::Ref<engine::GameObject> Loading;     // child "AD图标" marks a wait for a video

@@ -26,8 +26,8 @@ class Overlay : public PlatformTest {
         button->AddComponent<Image>();
         button->AddComponent<Button>()->OnClick().Subscribe([this] { ++screenClicks_; });
 
-        LoadADControl::RegisterTemplate();
-        Instantiate(Resources::LoadPrefab(LoadADControl::kTemplatePath));
+        Resources::RegisterPrefab(LoadADControl::kTemplate, LoadADControl::Build);
+        Instantiate(Resources::LoadPrefab(LoadADControl::kTemplate));
         Step();
         overlay_ = LoadADControl::_instance.Get();
     }

@@ -1,7 +1,6 @@
-// The overlay's template: an overlay canvas above every screen, with the grey mask, the
+// The overlay's widget tree: an overlay canvas above every screen, with the grey mask, the
 // waiting panel and the failure panel (its close button ends the whole overlay), all hidden.
 #include "engine/anim/animator.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -28,7 +27,9 @@ GameObject* FullScreen(const char* name, Transform* parent) {
     return go;
 }
 
-GameObject* Build(Transform* parent) {
+}  // namespace
+
+GameObject* LoadADControl::Build(Transform* parent) {
     GameObject* root = GameObject::CreateWith<RectTransform>("LoadADControl", parent);
     root->AddComponent<Canvas>()->SetSortingOrder(kOverlaySortingOrder);
     auto* animator = root->AddComponent<Animator>();
@@ -73,10 +74,4 @@ GameObject* Build(Transform* parent) {
     loading->SetActive(false);
     failed->SetActive(false);
     return root;
-}
-
-}  // namespace
-
-void LoadADControl::RegisterTemplate() {
-    Resources::RegisterPrefab(kTemplatePath, Build);
 }
