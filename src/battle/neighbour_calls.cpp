@@ -5,6 +5,7 @@
 #include "economy/event_data_manage.h"
 #include "economy/task_data_manage.h"
 #include "engine/log/debug.h"
+#include "platform/sdk_fuc.h"
 
 namespace NeighbourCalls {
 
@@ -82,18 +83,15 @@ void PlayEffectSoundOn(int /*effect_sound*/, engine::AudioSource* /*source*/) {
 }
 
 // Platform.
-bool HasSDK() {
-    // SDKFuc.instance != null
-    return false;
+bool HasSDK() { return static_cast<bool>(SDKFuc::instance); }
+void LogEvent(const std::string& eventId, const std::map<std::string, std::string>& lable) {
+    if (SDKFuc::instance) SDKFuc::instance->LogEvent(eventId, lable);
 }
-void LogEvent(const std::string& /*eventId*/, const std::map<std::string, std::string>& /*lable*/) {
-    // SDKFuc.instance.LogEvent(eventId, lable)
+void StartLevel(const std::string& level) {
+    if (SDKFuc::instance) SDKFuc::instance->StartLevel(level);
 }
-void StartLevel(const std::string& /*level*/) {
-    // SDKFuc.instance.StartLevel(level)
-}
-void OutLevel(const std::string& /*level*/, int /*code*/) {
-    // SDKFuc.instance.OutLevel(level, code)
+void OutLevel(const std::string& level, int code) {
+    if (SDKFuc::instance) SDKFuc::instance->OutLevel(level, code);
 }
 
 // Lobby. The guide step lives in the profile; the guide manager answers from it.
