@@ -5,6 +5,9 @@
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
+#include "platform/load_ad_control.h"
+#include "platform/network_check.h"
+#include "platform/sdk_fuc.h"
 #include "services/audio_manager.h"
 #include "services/comment_pop.h"
 #include "services/init_device_setting.h"
@@ -51,8 +54,11 @@ engine::GameObject* CreatePersistentRoot() {
         toolkit->LoadPlane = LoadingScene::Build(canvas);
         QuitGame::Build(canvas);
 
-        // SDK call site: the SDK object's components (SDKFuc, which adds TolvioSDK and
-        // CAdsManager) join the root here once the platform bridge exists.
+        // The SDK object: the facade adds the bridge and the video service, and the SDK's
+        // messages reach the root by its name. The ad overlay lies over every screen.
+        root->AddComponent<SDKFuc>();
+        root->AddComponent<NetworkCheck>();
+        LoadADControl::Build(r);
     });
     return root;
 }
@@ -67,6 +73,7 @@ void RegisterGame() {
     engine::Resources::RegisterPrefab(QuitGame::kTemplate, QuitGame::Build);
     engine::Resources::RegisterPrefab(CommentPop::kTemplate, CommentPop::Build);
     engine::Resources::RegisterPrefab(UIHelpControl::kTemplate, UIHelpControl::Build);
+    engine::Resources::RegisterPrefab(LoadADControl::kTemplate, LoadADControl::Build);
     engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
     // The lobby: empty until its screens exist.
     engine::SceneManager::RegisterScene(kLobbyScene, [] {});

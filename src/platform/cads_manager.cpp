@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "platform/sdk_fuc.h"
+#include "services/audio_manager.h"
 
 using engine::Concat;
 using engine::Debug;
@@ -61,11 +62,17 @@ void CAdsManager::ClickVideoAds(const std::string& type, VideoCallback incallbac
 
 namespace {
 
-// --- The audio service (subsystem 1) ---
-// The click and the two switches go to AudioManager; until it is part of the game this is the
-// one place that reaches it, and there is no sound to switch.
-void SwitchEffects(int On) { (void)On; }
-void SwitchMusic(int On) { (void)On; }
+// Each switch that is on clicks once and then follows the ad.
+void SwitchEffects(int On) {
+    if (!AudioManager::_instance) return;
+    AudioManager::_instance->PlayEffecctSound(EffectSoundType::SmallButton, false);
+    AudioManager::_instance->OnEffectSoundSettingChange(On);
+}
+void SwitchMusic(int On) {
+    if (!AudioManager::_instance) return;
+    AudioManager::_instance->PlayEffecctSound(EffectSoundType::SmallButton, false);
+    AudioManager::_instance->OnBackGroundMusicSettingChange(On);
+}
 
 }  // namespace
 

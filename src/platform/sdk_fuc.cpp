@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "platform/cads_manager.h"
 #include "platform/tolvio_sdk.h"
+#include "services/quit_game.h"
 
 using engine::Concat;
 using engine::Debug;
@@ -53,10 +54,8 @@ void SDKFuc::Update() {
 void SDKFuc::OnBackKey() {
     if (TolvioSDK::instance && TolvioSDK::instance->IsExitGame()) {
         TolvioSDK::instance->ExitGame();
-    } else {
-        // --- The game's own exit dialog (subsystem 1) ---
-        // Until QuitGame is part of the game, this is the one place that opens it.
-        Debug::LogWarning("SDKFuc: the game's exit dialog is not available");
+    } else if (QuitGame::_QuitGame) {
+        QuitGame::_QuitGame->OpenQuitPlane();
     }
     if (CAdsManager::instance) CAdsManager::instance->ClickVideoAds("Exitgame", Nothing, 0);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
 #include "engine/render/screen.h"
+#include "platform/sdk_fuc.h"
 
 engine::Ref<InitDeviceSetting> InitDeviceSetting::_instance;
 
@@ -34,8 +35,8 @@ void InitDeviceSetting::Start() {
     if (!InstanceField::Publish(_instance, this)) return;
     int level = DeviceLevel(engine::SystemInfo::ProcessorFrequency(),
                             engine::SystemInfo::SystemMemorySize());
-    // SDK call site: the analytics event "DeviceLevel" ("DeviceLevel" = the level in decimal)
-    // goes through SDKFuc.instance->LogEvent here, when the facade exists.
+    if (SDKFuc::instance)
+        SDKFuc::instance->LogEvent("DeviceLevel", {{"DeviceLevel", std::to_string(level)}});
     float scale = ResolutionScale(level);
     if (scale != 1.0f) {
         // Products in single precision, cut to whole pixels: 1080 x 0.7 gives 756.

@@ -1,9 +1,9 @@
 #include "services/loding.h"
 
 #include "engine/scene/scene_manager.h"
+#include "platform/sdk_fuc.h"
 
 void Loding::OnEnable() {
     engine::SceneManager::LoadScene(kLobbyScene);
-    // The analytics event "MainScence" ("MainScence" = "MainScence") goes through
-    // SDKFuc.instance->LogEvent here once the SDK facade is on the persistent root.
+    if (SDKFuc::instance) SDKFuc::instance->LogEvent("MainScence", {{"MainScence", "MainScence"}});
 }

@@ -162,7 +162,7 @@ class BackKey : public SdkFacade {};
 }  // namespace
 
 TEST_F(BackKey, OpensTheSdksExitOrAsksForTheExitAdOutsideTheBootScene) {
-    SceneManager::RegisterScene("Loding", [] {});
+    SceneManager::RegisterScene("loding", [] {});
     SceneManager::RegisterScene("PlatformTestLobby", [] {});
     const std::vector<std::string> exitAd = {"IsAdReady(exit_game)", "ClickAd(exit_game)",
                                              "TrackEvent(ClickAd, {...})"};
@@ -171,8 +171,8 @@ TEST_F(BackKey, OpensTheSdksExitOrAsksForTheExitAdOutsideTheBootScene) {
         return head;
     };
     const BackKeyRow rows[] = {
-        {"boot scene", RuntimePlatform::Android, "Loding", true, {}},
-        {"boot scene, SDK without exit", RuntimePlatform::Android, "Loding", false, {}},
+        {"boot scene", RuntimePlatform::Android, "loding", true, {}},
+        {"boot scene, SDK without exit", RuntimePlatform::Android, "loding", false, {}},
         {"lobby, SDK exit", RuntimePlatform::Android, "PlatformTestLobby", true,
          with({"IsExitGame()", "IsExitGame()", "ExitGame()"})},
         {"lobby, game's exit", RuntimePlatform::Android, "PlatformTestLobby", false,
@@ -210,10 +210,10 @@ TEST_F(BackKey, OpensTheSdksExitOrAsksForTheExitAdOutsideTheBootScene) {
 }
 
 TEST_F(SdkFacade, DeveloperKeyLWritesALogLineOutsideTheBootScene) {
-    SceneManager::RegisterScene("Loding", [] {});
+    SceneManager::RegisterScene("loding", [] {});
     SceneManager::RegisterScene("PlatformTestLobby", [] {});
     DontDestroyOnLoad(sdkObject_);
-    const std::pair<const char*, bool> table[] = {{"Loding", false}, {"PlatformTestLobby", true}};
+    const std::pair<const char*, bool> table[] = {{"loding", false}, {"PlatformTestLobby", true}};
     for (const auto& [scene, logs] : table) {
         SCOPED_TRACE(scene);
         SceneManager::LoadScene(scene);
