@@ -7,6 +7,7 @@
 
 #include "app/game_registry.h"
 #include "data/player_data_manage.h"
+#include "engine/ui/ui.h"
 #include "host/substitute_sdk.h"
 #include "platform/cads_manager.h"
 #include "platform/load_ad_control.h"
@@ -75,6 +76,19 @@ TEST_F(GameRoot, BootPutsTheSdkObjectOnTheRootAndLogsTheStartEvents) {
         events.push_back(json::Parse(line).at("event").get<std::string>());
     EXPECT_NE(std::find(events.begin(), events.end(), "MainScence"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "DeviceLevel"), events.end());
+
+    // The overlay lies over the root's own screens: its mask stops a touch on the quit panel.
+    QuitGame::_QuitGame->OpenQuitPlane();
+    engine_->RunFrames(1);
+    std::string cancel = root->Name() + "/Canvas/QuitPlane/Window/CancelButton";
+    ASSERT_NE(UI::FindWidget(cancel), nullptr);
+    LoadADControl::_instance->OpenLoading(0);
+    UIClickResult blocked = UI::ClickWidget(cancel);
+    EXPECT_FALSE(blocked);
+    EXPECT_NE(blocked.reason.find("Gray_Mask"), std::string::npos) << blocked.reason;
+    LoadADControl::_instance->CloseLoading();
+    EXPECT_TRUE(UI::ClickWidget(cancel));
+    EXPECT_FALSE(QuitGame::_QuitGame->is_open_quitplane);
 
     // The root and its SDK object survive into the lobby, and messages still find them.
     CAdsManager::instance->ClickVideoAds("BetterReward", nullptr, 0);
