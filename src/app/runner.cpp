@@ -56,9 +56,21 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     host::SubstituteSdk::Install(std::move(sdk));
     host::JavaRuntime::Install();
     engine::SceneManager::LoadScene(kBootScene);
+    // No player drives the lobby yet: a run ends once the lobby has stood for a few seconds.
+    constexpr double kLobbyStay = 5.0;
+    double lobbySince = -1;
     while (true) {
         engine.Step(options.dt);
         ++result.frames;
+        if (engine::SceneManager::ActiveSceneName() == kLobbyScene) {
+            if (lobbySince < 0) lobbySince = engine::Time::UnscaledTimeExact();
+            if (engine::Time::UnscaledTimeExact() - lobbySince >= kLobbyStay) {
+                result.endReason = "the lobby is reached (no battle is played yet)";
+                break;
+            }
+        } else {
+            lobbySince = -1;
+        }
         if (engine::Application::QuitRequested()) {
             result.endReason = "the game quit";
             break;

@@ -2,10 +2,17 @@
 
 #include "data/player_data_manage.h"
 #include "economy/achievement_data_manage.h"
+#include "economy/chest_data_manage.h"
+#include "economy/economy_clock.h"
 #include "economy/event_data_manage.h"
 #include "economy/task_data_manage.h"
 #include "engine/log/debug.h"
+#include "engine/time/clock.h"
+#include "lobby/challenge_stage_manage.h"
+#include "lobby/special_stage_data_manage.h"
 #include "platform/sdk_fuc.h"
+#include "services/audio_manager.h"
+#include "services/ui_data_manger.h"
 
 namespace NeighbourCalls {
 
@@ -63,23 +70,24 @@ void ChallengeDefeatInterface() {
 
 // Services.
 void SetGameStateGaming() {
-    // UIDataManger._UIDataManger.gameState = GameState.Gaming
+    if (UIDataManger::_UIDataManger) UIDataManger::_UIDataManger->gameState = GameState::Gaming;
 }
 void CloseLoad() {
-    // UIDataManger._UIDataManger.CloseLoad()
+    if (UIDataManger::_UIDataManger) UIDataManger::_UIDataManger->CloseLoad();
 }
 int64_t GameingCoin() {
-    // UIDataManger._UIDataManger.gameing_coin
-    return 0;
+    return UIDataManger::_UIDataManger ? UIDataManger::_UIDataManger->gameing_coin : 0;
 }
-void InitBGMusic(BackGroundMusicType /*music*/) {
-    // AudioManager._instance.InitBGMusic(music)
+void InitBGMusic(BackGroundMusicType music) {
+    if (AudioManager::_instance) AudioManager::_instance->InitBGMusic(music);
 }
-void PlayEffectSound(int /*effect_sound*/, bool /*loop*/) {
-    // AudioManager._instance.PlayEffecctSound((EffectSoundType)effect_sound, loop)
+void PlayEffectSound(int effect_sound, bool loop) {
+    if (AudioManager::_instance)
+        AudioManager::_instance->PlayEffecctSound(static_cast<EffectSoundType>(effect_sound), loop);
 }
-void PlayEffectSoundOn(int /*effect_sound*/, engine::AudioSource* /*source*/) {
-    // AudioManager._instance.PlayEffecctSound((EffectSoundType)effect_sound, source)
+void PlayEffectSoundOn(int effect_sound, engine::AudioSource* source) {
+    if (AudioManager::_instance)
+        AudioManager::_instance->PlayEffecctSound(static_cast<EffectSoundType>(effect_sound), source);
 }
 
 // Platform.
@@ -115,18 +123,21 @@ void SetGuidSetp(int step) {
     if (PlayerDataManage::_instance) PlayerDataManage::_instance->SetGuideStep(step);
 }
 std::optional<std::pair<int, int>> ChallengeSave() {
-    // (ChallengeStageManage._instance._save_data._difficulty, ._level)
-    return std::nullopt;
+    if (!ChallengeStageManage::_instance) return std::nullopt;
+    const auto& save = ChallengeStageManage::_instance->_save_data;
+    return std::make_pair(save._difficulty, save._level);
 }
 std::optional<float> ChallengeGoldMultiple() {
-    // ChallengeStageManage._instance.GetStageData().Gold_multiple
-    return std::nullopt;
+    if (!ChallengeStageManage::_instance) return std::nullopt;
+    auto record = ChallengeStageManage::_instance->GetStageData();
+    if (!record) return std::nullopt;
+    return static_cast<float>(record->Gold_multiple);
 }
 void SaveChallenge() {
-    // ChallengeStageManage._instance.SaveData()
+    if (ChallengeStageManage::_instance) ChallengeStageManage::_instance->SaveData();
 }
 void SpecialStageComplete() {
-    // SpecialStageDataManage._instance.SpecialStageComplete()
+    if (SpecialStageDataManage::_instance) SpecialStageDataManage::_instance->SpecialStageComplete();
 }
 
 // Rewards and economy.
@@ -155,21 +166,17 @@ void SaveAchievements() {
 void SaveEvents() {
     if (EventDataManage::_instance) EventDataManage::_instance->SaveEventData();
 }
-std::shared_ptr<ChestSaveData> AddChest(int /*chest_id*/) {
-    // ChestDataManage._instance.AddChest(chest_id)
-    return nullptr;
+std::shared_ptr<ChestSaveData> AddChest(int chest_id) {
+    return ChestDataManage::_instance ? ChestDataManage::_instance->AddChest(chest_id) : nullptr;
 }
 void SaveChests() {
-    // ChestDataManage._instance.SaveData()
+    if (ChestDataManage::_instance) ChestDataManage::_instance->SaveData();
 }
-void RaiseChest(const std::shared_ptr<ChestSaveData>& /*chest*/,
-                const DataStruct::ChestStruct& /*before*/) {
-    // chest._chest_id = before.UP_ID;
-    // chest._chest_start_time = (local now + before.Time s) in the chest manager's text form
+void RaiseChest(const std::shared_ptr<ChestSaveData>& chest, const DataStruct::ChestStruct& before) {
+    if (!chest) return;
+    chest->_chest_id = before.UP_ID;
+    chest->_chest_start_time = EconomyClock::Text(engine::Clock::Now().AddSeconds(before.Time));
 }
-int ChestIdOf(const std::shared_ptr<ChestSaveData>& /*chest*/) {
-    // chest._chest_id
-    return 0;
-}
+int ChestIdOf(const std::shared_ptr<ChestSaveData>& chest) { return chest ? chest->_chest_id : 0; }
 
 }  // namespace NeighbourCalls

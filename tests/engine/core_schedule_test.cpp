@@ -31,7 +31,8 @@ public:
         }
     }
     Routine Until(bool* flag) {
-        co_await WaitUntil{[flag] { return *flag; }};
+        auto raised = WaitUntil{[flag] { return *flag; }};
+        co_await raised;
         ++resumed;
     }
     Routine Immediate() { co_return; }

@@ -130,31 +130,36 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 // Resumes on the first later frame on which the condition holds.
+// The three awaiters below hold non-trivial members, and GCC 12 destroys a temporary in a co_await
+// expression twice, so they can only be awaited as named variables:
+//   auto ready = engine::WaitUntil{[this] { return loaded; }};
+//   co_await ready;
+// (their members are lvalue-qualified, so `co_await WaitUntil{...}` does not compile).
 struct WaitUntil {
     std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const {
+    bool await_ready() const& noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const& {
         detail::SuspendCurrent(h, {detail::WaitKind::Until, 0, condition, {}});
     }
-    void await_resume() const noexcept {}
+    void await_resume() const& noexcept {}
 };
 struct WaitWhile {
     std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const {
+    bool await_ready() const& noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const& {
         auto c = condition;
         detail::SuspendCurrent(h, {detail::WaitKind::Until, 0, [c] { return !c(); }, {}});
     }
-    void await_resume() const noexcept {}
+    void await_resume() const& noexcept {}
 };
 // Resumes once an async operation (a scene load) is done.
 struct WaitAsync {
     std::shared_ptr<AsyncOperation> op;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const {
+    bool await_ready() const& noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const& {
         detail::SuspendCurrent(h, {detail::WaitKind::Async, 0, {}, op});
     }
-    void await_resume() const noexcept {}
+    void await_resume() const& noexcept {}
 };
 
 }  // namespace engine
