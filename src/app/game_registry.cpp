@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "battle/battle_content.h"
+#include "battle_ui/battle_ui_content.h"
 #include "data/game_services.h"
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
@@ -69,6 +70,7 @@ void RegisterGame() {
     done = true;
     RegisterBattleContent();
     RegisterEnemyContent();
+    RegisterBattleUiContent();
     engine::Resources::RegisterPrefab(LoadingScene::kTemplate, LoadingScene::Build);
     engine::Resources::RegisterPrefab(QuitGame::kTemplate, QuitGame::Build);
     engine::Resources::RegisterPrefab(CommentPop::kTemplate, CommentPop::Build);

@@ -164,5 +164,9 @@ void BattleMap::BuildScene() const {
     mgr->_soliderGameObject = engine::Resources::LoadPrefab(SoldierTemplates::kSoldierObject);
     mgr->StrengthenParticle = engine::Resources::LoadPrefab(SoldierTemplates::kStrengthen);
 
+    // The battle screen and the coin sparkles, when their templates are registered.
+    for (const char* screen : {"UI/GamingUI", "Prefabs/ParticleManager"})
+        if (auto prefab = engine::Resources::LoadPrefab(screen)) engine::Instantiate(prefab);
+
     engine::NavMesh::Bake(NavSource());
 }

@@ -1,5 +1,7 @@
 #include "battle/neighbour_calls.h"
 
+#include "battle_ui/game_progress.h"
+#include "battle_ui/gaming_ui_control.h"
 #include "data/player_data_manage.h"
 #include "economy/achievement_data_manage.h"
 #include "economy/chest_data_manage.h"
@@ -17,33 +19,34 @@
 namespace NeighbourCalls {
 
 // Battle screen and settlement.
-void OpenGameingUI(int /*stage_type*/) {
-    // GamingUIControl._GamingUIControl.OpenGameingUI(stage_type)
+void OpenGameingUI(int stage_type) {
+    if (GamingUIControl::_GamingUIControl)
+        GamingUIControl::_GamingUIControl->OpenGameingUI(stage_type);
 }
 void InGameScene() {
-    // GamingUIControl._GamingUIControl.InGameScene()
+    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->InGameScene();
 }
-void UpFrag(int /*value*/, int /*stage_type*/) {
-    // if (GamingUIControl._GamingUIControl) GamingUIControl._GamingUIControl.UpFrag(value,
-    // stage_type)
+void UpFrag(int value, int stage_type) {
+    if (GamingUIControl::_GamingUIControl)
+        GamingUIControl::_GamingUIControl->UpFrag(value, stage_type);
 }
 void ChangeRoleOpen() {
-    // GamingUIControl._GamingUIControl.ChangeRole_Open()
+    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->ChangeRole_Open();
 }
 void ChangeRoleClose() {
-    // GamingUIControl._GamingUIControl.ChangeRole_Close()
+    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->ChangeRole_Close();
 }
 void ChangeRoleUpdata() {
-    // GamingUIControl._GamingUIControl.ChangeRole_Updata()
+    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->ChangeRole_Updata();
 }
 void GameOverScreen() {
-    // if (GamingUIControl._GamingUIControl) GamingUIControl._GamingUIControl.GameOver()
+    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->GameOver();
 }
-void CalculationProgress(const std::vector<DataStruct::StageTime>& /*waves*/) {
-    // GameProgress._GameProgress.CalculationProgress(waves)
+void CalculationProgress(const std::vector<DataStruct::StageTime>& waves) {
+    if (GameProgress::_GameProgress) GameProgress::_GameProgress->CalculationProgress(waves);
 }
-void InitSuperProgress(const std::vector<int>& /*stars*/) {
-    // GameProgress._GameProgress.InitSuperProgress(stars)
+void InitSuperProgress(const std::vector<int>& stars) {
+    if (GameProgress::_GameProgress) GameProgress::_GameProgress->InitSuperProgress(stars);
 }
 void PlayCameraAnim() {
     // CavasScalerContrller.PlayCameraAnim()

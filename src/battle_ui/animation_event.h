@@ -1,0 +1,20 @@
+// Relay of the screens' animation events: each event forwards to the screen that owns the
+// step, through that screen's static instance. It has no state of its own.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+class AnimationEvent : public engine::Behaviour {
+  public:
+    void Begin321(const std::string& text);
+    void End321();
+    void OpenStopWin();
+    void CloseStopWin();
+
+    ENGINE_METHODS(AnimationEvent, Behaviour, ENGINE_METHOD(AnimationEvent, Begin321),
+                   ENGINE_METHOD(AnimationEvent, End321),
+                   ENGINE_METHOD(AnimationEvent, OpenStopWin),
+                   ENGINE_METHOD(AnimationEvent, CloseStopWin))
+};

@@ -1,0 +1,86 @@
+// The battle screens' calls into the screen toolkit, audio, the SDK bridge, the video service
+// and the ad overlay, which are built elsewhere in the game. Each function is the one place its
+// call is made; its comment names the call it stands for, so the class, once built, is wired
+// here with one line. Until then a call does nothing and a query answers what the game shows
+// without that object. Every call is noted in the engine's call trace, which tests read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The calls made in this engine, oldest first (at most `kKeep`).
+class BattleUiCallTrace : public engine::System {
+  public:
+    static constexpr size_t kKeep = 4096;
+    struct Entry {
+        std::string call;
+        std::string detail;
+    };
+    static void Note(std::string call, std::string detail = {});
+    static const std::vector<Entry>& Entries();
+    static int Count(std::string_view call, std::string_view detail = {});
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+namespace BattleUiServices {
+
+using VideoCallback = std::function<void(int code, const std::string& type)>;
+
+// UIDataManger._UIDataManger.ButtonScale(pressed button)
+void ButtonScale(engine::GameObject* pressed);
+// UIDataManger._UIDataManger.AddTriggersListenerLight(button)
+void AddTriggersListenerLight(engine::GameObject* button);
+// UIDataManger._UIDataManger.gameState == GameState.Waiting
+bool IsWaiting();
+// UIDataManger._UIDataManger.UnitConversion(number)
+std::string UnitConversion(int64_t number);
+// UIDataManger._UIDataManger.ToDate(seconds, 2): "mm:ss"
+std::string ToDateMinutes(float seconds);
+// UIDataManger._UIDataManger.Is_FullScreen
+bool IsFullScreen();
+// UIDataManger._UIDataManger.InitGameingCoin()
+void InitGameingCoin();
+// UIDataManger._UIDataManger.AddGameingCoin(value, screen point)
+void AddGameingCoin(int64_t value, engine::Vector2 screenPoint);
+// UIDataManger._UIDataManger._last_levelid / _last_gamestate = 0 when the stage changed
+void ResetLastGameStateFor(int stage_id);
+
+// AudioManager._instance.PlayEffecctSound(EffectSoundType.<name>, false)
+void PlayEffectSound(std::string_view name);
+
+// CAdsManager._instance.ClickVideoAds(type, callback)
+void ClickVideoAds(const std::string& type, VideoCallback callback);
+// CAdsManager._instance.IsVideoReady(type): readiness of that placement
+bool IsVideoReady(const std::string& type);
+// LoadADControl._instance.OpenLoading(0), CloseLoading(), OpenLoadFailed(0)
+void OpenLoading();
+void CloseLoading();
+void OpenLoadFailed();
+
+// TaskDataManage._instance._task_list: (id, number, need_number, completed) of each task
+struct TaskRow {
+    int id = 0;
+    int number = 0;
+    int need_number = 0;
+    bool completed = false;
+};
+std::vector<TaskRow> TaskList();
+// NavalGuideManager._inctence.NavalGuide.Set8Obj(on)
+void GuideSet8Obj(bool on);
+// RoleControl.IsRoleAdvanced(type)
+bool IsRoleAdvanced(int role_type);
+
+}  // namespace BattleUiServices

@@ -1,0 +1,263 @@
+#include "battle_ui/battle_ui_templates.h"
+
+#include "battle_ui/animation_event.h"
+#include "battle_ui/game_progress.h"
+#include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/ui_build.h"
+#include "engine/anim/animator.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/ui_all.h"
+
+namespace BattleUiTemplates {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using UiBuild::Btn;
+using UiBuild::Img;
+using UiBuild::Rect;
+using UiBuild::Txt;
+
+GameObject* Holder(Transform* parent, const std::string& name) {
+    return Rect(name, parent ? parent->GetGameObject() : nullptr);
+}
+
+// A bar segment: fill "黄图", its icon, and the air-drop mark.
+GameObject* Segment(Transform* parent, const char* name, bool boss) {
+    GameObject* seg = Holder(parent, name);
+    Img("黄图", seg, {0, 0}, {100, 24});
+    Img(boss ? "Boss图标" : "波次怪物图标", seg, {0, 0},
+        {boss ? kBossIconWidth : kPublicIconWidth, 40});
+    Img("空投小图标", seg, {0, 30}, {24, 24});
+    seg->AddComponent<engine::Animator>()->SetController("Anim/GameProgressSegment");
+    seg->SetActive(false);
+    return seg;
+}
+
+GameObject* BuildScreen(Transform* parent) {
+    GameObject* root = Holder(parent, "GamingUI");
+    engine::RectTransform::Of(root)->SetSizeDelta({1080, 1920});
+    root->AddComponent<engine::Canvas>();
+    auto* anim = root->AddComponent<engine::Animator>();
+    anim->SetController("Anim/GamingUI");
+    root->AddComponent<AnimationEvent>();
+    auto* ui = root->AddComponent<GamingUIControl>();
+    ui->gaming_anim = anim;
+
+    GameObject* uiRoot = Rect("UIRoot", root, {0, 0}, {1080, 1920});
+    ui->UIRoot = uiRoot;
+    GameObject* kill = Rect("Kill_plane", uiRoot, {-380, 880}, {300, 80});
+    ui->Kill_plane = kill;
+    ui->frag_text = Txt("frag_text", kill);
+
+    // Stage bar, boss bar and score ring.
+    GameObject* gp = Rect("gameProgress", uiRoot, {0, 800}, {600, 60});
+    ui->gameProgress = gp;
+    auto* progress = gp->AddComponent<GameProgress>();
+    progress->gaming_anim = anim;
+    auto* ownAnim = gp->AddComponent<engine::Animator>();
+    ownAnim->SetController("Anim/GameProgress");
+    progress->own_anim = ownAnim;
+    GameObject* proot = Rect("progress_root", gp, {0, 0}, {600, 40});
+    progress->progress_root = proot;
+    GameObject* pparent = Rect("progress_parent", proot, {-300, 0}, {600, 40});
+    progress->progress_parent = pparent;
+    Img("箭头", pparent, {0, -30}, {30, 30});
+    progress->public_progress = engine::Resources::LoadPrefab(kPublicProgress);
+    progress->boss_progress = engine::Resources::LoadPrefab(kBossProgress);
+    progress->diam_small_progress = engine::Resources::LoadPrefab(kDiamSmallProgress);
+    progress->diam_Big_progress = engine::Resources::LoadPrefab(kDiamBigProgress);
+    progress->public_image_w = kPublicIconWidth;
+    progress->boss_image_w = kBossIconWidth;
+    progress->public_sprite = "UI/GameProgress/波次怪物图标";
+    progress->boss_sprite = "UI/GameProgress/Boss图标";
+    progress->airdrop_primary_sprite = "UI/GameProgress/空投小图标";
+    progress->airdrop_replace_sprite = "UI/GameProgress/空投小图标_亮";
+    GameObject* boss = Rect("BossBlood", gp, {0, -70}, {369, 42});
+    progress->BossBlood = boss;
+    Txt("血量", boss);
+    Img("黄图", boss, {0, 0}, {369, 42});
+    Img("Boss图标", boss, {-200, 0}, {60, 60});
+    progress->boss_iamge = Img("boss_iamge", gp, {0, -200}, {80, 80});
+    GameObject* ring = Rect("super_scoreProgress", gp, {0, 0}, {200, 200});
+    progress->super_scoreProgress = ring;
+    progress->super_ProgressFill = Img("super_ProgressFill", ring, {0, 0}, {200, 20});
+    progress->icon_image = Img("icon_image", ring, {0, 0}, {120, 120});
+    GameObject* rank = Rect("rank_iamge", ring, {0, 0}, {80, 80});
+    progress->rank_iamge = rank;
+    Img("头像", rank, {0, 0}, {80, 80});
+    ring->SetActive(false);
+
+    GameObject* coin = Img("coin_display", uiRoot, {380, 880}, {240, 70});
+    ui->coin_display = coin;
+    coin->AddComponent<engine::Animator>()->SetController("Anim/CoinDisplay");
+    ui->coin_text = Txt("coin_text", coin);
+
+    auto* sw = Btn("switchrole", uiRoot, {420, -700}, {140, 140});
+    ui->switchrole = sw->GetGameObject();
+    Img("头像", sw->GetGameObject(), {0, 0}, {120, 120})
+        ->GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
+    sw->OnClick().Subscribe([ui] { ui->ChangeRole(); });
+
+    ui->attributeandskill_palne = Rect("attributeandskill_palne", uiRoot, {-420, 600}, {200, 200});
+    ui->dropitem_tip_palne = Rect("dropitem_tip_palne", uiRoot, {-420, 300}, {200, 300});
+    ui->boss_Image_1 = Img("boss_Image_1", uiRoot, {0, 300}, {400, 200});
+    ui->boss_Image_2 = Img("boss_Image_2", uiRoot, {0, 100}, {400, 200});
+
+    // Challenge counter and warning.
+    GameObject* ch = Rect("Gameprogress_ChallengeModel", uiRoot, {0, 800}, {400, 80});
+    ui->Gameprogress_ChallengeModel = ch;
+    ui->Gameprogress_Text_ChallengeModel = Txt("Gameprogress_Text_ChallengeModel", ch);
+    ui->Gameprogress_Tip_ChallengeModel = Txt("Gameprogress_Tip_ChallengeModel", ch, {0, -50});
+    ui->Gameprogress_Image_ChallengeModel = Img("Gameprogress_Image_ChallengeModel", ch);
+    ch->SetActive(false);
+    GameObject* bc = Rect("BossComing_ChallengeModel", uiRoot, {0, 200}, {600, 200});
+    ui->BossComing_ChallengeModel = bc;
+    ui->bosscome_challenge_text = Txt("Text", bc);
+    ui->bosscome_text = Txt("bosscome_text", ui->boss_Image_1.Get());
+    ui->Settlement_ChallengeModel = Rect("Settlement_ChallengeModel", uiRoot);
+    ui->Settlement_ChallengeModel->SetActive(false);
+
+    // Coin labels, game-over bar, pop-ups and arrows.
+    ui->getcoin_parent = Rect("getcoin_parent", uiRoot, {0, 0}, {1080, 1920});
+    ui->getcoin_obj = engine::Resources::LoadPrefab(kCoinLabel);
+    GameObject* gop = Rect("gameover_progress_parent", uiRoot, {0, 600}, {300, 20});
+    ui->gameover_progress_parent = gop;
+    ui->gameover_progress = Img("gameover_progress", gop, {0, 0}, {0, 20});
+    gop->SetActive(false);
+    GameObject* pop = Rect("achievePop", uiRoot, {0, 500}, {600, 180});
+    ui->achievePop = pop;
+    ui->achiveUnit_pref = engine::Resources::LoadPrefab(kAchiveUnit);
+    GameObject* first = engine::Instantiate(ui->achiveUnit_pref, pop->GetTransform());
+    ui->achiveUnit = first;
+    ui->Arrow_parent = Rect("Arrow_parent", uiRoot, {0, 0}, {1080, 1920});
+    ui->boss_image = engine::Resources::LoadPrefab(kBossArrow);
+    ui->public_image = engine::Resources::LoadPrefab(kPublicArrow);
+    ui->role_image = engine::Resources::LoadPrefab(kRoleImage);
+
+    // Pause button and windows, above the battle's panels.
+    auto* pause = Btn("PauseButton", uiRoot, {460, 760}, {120, 120});
+    ui->PauseButton = pause->GetGameObject();
+    pause->OnClick().Subscribe([ui] { ui->StopGame(); });
+
+    GameObject* pp = Img("PausePlane", uiRoot, {0, 0}, {900, 1200});
+    ui->PausePlane = pp;
+    ui->stop_text = Txt("stop_text", pp, {0, 500});
+    ui->task_text = Txt("task_text", pp, {0, 400});
+    GameObject* tasks = Rect("gameing_task_parent", pp, {0, 100}, {800, 500});
+    tasks->AddComponent<engine::CanvasGroup>()->SetEnabled(false);
+    ui->gameing_task_parent = tasks;
+    ui->gameing_task_obj = engine::Resources::LoadPrefab(kTaskRow);
+    auto* back = Btn("PausePlane_Back", pp, {-200, -450}, {300, 120});
+    ui->PausePlane_Back = back->GetGameObject();
+    ui->continue_text = Txt("Text", back->GetGameObject());
+    back->OnClick().Subscribe([ui] { ui->ContinueGame(); });
+    auto* leave = Btn("BackMain", pp, {200, -450}, {300, 120});
+    ui->BackMain = leave->GetGameObject();
+    ui->main_menu_text = Txt("Text", leave->GetGameObject());
+    leave->OnClick().Subscribe([ui] { ui->BackUIScence(); });
+    pp->SetActive(false);
+
+    GameObject* pc = Img("PausePlane_ChallengeModel", uiRoot, {0, 0}, {900, 1200});
+    ui->PausePlane_ChallengeModel = pc;
+    ui->stop_challenge_text = Txt("stop_text", pc, {0, 500});
+    auto* cback = Btn("PausePlane_Back", pc, {-200, -450}, {300, 120});
+    ui->continue_challenge_text = Txt("Text", cback->GetGameObject());
+    cback->OnClick().Subscribe([ui] { ui->ContinueGame(); });
+    auto* cleave = Btn("BackMain_ChallengeModel", pc, {200, -450}, {300, 120});
+    ui->BackMain_ChallengeModel = cleave->GetGameObject();
+    Txt("Text", cleave->GetGameObject());
+    cleave->OnClick().Subscribe([ui] { ui->BackUIScence(); });
+    pc->SetActive(false);
+
+    // Texts of the settlement panels that follow their language's sizes.
+    GameObject* settle = Rect("SettleTexts", uiRoot);
+    ui->settle_gold_text = Txt("settle_gold_text", settle);
+    ui->settle_exp_text = Txt("settle_exp_text", settle);
+    ui->settle_better_reward_text = Txt("settle_better_reward_text", settle);
+    ui->settle_better_reward_mask_text = Txt("settle_better_reward_mask_text", settle);
+    ui->settle_buttontips_mask_text = Txt("settle_buttontips_mask_text", settle);
+    settle->SetActive(false);
+
+    // The countdown's mask covers the whole screen while the digits run.
+    GameObject* mask = Img("beginMask", uiRoot, {0, 0}, {1080, 1920});
+    mask->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.4f));
+    ui->beginMask = mask;
+    mask->SetActive(false);
+    ui->beginTimeText = Txt("beginTimeText", uiRoot, {0, 0}, {300, 300});
+    ui->beginTimeText->GetGameObject()->SetActive(false);
+
+    for (const auto& o : {ui->Kill_plane, ui->gameProgress, ui->switchrole, ui->coin_display,
+                          ui->dropitem_tip_palne, ui->attributeandskill_palne, ui->boss_Image_1,
+                          ui->boss_Image_2, ui->PauseButton})
+        o->SetActive(false);
+    proot->SetActive(true);
+    boss->SetActive(false);
+    return root;
+}
+
+GameObject* BuildTaskRow(Transform* parent) {
+    GameObject* row = Holder(parent, "gameing_task_obj");
+    engine::RectTransform::Of(row)->SetSizeDelta({800, 100});
+    Txt("Text", row, {0, 0}, {800, 100});
+    return row;
+}
+
+GameObject* BuildCoinLabel(Transform* parent) {
+    GameObject* label = Holder(parent, "getcoin_obj");
+    Txt("金币数量", label, {0, 0}, {200, 60});
+    label->SetActive(false);
+    return label;
+}
+
+GameObject* BuildAchiveUnit(Transform* parent) {
+    GameObject* unit = Holder(parent, "achiveUnit");
+    engine::RectTransform::Of(unit)->SetSizeDelta({600, 180});
+    unit->AddComponent<engine::Animator>()->SetController("Anim/AchivePop");
+    GameObject* body = Rect("内容", unit, {0, 0}, {600, 180});
+    Txt("标题", body, {0, 60});
+    Img("底图", body, {0, 0}, {600, 180});
+    Img("图标", body, {-220, 0}, {120, 120});
+    Txt("名称", body, {60, 0});
+    unit->SetActive(false);
+    return unit;
+}
+
+GameObject* BuildArrow(Transform* parent, const char* name) {
+    GameObject* arrow = Img(name, parent ? parent->GetGameObject() : nullptr, {0, 0}, {80, 80});
+    arrow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    return arrow;
+}
+
+GameObject* BuildRoleImage(Transform* parent) {
+    GameObject* frame = BuildArrow(parent, "role_image");
+    Img("roleicon", frame, {0, 0}, {70, 70})
+        ->GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
+    return frame;
+}
+
+}  // namespace
+
+void Register() {
+    using engine::Resources;
+    Resources::RegisterPrefab(GamingUIControl::kPrefab, BuildScreen);
+    Resources::RegisterPrefab(kTaskRow, BuildTaskRow);
+    Resources::RegisterPrefab(kCoinLabel, BuildCoinLabel);
+    Resources::RegisterPrefab(kAchiveUnit, BuildAchiveUnit);
+    Resources::RegisterPrefab(kBossArrow, [](Transform* p) { return BuildArrow(p, "boss_image"); });
+    Resources::RegisterPrefab(kPublicArrow,
+                              [](Transform* p) { return BuildArrow(p, "public_image"); });
+    Resources::RegisterPrefab(kRoleImage, BuildRoleImage);
+    Resources::RegisterPrefab(kPublicProgress,
+                              [](Transform* p) { return Segment(p, "public_progress", false); });
+    Resources::RegisterPrefab(kBossProgress,
+                              [](Transform* p) { return Segment(p, "boss_progress", true); });
+    Resources::RegisterPrefab(
+        kDiamSmallProgress, [](Transform* p) { return Segment(p, "diam_small_progress", false); });
+    Resources::RegisterPrefab(kDiamBigProgress,
+                              [](Transform* p) { return Segment(p, "diam_Big_progress", true); });
+}
+
+}  // namespace BattleUiTemplates
