@@ -53,7 +53,9 @@ GameObject* BuildScreen(Transform* parent) {
     // Stage bar, boss bar and score ring.
     GameObject* gp = Rect("gameProgress", uiRoot, {0, 800}, {600, 60});
     ui->gameProgress = gp;
-    auto* progress = gp->AddComponent<GameProgress>();
+    // The bar's controller lives on the always-active root: the stage run builds the bar
+    // before the screen shows it.
+    auto* progress = root->AddComponent<GameProgress>();
     progress->gaming_anim = anim;
     auto* ownAnim = gp->AddComponent<engine::Animator>();
     ownAnim->SetController("Anim/GameProgress");

@@ -1,0 +1,141 @@
+// The stage bar's segment widths, the boss bar following the boss, and the battle coins:
+// hop, pull to the captain, one collection inside 3 m, expiry far away.
+#include <gtest/gtest.h>
+
+#include "battle/battle_world.h"
+#include "battle_ui/battle_ui_content.h"
+#include "battle_ui/battle_ui_services.h"
+#include "battle_ui/game_progress.h"
+#include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/ui_build.h"
+#include "economy/goldcoin.h"
+#include "enemies/enemy_content.h"
+#include "enemies/enemy_spwan_manager.h"
+#include "engine/ui/ui_all.h"
+
+using battle_test::BattleWorld;
+
+namespace {
+
+engine::EngineConfig Quiet() {
+    engine::EngineConfig c;
+    c.logEcho = false;
+    return c;
+}
+
+// The screen alone, outside a battle (an ordinary stage by default).
+struct ScreenOnly {
+    ScreenOnly() {
+        RegisterBattleUiContent();
+        engine::Instantiate(engine::Resources::LoadPrefab(GamingUIControl::kPrefab));
+        engine.Step();
+    }
+    GameProgress& Bar() { return *GameProgress::_GameProgress; }
+    engine::Engine engine{Quiet()};
+};
+
+DataStruct::StageTime Wave(int seconds, bool boss) {
+    DataStruct::StageTime t;
+    t._time = seconds;
+    t._is_boss = boss ? 1 : 0;
+    return t;
+}
+
+float BarWidth(const ProgressStruct& p) {
+    return engine::RectTransform::Of(UiBuild::Child(p.obj.Get(), "黄图"))->SizeDelta().x;
+}
+
+}  // namespace
+
+TEST(StageBar, SegmentWidthsShareWhatTheIconsLeaveByWaveTime) {
+    ScreenOnly s;
+    s.Bar().CalculationProgress({Wave(30, false), Wave(30, false), Wave(60, true)});
+    ASSERT_EQ(s.Bar().progress_list.size(), 3u);
+    EXPECT_FLOAT_EQ(s.Bar().alllength, 460);
+    const float want[] = {115, 115, 230};
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(BarWidth(s.Bar().progress_list[i]), want[i], 1e-3);
+    EXPECT_TRUE(s.Bar().progress_list[2].is_boss);
+
+    // A rebuild replaces the segments; an empty list only logs.
+    s.Bar().CalculationProgress({});
+    EXPECT_TRUE(s.Bar().progress_list.empty());
+    EXPECT_EQ(BattleWorld::CountLog("关卡进度数据为空 CalculationProgress"), 1);
+}
+
+class InBattle : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.Launch();
+        RegisterEnemyContent();
+        RegisterBattleUiContent();
+        ASSERT_TRUE(world.LoadBattle(1001));
+        ASSERT_TRUE(world.E().RunUntil(
+            [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+    }
+    engine::Vector3 CaptainAt() {
+        return world.Squad()._captain->GetGameObject()->GetTransform()->Position();
+    }
+    Goldcoin* Spawn(engine::Vector3 at, int64_t value, int size = 1) {
+        Goldcoin::SpawnCoin(engine::Resources::LoadPrefab(Goldcoin::kCoinPref1), at, 1, value,
+                            size, false);
+        auto coins = engine::GameObject::FindObjectsOfType<Goldcoin>();
+        return coins.empty() ? nullptr : coins.back();
+    }
+    int Coins() { return static_cast<int>(engine::GameObject::FindObjectsOfType<Goldcoin>().size()); }
+    BattleWorld world;
+};
+
+TEST_F(InBattle, TheBossBarFollowsTheBossesOwnHitPoints) {
+    auto& bar = *GameProgress::_GameProgress;
+    EXPECT_FALSE(bar.BossBlood->ActiveSelf()) << "hidden when the screen opens";
+    auto& spawner = *EnemySpwanManager::_instance;
+    ASSERT_TRUE(world.E().RunUntil([&] { return spawner.GetBossMaxHP() > 0; }, 60 * 600))
+        << "stage 1001 brings its boss";
+    bar.InitBossBlood();
+    world.Step(2);
+    auto* text = UiBuild::ChildText(bar.BossBlood.Get(), "血量");
+    auto* fill = UiBuild::Child(bar.BossBlood.Get(), "黄图");
+    EXPECT_EQ(text->GetText(), std::to_string(spawner.GetBossHP()));
+    EXPECT_NEAR(fill->GetTransform()->LocalScale().x,
+                static_cast<float>(spawner.GetBossHP()) / spawner.GetBossMaxHP(), 1e-4);
+}
+
+TEST_F(InBattle, ACoinAtTheCaptainsFeetIsCollectedOnceAfterItsWaitAndCreditsGoldUnsaved) {
+    const int64_t gold = world.Profile().GetGoldNumber();
+    const std::string saved =
+        world.HasSave("PlayerDataManage.json") ? world.ReadSave("PlayerDataManage.json") : "";
+    ASSERT_NE(Spawn(CaptainAt() + engine::Vector3{0, -1, 0}, 37), nullptr);
+    int frames = 0;
+    while (Coins() > 0 && frames < 600) {
+        world.Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 30) << "not before 30 frames";
+    EXPECT_LT(frames, 600);
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 37);
+    EXPECT_EQ(BattleUiCallTrace::Count("AddGameingCoin", "37"), 1);
+    world.StepSeconds(1);
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 37) << "exactly once";
+    EXPECT_EQ(world.HasSave("PlayerDataManage.json") ? world.ReadSave("PlayerDataManage.json") : "",
+              saved);
+}
+
+TEST_F(InBattle, ACoinFarFromTheCaptainShrinksAwayAfterEightSecondsForNothing) {
+    // The squad's own kills drop coins too; this one carries a value of its own.
+    engine::Ref<Goldcoin> coin = Spawn(CaptainAt() + engine::Vector3{40, 0, 40}, 987654);
+    ASSERT_TRUE(coin);
+    world.StepSeconds(7.5);
+    EXPECT_TRUE(coin);
+    world.StepSeconds(1.5);
+    EXPECT_FALSE(coin);
+    EXPECT_EQ(BattleUiCallTrace::Count("AddGameingCoin", "987654"), 0);
+}
+
+TEST(CoinCurve, PointsRunOneStepAlongTheCurveToTheEnd) {
+    const engine::Vector3 a{0, 0, 0}, c{1, 3, 0}, b{2, 0, 0};
+    auto pts = Goldcoin::GetBeizerList(a, c, b, 4);
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_EQ(pts.front(), Goldcoin::CalculateCubicBezierPoint(0.25f, a, c, b));
+    EXPECT_EQ(pts.back(), b);
+    EXPECT_EQ(Goldcoin::CalculateCubicBezierPoint(0.5f, a, c, b), (engine::Vector3{1, 1.5f, 0}));
+}
