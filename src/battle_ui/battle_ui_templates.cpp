@@ -2,6 +2,7 @@
 
 #include "battle_ui/animation_event.h"
 #include "battle_ui/game_progress.h"
+#include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_build.h"
 #include "engine/anim/animator.h"
@@ -137,6 +138,33 @@ GameObject* BuildScreen(Transform* parent) {
     ui->boss_image = engine::Resources::LoadPrefab(kBossArrow);
     ui->public_image = engine::Resources::LoadPrefab(kPublicArrow);
     ui->role_image = engine::Resources::LoadPrefab(kRoleImage);
+
+    // Prop buttons: bomb, slow-down, air drop.
+    auto* props = root->AddComponent<GamingPropControl>();
+    GameObject* propPlane = Rect("PropPlane", uiRoot, {420, -300}, {160, 600});
+    const struct {
+        int type;
+        const char* name;
+        void (GamingPropControl::*use)();
+    } kProps[] = {{1, "Bomb", &GamingPropControl::BombProp},
+                  {2, "SlowDown", &GamingPropControl::SlowDownProp},
+                  {4, "Airdrop", &GamingPropControl::AirdropProp}};
+    float y = 200;
+    for (const auto& p : kProps) {
+        GameObject* obj = Rect(p.name, propPlane, {0, y}, {140, 180});
+        y -= 200;
+        auto* icon = Btn("图标", obj, {0, 20}, {120, 120});
+        auto use = p.use;
+        icon->OnClick().Subscribe([props, use] { (props->*use)(); });
+        Txt("数量", obj, {0, -70}, {140, 40});
+        GameObject* cd = Rect("冷却倒计时", obj, {0, 20}, {120, 120});
+        Txt("时间", cd, {0, 0}, {120, 50});
+        cd->SetActive(false);
+        PropData d;
+        d._type = p.type;
+        d._obj = obj;
+        props->prop_list.push_back(d);
+    }
 
     // Pause button and windows, above the battle's panels.
     auto* pause = Btn("PauseButton", uiRoot, {460, 760}, {120, 120});

@@ -8,6 +8,7 @@
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/game_progress.h"
+#include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/ui_build.h"
 #include "data/read_text_config.h"
 #include "engine/anim/animator.h"
@@ -105,6 +106,10 @@ void GamingUIControl::OpenGameingUI(int /*specialType*/) {
         t->SetText(UiText(type == 0 ? "MainMenu" : "gameover"));
     if (save) UpdataChallengeModelLevel(save->second, 15);
 
+    if (auto* props = GamingPropControl::_imstance.Get()) {
+        props->StopAllCoroutines();
+        props->SetData();
+    }
     if (StageDataManage::_instance)
         BattleUiServices::ResetLastGameStateFor(StageDataManage::_instance->_stage_now_id);
     if (auto* stage = StageDataManage::_instance.Get())

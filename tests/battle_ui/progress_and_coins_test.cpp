@@ -76,12 +76,14 @@ class InBattle : public ::testing::Test {
         return world.Squad()._captain->GetGameObject()->GetTransform()->Position();
     }
     Goldcoin* Spawn(engine::Vector3 at, int64_t value, int size = 1) {
-        Goldcoin::SpawnCoin(engine::Resources::LoadPrefab(Goldcoin::kCoinPref1), at, 1, value,
-                            size, false);
+        Goldcoin::SpawnCoin(engine::Resources::LoadPrefab(Goldcoin::kCoinPref1), at, 1, value, size,
+                            false);
         auto coins = engine::GameObject::FindObjectsOfType<Goldcoin>();
         return coins.empty() ? nullptr : coins.back();
     }
-    int Coins() { return static_cast<int>(engine::GameObject::FindObjectsOfType<Goldcoin>().size()); }
+    int Coins() {
+        return static_cast<int>(engine::GameObject::FindObjectsOfType<Goldcoin>().size());
+    }
     BattleWorld world;
 };
 
