@@ -4,6 +4,8 @@
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/ui_air_drop_control.h"
+#include "battle_ui/ui_air_drop_item.h"
 #include "battle_ui/ui_build.h"
 #include "engine/anim/animator.h"
 #include "engine/resources/resources.h"
@@ -139,6 +141,18 @@ GameObject* BuildScreen(Transform* parent) {
     ui->public_image = engine::Resources::LoadPrefab(kPublicArrow);
     ui->role_image = engine::Resources::LoadPrefab(kRoleImage);
 
+    // Air-drop icons, planes and the drop hint.
+    auto* air = root->AddComponent<UIAirDropControl>();
+    air->airdropitem_parent =
+        Rect("airdropitem_parent", ui->dropitem_tip_palne.Get(), {0, 0}, {200, 300});
+    air->airdropitem_item = engine::Resources::LoadPrefab(kAirDropItem);
+    air->airplane_animal_parent = Rect("airplane_animal_parent", uiRoot, {0, 0}, {1080, 1920});
+    air->airplane_animal_obj = engine::Resources::LoadPrefab(kAirPlane);
+    GameObject* hint = Rect("airplane_tip_obj", uiRoot, {0, 400}, {600, 100});
+    Txt("文本", hint, {0, 0}, {600, 100});
+    hint->AddComponent<engine::Animator>()->SetController("Anim/AirDropTip");
+    air->airplane_tip_obj = hint;
+
     // Prop buttons: bomb, slow-down, air drop.
     auto* props = root->AddComponent<GamingPropControl>();
     GameObject* propPlane = Rect("PropPlane", uiRoot, {420, -300}, {160, 600});
@@ -227,6 +241,32 @@ GameObject* BuildScreen(Transform* parent) {
     return root;
 }
 
+GameObject* BuildAirDropItem(Transform* parent) {
+    GameObject* icon = Holder(parent, "airdropitem_item");
+    engine::RectTransform::Of(icon)->SetSizeDelta({100, 100});
+    auto* item = icon->AddComponent<UIAirDropItem>();
+    auto* anim = icon->AddComponent<engine::Animator>();
+    anim->SetController("Anim/UIAirDropItem");
+    item->anim = anim;
+    auto* button = Btn("图标", icon, {0, 0}, {100, 100});
+    item->airdrop_icon = button->GetGameObject()->GetComponent<engine::Image>();
+    button->OnClick().Subscribe([item] { item->OpenTipPlane(); });
+    GameObject* timer = Rect("timer_parent", icon, {0, -60}, {100, 30});
+    item->timer_parent = timer;
+    item->timer_text = Txt("timer_text", timer, {0, 0}, {100, 30});
+    item->tip_text = Txt("tip_text", icon, {160, 0}, {200, 60});
+    icon->SetActive(false);
+    return icon;
+}
+
+GameObject* BuildAirPlane(Transform* parent) {
+    GameObject* plane =
+        Img("airplane_animal_obj", parent ? parent->GetGameObject() : nullptr, {0, 0}, {300, 300});
+    plane->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    plane->SetActive(false);
+    return plane;
+}
+
 GameObject* BuildTaskRow(Transform* parent) {
     GameObject* row = Holder(parent, "gameing_task_obj");
     engine::RectTransform::Of(row)->SetSizeDelta({800, 100});
@@ -274,6 +314,8 @@ void Register() {
     using engine::Resources;
     Resources::RegisterPrefab(GamingUIControl::kPrefab, BuildScreen);
     Resources::RegisterPrefab(kTaskRow, BuildTaskRow);
+    Resources::RegisterPrefab(kAirDropItem, BuildAirDropItem);
+    Resources::RegisterPrefab(kAirPlane, BuildAirPlane);
     Resources::RegisterPrefab(kCoinLabel, BuildCoinLabel);
     Resources::RegisterPrefab(kAchiveUnit, BuildAchiveUnit);
     Resources::RegisterPrefab(kBossArrow, [](Transform* p) { return BuildArrow(p, "boss_image"); });

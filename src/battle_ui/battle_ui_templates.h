@@ -4,6 +4,8 @@
 
 namespace BattleUiTemplates {
 
+constexpr const char* kAirDropItem = "UI/GamingUI/AirDropItem";
+constexpr const char* kAirPlane = "UI/GamingUI/AirPlane";
 constexpr const char* kTaskRow = "UI/GamingUI/TaskRow";
 constexpr const char* kCoinLabel = "UI/GamingUI/GetCoin";
 constexpr const char* kAchiveUnit = "UI/GamingUI/AchiveUnit";

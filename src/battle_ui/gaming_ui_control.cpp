@@ -9,6 +9,7 @@
 #include "battle/stage_data_manage.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
+#include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_build.h"
 #include "data/read_text_config.h"
 #include "engine/anim/animator.h"
@@ -295,6 +296,7 @@ void GamingUIControl::GameOver() {
         for (const char* n : {"属性提示图标1", "属性提示图标2"})
             if (auto* c = UiBuild::Child(icons, n)) c->SetActive(false);
     }
+    if (UIAirDropControl::_intance) UIAirDropControl::_intance->DestroyAirDrop();
 }
 
 void GamingUIControl::UpdataCoin(int64_t m_coin) {

@@ -4,6 +4,7 @@
 
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/ui_air_drop_control.h"
 #include "economy/goldcoin.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
@@ -75,9 +76,11 @@ void GameProgressBossTipAnim() {
 }
 void AirPlaneAnimal() {
     EnemyCallTrace::Note("AirPlaneAnimal");
+    if (UIAirDropControl::_intance) UIAirDropControl::_intance->AirPlaneAnimal();
 }
 void AddNewDrop(int type) {
     EnemyCallTrace::Note("AddNewDrop", std::to_string(type));
+    if (UIAirDropControl::_intance) UIAirDropControl::_intance->AddNewDrop(type);
 }
 void PlayCameraAnim() {
     EnemyCallTrace::Note("PlayCameraAnim");
