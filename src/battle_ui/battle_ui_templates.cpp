@@ -1,5 +1,6 @@
 #include "battle_ui/battle_ui_templates.h"
 
+#include "battle_ui/add_attribute.h"
 #include "battle_ui/animation_event.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
@@ -223,6 +224,48 @@ GameObject* BuildScreen(Transform* parent) {
     ui->settle_better_reward_mask_text = Txt("settle_better_reward_mask_text", settle);
     ui->settle_buttontips_mask_text = Txt("settle_buttontips_mask_text", settle);
     settle->SetActive(false);
+
+    // Team attribute bonus: mask, the free-bonus page, the video page and the two icons.
+    GameObject* attrRoot = Rect("AddAttribute", root, {0, 0}, {1080, 1920});
+    auto* attr = root->AddComponent<AddAttribute>();
+    attr->anim = anim;
+    GameObject* icons = Rect("addAttribute_icon_plane", attrRoot, {-420, 500}, {200, 200});
+    for (const char* n : {"属性提示图标1", "属性提示图标2"}) {
+        GameObject* icon =
+            Img(n, icons, {0, n[std::string(n).size() - 1] == '1' ? 50.0f : -50.0f}, {80, 80});
+        Txt("加成数值", icon, {60, 0}, {80, 40});
+        icon->SetActive(false);
+    }
+    attr->addAttribute_icon_plane = icons;
+    auto* attrMask = Btn("mask_plane", attrRoot, {0, 0}, {1080, 1920});
+    attr->mask_plane = attrMask->GetGameObject();
+    attrMask->OnClick().Subscribe([attr] { attr->CloseAddAttribute(); });
+    attrMask->GetGameObject()->SetActive(false);
+    GameObject* adPage = Img("addAttribute_AD_plane", attrRoot, {0, 0}, {800, 800});
+    attr->addAttribute_AD_plane = adPage;
+    Txt("提示", adPage, {0, 200}, {700, 60});
+    Txt("提示1", adPage, {0, 120}, {700, 60});
+    auto* adSure = Btn("确认按钮", adPage, {-180, -300}, {280, 110});
+    adSure->OnClick().Subscribe([attr, adSure] {
+        attr->ButtonScale(adSure->GetGameObject());
+        attr->CloseAddAttribute();
+    });
+    auto* more = Btn("更多奖励", adPage, {180, -300}, {280, 110});
+    more->OnClick().Subscribe([attr, more] {
+        attr->ButtonScale(more->GetGameObject());
+        attr->OpenAddAttributeSure();
+    });
+    adPage->SetActive(false);
+    GameObject* surePage = Img("addAttribute_sure_plane", attrRoot, {0, 0}, {800, 800});
+    attr->addAttribute_sure_plane = surePage;
+    Img("图标", surePage, {0, 150}, {200, 200});
+    Txt("提示", surePage, {0, 0}, {700, 60});
+    auto* sure = Btn("确认按钮", surePage, {0, -300}, {280, 110});
+    sure->OnClick().Subscribe([attr, sure] {
+        attr->ButtonScale(sure->GetGameObject());
+        attr->CloseAddAttribute();
+    });
+    surePage->SetActive(false);
 
     // The countdown's mask covers the whole screen while the digits run.
     GameObject* mask = Img("beginMask", uiRoot, {0, 0}, {1080, 1920});

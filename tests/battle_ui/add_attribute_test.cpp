@@ -1,0 +1,76 @@
+// The attribute bonus pop-up in a battle: the free 5 % bonus at once with time frozen, the
+// video offer by its own placement's readiness, a failed video, and closing.
+#include "battle_ui/add_attribute.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/battle_world.h"
+#include "battle_ui/battle_ui_content.h"
+#include "battle_ui/battle_ui_services.h"
+#include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/ui_build.h"
+#include "enemies/enemy_content.h"
+#include "engine/ui/ui_all.h"
+
+using battle_test::BattleWorld;
+
+namespace {
+
+class Attribute : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.Launch();
+        RegisterEnemyContent();
+        RegisterBattleUiContent();
+        ASSERT_TRUE(world.LoadBattle(1001));
+        ASSERT_TRUE(world.E().RunUntil(
+            [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+    }
+    AddAttribute& Pop() { return *AddAttribute::_intance; }
+    engine::GameObject* At(const std::string& path) {
+        return UiBuild::Child(GamingUIControl::_GamingUIControl->GetGameObject(),
+                              "AddAttribute/" + path);
+    }
+    BattleWorld world;
+};
+
+}  // namespace
+
+TEST_F(Attribute, OpeningGrantsTheFreeBonusFreezesTimeAndOffersTheVideoByItsPlacement) {
+    const int asked = BattleUiCallTrace::Count("IsVideoReady", AddAttribute::kVideoType);
+    Pop().OpenAddAttributeAD();
+    EXPECT_EQ(BattleUiCallTrace::Count("IsVideoReady", AddAttribute::kVideoType), asked + 1);
+    EXPECT_GE(Pop().rang_attribute, 1);
+    EXPECT_LE(Pop().rang_attribute, 3);
+    EXPECT_TRUE(At("addAttribute_icon_plane/属性提示图标1")->ActiveSelf());
+    EXPECT_EQ(
+        UiBuild::ChildText(At("addAttribute_icon_plane/属性提示图标1"), "加成数值")->GetText(),
+        "5%");
+    EXPECT_FALSE(At("addAttribute_AD_plane/更多奖励")->ActiveSelf())
+        << "no video ready without the video service";
+    world.Step(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+
+    // A failed video shows the failure overlay and grants nothing; the pop-up stays.
+    Pop().ADAddAttributeSureCallBack(2, AddAttribute::kVideoType);
+    EXPECT_EQ(BattleUiCallTrace::Count("OpenLoadFailed"), 1);
+    EXPECT_FALSE(At("addAttribute_icon_plane/属性提示图标2")->ActiveSelf());
+    world.Step(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+
+    // A success of the same type, whatever its case, grants the 20 % bonus.
+    Pop().ADAddAttributeSureCallBack(1, "buffadd");
+    EXPECT_EQ(
+        UiBuild::ChildText(At("addAttribute_icon_plane/属性提示图标2"), "加成数值")->GetText(),
+        "20%");
+    EXPECT_TRUE(At("addAttribute_sure_plane")->ActiveSelf());
+    const std::string page = UiBuild::ChildText(At("addAttribute_sure_plane"), "提示")->GetText();
+    EXPECT_EQ(page.substr(page.size() - 3), "20%");
+
+    ASSERT_TRUE(engine::UI::ClickWidget(At("addAttribute_sure_plane/确认按钮")->GetTransform()));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    world.StepSeconds(0.5);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(At("addAttribute_sure_plane")->ActiveSelf());
+    EXPECT_FALSE(At("mask_plane")->ActiveSelf());
+}
