@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "battle/neighbour_calls.h"
+#include "services/audio_manager.h"
+#include "services/effect_sound_type.h"
+#include "services/ui_data_manger.h"
 
 namespace {
 BattleUiCallTrace* Trace() {
@@ -35,35 +38,51 @@ int BattleUiCallTrace::Count(std::string_view call, std::string_view detail) {
 
 namespace BattleUiServices {
 
-void ButtonScale(engine::GameObject*) {
+void ButtonScale(engine::GameObject* pressed) {
     BattleUiCallTrace::Note("ButtonScale");
+    if (UIDataManger::_UIDataManger && pressed) UIDataManger::_UIDataManger->ButtonScale(pressed);
 }
-void AddTriggersListenerLight(engine::GameObject*) {}
+void AddTriggersListenerLight(engine::GameObject* button) {
+    if (UIDataManger::_UIDataManger && button)
+        UIDataManger::_UIDataManger->AddTriggersListenerLight(button, false);
+}
 bool IsWaiting() {
-    return false;
+    return UIDataManger::_UIDataManger &&
+           UIDataManger::_UIDataManger->gameState == GameState::Waiting;
 }
 std::string UnitConversion(int64_t number) {
-    return std::to_string(number);
+    return UIDataManger::UnitConversion(static_cast<float>(number));
 }
 std::string ToDateMinutes(float seconds) {
-    int s = std::max(0, static_cast<int>(seconds));
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60 % 100, s % 60);
-    return buf;
+    return UIDataManger::ToDate(seconds, 2);
 }
 bool IsFullScreen() {
-    return false;
+    return UIDataManger::_UIDataManger && UIDataManger::_UIDataManger->Is_FullScreen();
 }
 void InitGameingCoin() {
     BattleUiCallTrace::Note("InitGameingCoin");
+    if (UIDataManger::_UIDataManger) UIDataManger::_UIDataManger->InitGameingCoin();
 }
-void AddGameingCoin(int64_t value, engine::Vector2) {
+void AddGameingCoin(int64_t value, engine::Vector2 screenPoint) {
     BattleUiCallTrace::Note("AddGameingCoin", std::to_string(value));
+    if (UIDataManger::_UIDataManger)
+        UIDataManger::_UIDataManger->AddGameingCoin(value, screenPoint);
 }
-void ResetLastGameStateFor(int) {}
+void ResetLastGameStateFor(int stage_id) {
+    if (auto* t = UIDataManger::_UIDataManger.Get())
+        if (stage_id != t->_last_levelid) t->_last_gamestate = 0;
+}
 
 void PlayEffectSound(std::string_view name) {
     BattleUiCallTrace::Note("PlayEffecctSound", std::string(name));
+    if (!AudioManager::_instance) return;
+    for (int i = 0; i < kEffectSoundTypeCount; ++i) {
+        const auto type = static_cast<EffectSoundType>(i);
+        if (EffectSoundTypeName(type) == name) {
+            AudioManager::_instance->PlayEffecctSound(type, false);
+            return;
+        }
+    }
 }
 
 void ClickVideoAds(const std::string& type, VideoCallback) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle_ui/gaming_ui_control.h"
 #include "data/instance_field.h"
 #include "data/read_chest_data.h"
 #include "engine/log/debug.h"
@@ -159,15 +160,16 @@ void UIDataManger::CloseLoad() {
 
 void UIDataManger::InitGameingCoin() {
     gameing_coin = 0;
-    // The battle screen's coin counter (GamingUIControl.UpdataCoin with 0) is told here once
-    // the battle screen exists.
+    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->UpdataCoin(0);
 }
 
-void UIDataManger::AddGameingCoin(int64_t m_coin, engine::Vector2 /*pos*/) {
+void UIDataManger::AddGameingCoin(int64_t m_coin, engine::Vector2 pos) {
     if (m_coin < 0) return;
     gameing_coin += m_coin;
-    // The battle screen's coin counter and coin flight (GamingUIControl.UpdataCoin with
-    // gameing_coin, GetCoinAnimtion with pos and m_coin) are told here once it exists.
+    if (auto* ui = GamingUIControl::_GamingUIControl.Get()) {
+        ui->UpdataCoin(gameing_coin);
+        ui->GetCoinAnimtion(pos.x, pos.y, m_coin);
+    }
 }
 
 // ---- Icons ----------------------------------------------------------------------------------
