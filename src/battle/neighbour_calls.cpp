@@ -1,5 +1,7 @@
 #include "battle/neighbour_calls.h"
 
+#include "battle_ui/camera_fx_controller.h"
+#include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "data/player_data_manage.h"
@@ -49,14 +51,14 @@ void InitSuperProgress(const std::vector<int>& stars) {
     if (GameProgress::_GameProgress) GameProgress::_GameProgress->InitSuperProgress(stars);
 }
 void PlayCameraAnim() {
-    // CavasScalerContrller.PlayCameraAnim()
+    CavasScalerContrller::PlayCameraAnim();
 }
 bool HasSnowFX() {
-    // CameraFXController._instance != null
-    return false;
+    return static_cast<bool>(CameraFXController::_instance);
 }
-void SetSnowFX(bool /*on*/) {
-    // CameraFXController._instance.SnowFX.SetActive(on)
+void SetSnowFX(bool on) {
+    if (CameraFXController::_instance && CameraFXController::_instance->SnowFX)
+        CameraFXController::_instance->SnowFX->SetActive(on);
 }
 void DefeatInterface() {
     // SettlementUIControl.DefeatInterface()

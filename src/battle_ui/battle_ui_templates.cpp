@@ -2,6 +2,8 @@
 
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/animation_event.h"
+#include "battle_ui/camera_fx_controller.h"
+#include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
@@ -41,7 +43,12 @@ GameObject* Segment(Transform* parent, const char* name, bool boss) {
 GameObject* BuildScreen(Transform* parent) {
     GameObject* root = Holder(parent, "GamingUI");
     engine::RectTransform::Of(root)->SetSizeDelta({1080, 1920});
-    root->AddComponent<engine::Canvas>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    root->AddComponent<CavasScalerContrller>()->Canvas_main = canvas;
+    auto* fx = root->AddComponent<CameraFXController>();
+    GameObject* snow = engine::GameObject::Create("SnowFX", root->GetTransform());
+    snow->SetActive(false);
+    fx->SnowFX = snow;
     auto* anim = root->AddComponent<engine::Animator>();
     anim->SetController("Anim/GamingUI");
     root->AddComponent<AnimationEvent>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_air_drop_control.h"
@@ -84,6 +85,7 @@ void AddNewDrop(int type) {
 }
 void PlayCameraAnim() {
     EnemyCallTrace::Note("PlayCameraAnim");
+    CavasScalerContrller::PlayCameraAnim();
 }
 bool HasGamingUI() {
     return static_cast<bool>(GamingUIControl::_GamingUIControl);
