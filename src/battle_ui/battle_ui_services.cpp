@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "battle/neighbour_calls.h"
+#include "platform/cads_manager.h"
+#include "platform/load_ad_control.h"
+#include "platform/tolvio_sdk.h"
 #include "services/audio_manager.h"
 #include "services/effect_sound_type.h"
 #include "services/ui_data_manger.h"
@@ -85,21 +88,27 @@ void PlayEffectSound(std::string_view name) {
     }
 }
 
-void ClickVideoAds(const std::string& type, VideoCallback) {
+void ClickVideoAds(const std::string& type, VideoCallback callback) {
     BattleUiCallTrace::Note("ClickVideoAds", type);
+    if (CAdsManager::instance) CAdsManager::instance->ClickVideoAds(type, std::move(callback), 0);
 }
 bool IsVideoReady(const std::string& type) {
     BattleUiCallTrace::Note("IsVideoReady", type);
-    return false;
+    if (!CAdsManager::instance || !TolvioSDK::instance) return false;
+    const std::string placement = CAdsManager::instance->PlacementOf(type);
+    return !placement.empty() && TolvioSDK::instance->IsAdReady(placement);
 }
 void OpenLoading() {
     BattleUiCallTrace::Note("OpenLoading");
+    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoading(0);
 }
 void CloseLoading() {
     BattleUiCallTrace::Note("CloseLoading");
+    if (LoadADControl::_instance) LoadADControl::_instance->CloseLoading();
 }
 void OpenLoadFailed() {
     BattleUiCallTrace::Note("OpenLoadFailed");
+    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoadFailed(0);
 }
 
 std::vector<TaskRow> TaskList() {

@@ -1,8 +1,8 @@
-// The battle screens' calls into the screen toolkit, audio, the SDK bridge, the video service
-// and the ad overlay, which are built elsewhere in the game. Each function is the one place its
-// call is made; its comment names the call it stands for, so the class, once built, is wired
-// here with one line. Until then a call does nothing and a query answers what the game shows
-// without that object. Every call is noted in the engine's call trace, which tests read.
+// The battle screens' calls into the screen toolkit, audio, the video service, the ad overlay
+// and the few lobby and reward managers they read. Each function is the one place its call is
+// made and names the call it stands for; a call whose object is absent does nothing and a query
+// answers what the game shows without it. Every call is noted in the engine's call trace, which
+// tests read.
 #pragma once
 
 #include <cstdint>
