@@ -50,7 +50,7 @@ TEST_F(CommonEnemy, WalksOutsideItsSearchRadiusAndRunsInsideIt) {
 }
 
 TEST_F(CommonEnemy, BitesEveryAttackRateInReachButNotDuringItsDelay) {
-    w.captain->_hp = w.captain->Max_HP = 1000;
+    EnemyWorld::SetHp(w.captain, 1000);
     EnemyControll* e = w.MakeEnemy(1001, Vector3(1, 0, 0), 5);  // attack 6 x 1.125^5 = 10
     e->_delay_attack = 2;
     e->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);  // stands where it is
@@ -72,7 +72,7 @@ TEST_F(CommonEnemy, BitesEveryAttackRateInReachButNotDuringItsDelay) {
 }
 
 TEST_F(CommonEnemy, DelayedEnemyNeverBitesEarly) {
-    w.captain->_hp = w.captain->Max_HP = 1000;
+    EnemyWorld::SetHp(w.captain, 1000);
     EnemyControll* e = w.MakeEnemy(1001, Vector3(1, 0, 0), 0);
     e->_delay_attack = 2;
     e->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
