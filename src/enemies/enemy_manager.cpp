@@ -47,6 +47,7 @@ BossBaseClass* BombableBoss(engine::GameObject* g) {
 
 void EnemyManager::Awake() {
     _Instance = this;
+    EnemyContent::ApplySceneSettings(*this);
 }
 
 void EnemyManager::OnDestroy() {
