@@ -45,12 +45,13 @@ TEST_F(SpawnerFaults, FarEnemiesAreBroughtBackTowardsTheCurrentCaptain) {
     PlayerControll* next = w.AddSoldier(Vector3(70, 0, 0), false);
     w.enemyManager->PlayerCaptain = next->GetGameObject();
     w.captain->GetGameObject()->SetTag("Untagged");
-    // 60 from the old captain (close enough for it), 130 from the new one.
-    EnemyControll* behind = w.MakeEnemy(1001, Vector3(-60, 0, 0), 0);
+    // 61 from the old captain (close enough for it), 130 from the new one; no spawn point.
+    const Vector3 start(-60, 0, 10);
+    EnemyControll* behind = w.MakeEnemy(1001, start, 0);
     behind->GetComponent<engine::NavMeshAgent>()->SetIsStopped(true);
     w.StepSeconds(1.1f);
     Vector3 now = behind->GetTransform()->Position();
-    EXPECT_GT(Vector3::Distance(now, Vector3(-60, 0, 0)), 1);
+    EXPECT_GT(Vector3::Distance(now, start), 1);
     bool onPoint = false;
     for (Vector3 p : w.spawner->SpwanPosList)
         onPoint =
