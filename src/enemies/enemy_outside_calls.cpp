@@ -99,8 +99,5 @@ void VictoryInterface() {
 void ChallengeVictoryInterface() {
     EnemyCallTrace::Note("ChallengeSettlementInterface");
 }
-int IsSpecialStage() {
-    return 0;
-}
 
 }  // namespace EnemyOutsideCalls

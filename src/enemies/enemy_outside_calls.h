@@ -87,7 +87,4 @@ void VictoryInterface();
 // ChallengeSettlement._instance.ChallengeSettlementInterface(SettlementType.victory)
 void ChallengeVictoryInterface();
 
-// Lobby: SpecialStageDataManage._instance.IsSpecialStage() (0 without the manager).
-int IsSpecialStage();
-
 }  // namespace EnemyOutsideCalls

@@ -23,6 +23,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/time/time.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/special_stage_data_manage.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -482,7 +483,8 @@ engine::GameObject* EnemySpwanManager::CreatBossZombies(int _boss_key, int _crea
 engine::GameObject* EnemySpwanManager::CreatBossZombiesByPoint(int _boss_key, Vector3 _start_point,
                                                                int _create_boss_id) {
     int level = StageLevel();
-    if (EnemyOutsideCalls::IsSpecialStage() == 2) {
+    SpecialStageDataManage* special = SpecialStageDataManage::_instance.Get();
+    if (special && special->IsSpecialStage() == 2) {
         int s = 0;
         if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) s = p->_save_data.stage_level;
         level = s + _wave_number - (s >= 50 ? 7 : 5);
