@@ -279,7 +279,7 @@ engine::Routine EnemySpwanManager::InitEnemy() {
                     if (GameObject* b = PlaceBoss(m.Key, _boss_id, point, StageLevel())) {
                         _boss_gameobj = b;
                         EnemyOutsideCalls::InitBGMusic(BackGroundMusicType::BGM_BossFight);
-                        EnemyOutsideCalls::PlayEffectSound("Enemy_bossWaring");
+                        EnemyOutsideCalls::PlayEffectSound(EffectSoundType::Enemy_bossWaring);
                         EnemyOutsideCalls::GameProgressBossTipAnim();
                         _endless_number = 1;
                     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_base.h"
@@ -82,8 +83,8 @@ class EnemyWorld {
         cfg.seed = seed;
         cfg.persistentDataPath = data_.string();
         engine_ = std::make_unique<engine::Engine>(cfg);
-        EnemyContent::RegisterEnemyContent();
-        GameServices::CreateRoot();
+        app::RegisterGame();
+        app::CreatePersistentRoot();
         StageDataManage::CreatePersistent();
         engine_->Step();
         PlayerDataManage::_instance->SetGuideStep(2);
