@@ -27,6 +27,15 @@ void ReadStageData::LoadData() {
         kResource, JsonText, _StageClass, &DataStruct::StageClass::stageData,
         [this](StageStruct& r) {
             r._time_list = TableLoader::Column("Time", r.Time, CompoundColumn::StringToListByTime);
+            // The spawner divides a wave's length by its enemies and waits out its wait: a wave
+            // without enemies, length or wait would divide by zero or never hand over.
+            for (size_t i = 0; i < r._time_list.size(); ++i) {
+                const auto& w = r._time_list[i];
+                if (w._people_number <= 0 || w._time <= 0 || w._wait_time <= 0)
+                    throw engine::json::JsonError(
+                        "Time", "wave " + std::to_string(i) +
+                                    " needs enemies, a length and a wait above 0");
+            }
             r._monster_list = TableLoader::Column("Monster_Type", r.Monster_Type,
                                                   CompoundColumn::StringToListByIntList);
             r._Event_list =

@@ -44,7 +44,7 @@ int EnemyControll::CrowdSoundDraw() {
     return engine::Random::Range(0, k);
 }
 
-void EnemyControll::PlayOwnSound(const char* sound) {
+void EnemyControll::PlayOwnSound(EffectSoundType sound) {
     EnemyOutsideCalls::PlayEffectSoundOn(sound, GetComponent<engine::AudioSource>());
 }
 
@@ -164,7 +164,7 @@ void EnemyControll::Update() {
     _sound_time -= dt;
     if (_sound_time <= 0) {
         _sound_time = engine::Random::Range(5.0f, 10.0f);
-        if (CrowdSoundDraw() <= 9) PlayOwnSound("Enemy_bellow");
+        if (CrowdSoundDraw() <= 9) PlayOwnSound(EffectSoundType::Enemy_bellow);
     }
 }
 
@@ -194,10 +194,10 @@ engine::Routine EnemyControll::DetectionPlayer() {
             if (limit <= _attack_range * _attack_range) {
                 if (anim) anim->Play("attack");
                 if (auto* pc = best->GetComponent<PlayerControll>()) pc->PlayerHit(_attack);
-                if (CrowdSoundDraw() <= 9) PlayOwnSound("Enemy_attack");
+                if (CrowdSoundDraw() <= 9) PlayOwnSound(EffectSoundType::Enemy_attack);
             } else {
                 if (anim && anim->CurrentClipName() != _run_motion_name && CrowdSoundDraw() <= 9)
-                    PlayOwnSound("Enemy_bellowAttackRun");
+                    PlayOwnSound(EffectSoundType::Enemy_bellowAttackRun);
                 if (anim) anim->Play(_run_motion_name);
                 if (agent) agent->SetSpeed(_max_speed);
             }
@@ -308,7 +308,8 @@ void EnemyControll::EnemyDeath() {
         GetTransform()->SetParent(nullptr);
         if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
         if (!is_surplus && stage) stage->Kill_Enemy(_enemy_id);
-        if (engine::Random::Range(0, SceneEnemyCount()) <= 14) PlayOwnSound("Enemy_Death");
+        if (engine::Random::Range(0, SceneEnemyCount()) <= 14)
+            PlayOwnSound(EffectSoundType::Enemy_Death);
     } else {
         if (_death_boom_effect) {
             GameObject* fx = engine::Instantiate(_death_boom_effect, Vector3(p.x, 0.5f, p.z),
@@ -320,7 +321,7 @@ void EnemyControll::EnemyDeath() {
         GetTransform()->SetParent(nullptr);
         if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
         if (!is_surplus && stage) stage->Kill_Enemy(_enemy_id);
-        PlayOwnSound("Enemy_BoomDeath");
+        PlayOwnSound(EffectSoundType::Enemy_BoomDeath);
         for (auto* r : GetGameObject()->GetComponents<engine::Renderer>()) r->SetEnabled(false);
         engine::Destroy(GetGameObject(), 3);
     }

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/vector.h"
 #include "engine/resources/resources.h"
+#include "services/effect_sound_type.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -90,6 +91,6 @@ class EnemyControll : public engine::Behaviour {
     void ShowBlood();
     // The double draw that thins the crowd's sounds: k under the enemy count, m under k.
     static int CrowdSoundDraw();
-    void PlayOwnSound(const char* sound);
+    void PlayOwnSound(EffectSoundType sound);
     bool subscribed_ = false;
 };

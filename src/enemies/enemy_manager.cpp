@@ -47,6 +47,7 @@ BossBaseClass* BombableBoss(engine::GameObject* g) {
 
 void EnemyManager::Awake() {
     _Instance = this;
+    EnemyContent::ApplySceneSettings(*this);
 }
 
 void EnemyManager::OnDestroy() {
@@ -72,7 +73,7 @@ void EnemyManager::PropSlowDoun() {
     IsPropSlow = true;
     // A second prop restarts the time.
     Uswd_slow_time = 0;
-    EnemyOutsideCalls::PlayEffectSound("PropSlowDown");
+    EnemyOutsideCalls::PlayEffectSound(EffectSoundType::PropSlowDown);
 }
 
 void EnemyManager::RestoreEnemySpeed() {
@@ -98,5 +99,5 @@ void EnemyManager::FullScreenBoomb() {
             b->EnemyHit(static_cast<int64_t>(0.2f * static_cast<float>(b->enemy_max_hp)));
         }
     }
-    EnemyOutsideCalls::PlayEffectSound("PropFullBoomb");
+    EnemyOutsideCalls::PlayEffectSound(EffectSoundType::PropFullBoomb);
 }

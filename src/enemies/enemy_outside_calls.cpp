@@ -10,6 +10,8 @@
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "services/audio_manager.h"
+#include "services/init_device_setting.h"
 
 namespace {
 EnemyCallTrace* Trace() {
@@ -45,18 +47,23 @@ namespace EnemyOutsideCalls {
 
 void InitBGMusic(BackGroundMusicType music) {
     EnemyCallTrace::Note("InitBGMusic", std::to_string(static_cast<int>(music)));
+    if (AudioManager* a = AudioManager::_instance.Get()) a->InitBGMusic(music);
 }
 
-void PlayEffectSound(std::string_view effect) {
-    EnemyCallTrace::Note("PlayEffecctSound", std::string(effect));
+void PlayEffectSound(EffectSoundType effect) {
+    EnemyCallTrace::Note("PlayEffecctSound", std::string(EffectSoundTypeName(effect)));
+    if (AudioManager* a = AudioManager::_instance.Get()) a->PlayEffecctSound(effect, false);
 }
 
-void PlayEffectSoundOn(std::string_view effect, engine::AudioSource*) {
-    EnemyCallTrace::Note("PlayEffecctSoundOn", std::string(effect));
+void PlayEffectSoundOn(EffectSoundType effect, engine::AudioSource* source) {
+    EnemyCallTrace::Note("PlayEffecctSoundOn", std::string(EffectSoundTypeName(effect)));
+    if (AudioManager* a = AudioManager::_instance.Get(); a && source)
+        a->PlayEffecctSound(effect, source);
 }
 
 bool OpenBlood() {
-    return true;
+    InitDeviceSetting* d = InitDeviceSetting::_instance.Get();
+    return d ? d->bOpenBlood : true;
 }
 
 void SpawnCoin(engine::Vector3 pos, float inscale, int64_t score, bool is_boss) {
@@ -126,9 +133,6 @@ void VictoryInterface() {
 }
 void ChallengeVictoryInterface() {
     EnemyCallTrace::Note("ChallengeSettlementInterface");
-}
-int IsSpecialStage() {
-    return 0;
 }
 
 }  // namespace EnemyOutsideCalls

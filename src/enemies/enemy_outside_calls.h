@@ -1,8 +1,8 @@
 // The enemy side's calls into screens, services and the coin flight built elsewhere in the
 // game. Each function is the one place its call is made; its comment names the call it stands
-// for, so the class, once built, is wired here with one line. Until then a call does nothing
-// and a query answers what the game shows without that object. Every call is noted in the
-// engine's call trace, which tests read.
+// for. Those whose class exists make the call; the others (marked "not built yet") do nothing
+// and answer what the game shows without that object, so the class, once built, is wired
+// here with one line. Every call is noted in the engine's call trace, which tests read.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "data/role_type.h"
 #include "engine/engine.h"
 #include "engine/math/vector.h"
+#include "services/effect_sound_type.h"
 
 namespace engine {
 class AudioSource;
@@ -41,23 +42,21 @@ class EnemyCallTrace : public engine::System {
 
 namespace EnemyOutsideCalls {
 
-// Audio (AudioManager). `effect` is the EffectSoundType member name ("Enemy_bossWaring").
-// AudioManager._instance.InitBGMusic(music)
+// Audio: AudioManager._instance.InitBGMusic(music)
 void InitBGMusic(BackGroundMusicType music);
-// AudioManager._instance.PlayEffecctSound(EffectSoundType.<effect>, false)
-void PlayEffectSound(std::string_view effect);
-// AudioManager._instance.PlayEffecctSound(EffectSoundType.<effect>, source) on an enemy's own
-// audio source.
-void PlayEffectSoundOn(std::string_view effect, engine::AudioSource* source);
+// AudioManager._instance.PlayEffecctSound(effect, false)
+void PlayEffectSound(EffectSoundType effect);
+// AudioManager._instance.PlayEffecctSound(effect, source), on an enemy's own audio source.
+void PlayEffectSoundOn(EffectSoundType effect, engine::AudioSource* source);
 
 // Device settings: InitDeviceSetting._instance.bOpenBlood (true on every run).
 bool OpenBlood();
 
-// Coins: Goldcoin.SpawnCoin(CommonResources._instance.CoinPref1, pos, inscale, score, 1,
-// is_boss).
+// Not built yet. Coins: Goldcoin.SpawnCoin(CommonResources._instance.CoinPref1, pos, inscale,
+// score, 1, is_boss).
 void SpawnCoin(engine::Vector3 pos, float inscale, int64_t score, bool is_boss);
 
-// Battle screen.
+// Not built yet. Battle screen.
 // GameProgress._instance.addCount()
 void GameProgressAddCount();
 // GameProgress._instance.StartCoroutine("BossTipAnim")
@@ -81,13 +80,10 @@ engine::GameObject* CloneArrow(bool is_boos);
 engine::GameObject* CloneRoleImage();
 // GamingUIControl._GamingUIControl.GetIcon(type) set as the sprite of the icon's "roleicon".
 void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type);
-// Settlement: SettlementUIControl._instance.VictoryInterface()
+// Not built yet. Settlement: SettlementUIControl._instance.VictoryInterface()
 void VictoryInterface();
 // Challenge settlement:
 // ChallengeSettlement._instance.ChallengeSettlementInterface(SettlementType.victory)
 void ChallengeVictoryInterface();
-
-// Lobby: SpecialStageDataManage._instance.IsSpecialStage() (0 without the manager).
-int IsSpecialStage();
 
 }  // namespace EnemyOutsideCalls

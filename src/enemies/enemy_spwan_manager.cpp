@@ -23,6 +23,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/time/time.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/special_stage_data_manage.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -278,7 +279,7 @@ engine::Routine EnemySpwanManager::InitEnemy() {
                     if (GameObject* b = PlaceBoss(m.Key, _boss_id, point, StageLevel())) {
                         _boss_gameobj = b;
                         EnemyOutsideCalls::InitBGMusic(BackGroundMusicType::BGM_BossFight);
-                        EnemyOutsideCalls::PlayEffectSound("Enemy_bossWaring");
+                        EnemyOutsideCalls::PlayEffectSound(EffectSoundType::Enemy_bossWaring);
                         EnemyOutsideCalls::GameProgressBossTipAnim();
                         _endless_number = 1;
                     }
@@ -482,7 +483,8 @@ engine::GameObject* EnemySpwanManager::CreatBossZombies(int _boss_key, int _crea
 engine::GameObject* EnemySpwanManager::CreatBossZombiesByPoint(int _boss_key, Vector3 _start_point,
                                                                int _create_boss_id) {
     int level = StageLevel();
-    if (EnemyOutsideCalls::IsSpecialStage() == 2) {
+    SpecialStageDataManage* special = SpecialStageDataManage::_instance.Get();
+    if (special && special->IsSpecialStage() == 2) {
         int s = 0;
         if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) s = p->_save_data.stage_level;
         level = s + _wave_number - (s >= 50 ? 7 : 5);

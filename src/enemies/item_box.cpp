@@ -108,7 +108,7 @@ void ItemBox::OpenBox() {
 void ItemBox::ShowItem() {
     Show(_open_effect, true);
     Show(_item_obj, true);
-    EnemyOutsideCalls::PlayEffectSound("OpenMatter");
+    EnemyOutsideCalls::PlayEffectSound(EffectSoundType::OpenMatter);
     Invoke("MoveItem", 1);
 }
 
@@ -122,7 +122,7 @@ void ItemBox::HideBox() {
 }
 
 void ItemBox::AddBUFF() {
-    EnemyOutsideCalls::PlayEffectSound("GetMatter");
+    EnemyOutsideCalls::PlayEffectSound(EffectSoundType::GetMatter);
     if (SoldierMgr* squad = SoldierMgr::_Instance.Get())
         for (const auto& s : squad->_soldiers) {
             if (!s) continue;

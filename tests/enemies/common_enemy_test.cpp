@@ -2,6 +2,7 @@
 // soldier is in its search radius, biting in reach at its own rate (never while its opening
 // delay runs), retargeting when its soldier dies, flinching at most once a second, dying.
 #include "enemy_world.h"
+#include "services/init_device_setting.h"
 
 namespace enemy_test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(CommonEnemy, WalksOutsideItsSearchRadiusAndRunsInsideIt) {
 }
 
 TEST_F(CommonEnemy, BitesEveryAttackRateInReachButNotDuringItsDelay) {
-    w.captain->_hp = w.captain->Max_HP = 1000;
+    EnemyWorld::SetHp(w.captain, 1000);
     EnemyControll* e = w.MakeEnemy(1001, Vector3(1, 0, 0), 5);  // attack 6 x 1.125^5 = 10
     e->_delay_attack = 2;
     e->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);  // stands where it is
@@ -72,7 +73,7 @@ TEST_F(CommonEnemy, BitesEveryAttackRateInReachButNotDuringItsDelay) {
 }
 
 TEST_F(CommonEnemy, DelayedEnemyNeverBitesEarly) {
-    w.captain->_hp = w.captain->Max_HP = 1000;
+    EnemyWorld::SetHp(w.captain, 1000);
     EnemyControll* e = w.MakeEnemy(1001, Vector3(1, 0, 0), 0);
     e->_delay_attack = 2;
     e->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
@@ -129,6 +130,31 @@ TEST_F(CommonEnemy, DiesOnceWithItsKillAndCoinsAndLeavesTheContainer) {
     w.StepSeconds(5.9f);
     EXPECT_TRUE(body);  // blood on: 3 s, then 3 more
     w.StepSeconds(0.3f);
+    EXPECT_FALSE(body);
+}
+
+TEST_F(CommonEnemy, WithTheBloodSwitchOffTheBodyGoesAfterLittleMoreThanASecond) {
+    InitDeviceSetting::_instance->ChangeOpenBlood();
+    EnemyControll* e = w.MakeEnemy(1001, Vector3(3, 0, 3), 0);
+    w.Step();
+    engine::Ref<GameObject> body(e->GetGameObject());
+    e->EnemyDeath();
+    w.StepSeconds(1.0f);
+    EXPECT_TRUE(body);
+    w.StepSeconds(0.2f);
+    EXPECT_FALSE(body);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<EnemyControll>().empty());
+}
+
+TEST_F(CommonEnemy, AnEnemyDyingOffScreenBurstsAndHidesAtOnce) {
+    EnemyControll* e = w.MakeEnemy(1001, Vector3(100, 0, 100), 0);
+    w.Step();
+    engine::Ref<GameObject> body(e->GetGameObject());
+    e->EnemyDeath();
+    EXPECT_FALSE(e->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_EQ(w.Stage()._death_enemy_effect.size(), 1u);
+    EXPECT_FALSE(engine::AudioLog::Of("Enemy_BoomDeath").empty());
+    w.StepSeconds(3.1f);
     EXPECT_FALSE(body);
 }
 

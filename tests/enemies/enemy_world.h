@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_base.h"
@@ -46,6 +47,18 @@ class TestRole : public SoldierBase {
     void SetSoldierAnimator(SoldierState s) override { _soldier_state = s; }
 };
 
+// Keeps a stand-in soldier's hit points up, whatever its stats are recomputed to.
+class KeepAlive : public engine::Behaviour {
+  public:
+    float hp = 1e9f;
+
+  protected:
+    void LateUpdate() override {
+        if (auto* pc = GetComponent<PlayerControll>(); pc && pc->_hp > 0 && pc->_hp < hp)
+            pc->_hp = pc->Max_HP = hp;
+    }
+};
+
 struct FieldOptions {
     bool building = true;
     // Spawn points on rings around the origin, every 30 degrees.
@@ -70,8 +83,8 @@ class EnemyWorld {
         cfg.seed = seed;
         cfg.persistentDataPath = data_.string();
         engine_ = std::make_unique<engine::Engine>(cfg);
-        EnemyContent::RegisterEnemyContent();
-        GameServices::CreateRoot();
+        app::RegisterGame();
+        app::CreatePersistentRoot();
         StageDataManage::CreatePersistent();
         engine_->Step();
         PlayerDataManage::_instance->SetGuideStep(2);
@@ -108,6 +121,7 @@ class EnemyWorld {
         GameObject* squadObj = GameObject::Create("SoldierMgr");
         squad = squadObj->AddComponent<SoldierMgr>();
         squad->StopCoroutine("InitPlayerObj");  // the stand-in squad is built by hand
+        squad->_soliderGameObject = StandInSoldier();
         captain = AddSoldier(Vector3(0, 0, 0), true);
 
         enemyManager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
@@ -137,6 +151,7 @@ class EnemyWorld {
         auto* soldier = body->AddComponent<Soldier>();
         soldier->_isCaptain = isCaptain;
         auto* pc = body->AddComponent<PlayerControll>();
+        pc->_role_type = DataStruct::RoleType::RIFLEMAN;
         body->AddComponent<ItemBoxRole>();
         GameObject* model = GameObject::Create("Model", body->GetTransform());
         auto* role = model->AddComponent<TestRole>();
@@ -148,7 +163,38 @@ class EnemyWorld {
         // The controller takes its stats when it starts; the test's hit points come after.
         engine_->Step();
         pc->_hp = pc->Max_HP = hp;
+        if (hp >= 1e6f) body->AddComponent<KeepAlive>()->hp = hp;
         return pc;
+    }
+
+    // The squad's soldier template for soldiers who parachute in: a controller on a body and a
+    // role model that keeps its state.
+    static engine::PrefabRef StandInSoldier() {
+        static engine::PrefabRef model =
+            engine::Resources::MakePrefab("TestRoleModel", [](engine::Transform* parent) {
+                GameObject* m = GameObject::Create("Model", parent);
+                m->AddComponent<TestRole>()->_soldier_state = SoldierState::IDLE;
+                return m;
+            });
+        static engine::PrefabRef body =
+            engine::Resources::MakePrefab("TestSoldier", [](engine::Transform* parent) {
+                GameObject* b = GameObject::Create("Soldier", parent);
+                b->SetTag("Player");
+                b->AddComponent<engine::CapsuleCollider>()->SetCenter(Vector3(0, 1, 0));
+                b->AddComponent<Soldier>();
+                auto* pc = b->AddComponent<PlayerControll>();
+                pc->_role_type = DataStruct::RoleType::RIFLEMAN;
+                pc->_player_obj = model;
+                pc->_item_box_role = b->AddComponent<ItemBoxRole>();
+                return b;
+            });
+        return body;
+    }
+
+    // Fixed hit points that the test watches (no more keeping alive).
+    static void SetHp(PlayerControll* pc, float hp) {
+        if (auto* k = pc->GetComponent<KeepAlive>()) k->SetEnabled(false);
+        pc->_hp = pc->Max_HP = hp;
     }
 
     // An ordinary stage prepared by the stage run, as the battle scene's squad would start it.
