@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
+#include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/ui_level_control.h"
 
@@ -13,6 +14,8 @@ void BuildLobbyScene() {
     auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     MainUIManager::Build(canvas->GetTransform());
+    // Over the main screen; awake before the menu's start asks it to show.
+    LevelPopLayer::Build(canvas->GetTransform());
 }
 
 }  // namespace lobby

@@ -9,6 +9,7 @@
 #include "data/read_text_config.h"
 #include "engine/log/debug.h"
 #include "engine/time/time.h"
+#include "lobby/level_pop_layer.h"
 #include "lobby/lobby_calls.h"
 #include "lobby/lobby_widgets.h"
 #include "lobby/naval_guide_manager.h"
@@ -84,6 +85,7 @@ void MainUIManager::InitUI() {
         if (guide->GetGuidStep() <= 1 && RolesDataManage::_instance)
             RolesDataManage::_instance->RemoveGuideData();
     }
+    if (LevelPopLayer* pop = LevelPopLayer::_instence.Get()) pop->ShowThisLayer();
 }
 
 void MainUIManager::UpDataCoinUI() {
