@@ -6,6 +6,8 @@
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/naval_guide_manager.h"
 #include "platform/load_ad_control.h"
 #include "platform/network_check.h"
 #include "platform/sdk_fuc.h"
@@ -60,6 +62,7 @@ engine::GameObject* CreatePersistentRoot() {
         root->AddComponent<SDKFuc>();
         root->AddComponent<NetworkCheck>();
         LoadADControl::Build(r);
+        NavalGuideManager::Create(r);
     });
     return root;
 }
@@ -77,8 +80,7 @@ void RegisterGame() {
     engine::Resources::RegisterPrefab(UIHelpControl::kTemplate, UIHelpControl::Build);
     engine::Resources::RegisterPrefab(LoadADControl::kTemplate, LoadADControl::Build);
     engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
-    // The lobby: empty until its screens exist.
-    engine::SceneManager::RegisterScene(kLobbyScene, [] {});
+    engine::SceneManager::RegisterScene(kLobbyScene, lobby::BuildLobbyScene);
 }
 
 }  // namespace app

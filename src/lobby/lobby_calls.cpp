@@ -1,66 +1,64 @@
 #include "lobby/lobby_calls.h"
 
-#include <cstdio>
-
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
+#include "services/audio_manager.h"
+#include "services/type_writer.h"
+#include "services/ui_data_manger.h"
 
 namespace LobbyCalls {
 
 namespace {
-// Stand-ins for UIDataManger's fields until the screen toolkit holds them.
-int game_state = 1;
-int now_level_id = 0;
-int now_level_type = 0;
+UIDataManger* Toolkit() {
+    return UIDataManger::_UIDataManger.Get();
+}
 }  // namespace
 
 int GameState() {
-    // UIDataManger._UIDataManger.gameState
-    return game_state;
+    // Without the screen toolkit nothing is loading.
+    return Toolkit() ? static_cast<int>(Toolkit()->gameState) : 1;
 }
 void SetGameState(int state) {
-    // UIDataManger._UIDataManger.gameState = state
-    game_state = state;
+    if (Toolkit()) Toolkit()->gameState = static_cast<::GameState>(state);
 }
 int NowLevelID() {
-    // UIDataManger._UIDataManger.Now_levelID
-    return now_level_id;
+    return Toolkit() ? Toolkit()->Now_levelID : 0;
 }
 int NowLevelType() {
-    // UIDataManger._UIDataManger.Now_leveltype
-    return now_level_type;
+    return Toolkit() ? Toolkit()->Now_leveltype : 0;
 }
 void SetNowLevel(int level_id, int level_type) {
-    // UIDataManger._UIDataManger.Now_levelID = level_id; .Now_leveltype = level_type
-    now_level_id = level_id;
-    now_level_type = level_type;
+    if (!Toolkit()) return;
+    Toolkit()->Now_levelID = level_id;
+    Toolkit()->Now_leveltype = level_type;
 }
 void InitLoad(const std::string& scene) {
-    // UIDataManger._UIDataManger.InitLoad(scene)
-    if (engine::SceneManager::HasScene(scene)) {
-        engine::SceneManager::LoadSceneAsync(scene);
+    if (Toolkit()) {
+        Toolkit()->InitLoad(scene);
     } else {
-        engine::Debug::LogError("no scene " + scene);
+        engine::Debug::LogError("no screen toolkit to load " + scene);
     }
 }
 std::string UnitConversion(float value) {
-    // UIDataManger.UnitConversion(value)
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
-    return buf;
+    return UIDataManger::UnitConversion(value);
 }
-void ButtonScale(engine::Transform* /*pressed*/) {
-    // UIDataManger._UIDataManger.ButtonScale(pressed)
+void ButtonScale(engine::Transform* pressed) {
+    if (Toolkit() && pressed) Toolkit()->ButtonScale(pressed->GetGameObject());
 }
 void PlaySmallButton() {
-    // AudioManager._instance.PlayEffecctSound(EffectSoundType.SmallButton)
+    if (AudioManager::_instance)
+        AudioManager::_instance->PlayEffecctSound(EffectSoundType::SmallButton, false);
 }
 void StartTyper(engine::Transform* text, const std::string& line, void (*done)()) {
-    // TypeWriter.StartTyper(text, line, done): shown whole at once until the typewriter exists
-    if (text)
-        if (auto* t = text->GetGameObject()->GetComponent<engine::Text>()) t->SetText(line);
+    engine::Text* field = text ? text->GetGameObject()->GetComponent<engine::Text>() : nullptr;
+    if (TypeWriter::_inctence && field) {
+        // The typewriter hands the overlay button back to the guide once the line is typed.
+        TypeWriter::_inctence->StartTyper(field, line);
+        return;
+    }
+    // No typewriter: the line shows whole at once.
+    if (field) field->SetText(line);
     if (done) done();
 }
 

@@ -1,6 +1,4 @@
-// The lobby's calls into the screen toolkit, audio and the loading screen, which are built
-// elsewhere in the game. Each function is the one place its call is made; the comment names the
-// call it stands for, so that class, once built, is wired here with one line.
+// The lobby's calls into the screen toolkit, audio and the typewriter, in one place each.
 #pragma once
 
 #include <string>

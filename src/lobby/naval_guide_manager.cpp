@@ -29,9 +29,10 @@ void LineTyped() {
 
 }  // namespace
 
-NavalGuideManager* NavalGuideManager::Create() {
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("NavalGuide");
-    engine::DontDestroyOnLoad(go);
+NavalGuideManager* NavalGuideManager::Create(engine::Transform* persistentParent) {
+    auto* go =
+        engine::GameObject::CreateWith<engine::RectTransform>("NavalGuide", persistentParent);
+    if (!persistentParent) engine::DontDestroyOnLoad(go);
     return go->AddComponent<NavalGuideManager>();
 }
 

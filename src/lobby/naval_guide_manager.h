@@ -12,8 +12,9 @@ class NavalGuideManager : public NavalGuide {
 
     int virtureSetp = 0;  // dialogue sub-step 0-8, in memory only
 
-    // Makes the guide object with its overlay, kept across scene loads.
-    static NavalGuideManager* Create();
+    // Makes the guide object with its overlay, kept across scene loads (under the given
+    // persistent object, or as a root of its own).
+    static NavalGuideManager* Create(engine::Transform* persistentParent = nullptr);
 
     int GetGuidStep() const;
     void SetGuidSetp(int step);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "app/game_registry.h"
 #include "battle/stage_data_manage.h"
 #include "data/data_world.h"
 #include "engine/scene/scene_manager.h"
@@ -30,18 +31,19 @@ class LobbyWorld : public data_test::DataWorld {
                 .dump());
     }
     // Boots, then opens the lobby with the given selection remembered from the last battle.
-    void OpenLobby(int rememberedId = 0, int rememberedType = 0, bool withGuide = true) {
-        Launch();
+    void OpenLobby(int rememberedId = 0, int rememberedType = 0) {
+        Launch(false);
+        app::RegisterGame();
+        app::CreatePersistentRoot();
+        Step();
         StageDataManage::CreatePersistent();
-        if (withGuide) NavalGuideManager::Create();
         for (int map = 1; map <= 2; ++map) {
             const std::string name = "Fight_Level_00" + std::to_string(map);
             engine::SceneManager::RegisterScene(name, [this, name] { ++loads[name]; });
         }
-        engine::SceneManager::RegisterScene("UIScenes", [] { lobby::BuildLobbyScene(); });
         LobbyCalls::SetNowLevel(rememberedId, rememberedType);
         engine::SceneManager::LoadScene("UIScenes");
-        Step(2);
+        StepSeconds(0.5);
     }
     int TotalLoads() const {
         int n = 0;

@@ -7,6 +7,7 @@
 #include "data/player_data_manage.h"
 #include "engine/ui/ui.h"
 #include "lobby_world.h"
+#include "services/ui_data_manger.h"
 
 namespace {
 
@@ -17,11 +18,14 @@ TEST(MainUIManager, CurrencyLabelsFollowTheProfile) {
     w.Profile(1003, 2);
     w.OpenLobby();
     auto& p = *PlayerDataManage::_instance;
-    EXPECT_EQ(Menu().coin_text->GetText(), std::to_string(p.GetGoldNumber()));
+    EXPECT_EQ(Menu().coin_text->GetText(),
+              UIDataManger::UnitConversion(static_cast<float>(p.GetGoldNumber())));
     p.ChangeGoldNumber(1234, false);
     Menu().UpDataCoinUI();
-    EXPECT_EQ(Menu().coin_text->GetText(), std::to_string(p.GetGoldNumber()));
-    EXPECT_EQ(Menu().diamonds_text->GetText(), std::to_string(p.GetDiamondNumber()));
+    EXPECT_EQ(Menu().coin_text->GetText(),
+              UIDataManger::UnitConversion(static_cast<float>(p.GetGoldNumber())));
+    EXPECT_EQ(Menu().diamonds_text->GetText(),
+              UIDataManger::UnitConversion(static_cast<float>(p.GetDiamondNumber())));
 }
 
 struct FightCase {
@@ -43,7 +47,7 @@ TEST(MainUIManager, FightButtonHandsTheSelectionToTheStageRunAndLoadsItsMap) {
         EXPECT_EQ(Stage()._stage_now_id, c.selected);
         EXPECT_EQ(Stage()._stage_type, c.type);
         EXPECT_EQ(LobbyCalls::NowLevelID(), c.selected);
-        w.Step(3);
+        w.StepSeconds(3);
         EXPECT_EQ(w.loads[c.scene], 1);
         EXPECT_EQ(w.TotalLoads(), 1);
     }
@@ -57,7 +61,7 @@ TEST(MainUIManager, ASecondFightPressWhileLoadingStartsNothing) {
     Map().Select_LevelID = 1002;  // a later tap must not change the stage already handed over
     Menu().BeginGame();
     EXPECT_EQ(Stage()._stage_now_id, 1003);
-    w.Step(3);
+    w.StepSeconds(3);
     EXPECT_EQ(w.TotalLoads(), 1);
     EXPECT_EQ(w.loads["Fight_Level_001"], 1);
 }

@@ -18,7 +18,7 @@ NavalGuideManager& Guide() {
 }
 
 bool Tap() {
-    return static_cast<bool>(engine::UI::ClickWidget("NavalGuide/ThisLayer"));
+    return static_cast<bool>(engine::UI::ClickWidget(Guide()._thisLayer->GetTransform()));
 }
 
 TEST(NavalGuideManager, ANewPlayerGoesStraightToStage1001OnItsMap) {
@@ -26,7 +26,7 @@ TEST(NavalGuideManager, ANewPlayerGoesStraightToStage1001OnItsMap) {
     w.Profile(1001, 0);
     // A selection left over from elsewhere does not decide the guided battle.
     w.OpenLobby(1003, 1);
-    w.Step(5);
+    w.StepSeconds(3);
     EXPECT_EQ(Stage()._stage_now_id, 1001);
     EXPECT_EQ(Stage()._stage_type, 0);
     EXPECT_EQ(w.loads["Fight_Level_001"], 1);

@@ -31,7 +31,7 @@ TEST(UILevelControl, SelectionRestoresTheRememberedStageOrFallsBackToTheNewest) 
         // The fight button then starts a stage that exists.
         Menu().BeginGame();
         EXPECT_EQ(Stage()._stage_now_id, c.expected);
-        w.Step(5);
+        w.StepSeconds(3);
         EXPECT_EQ(w.TotalLoads(), 1);
     }
 }
