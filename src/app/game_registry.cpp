@@ -7,7 +7,6 @@
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
 #include "lobby/lobby_scene.h"
-#include "lobby/naval_guide_manager.h"
 #include "platform/load_ad_control.h"
 #include "platform/network_check.h"
 #include "platform/sdk_fuc.h"
@@ -62,7 +61,6 @@ engine::GameObject* CreatePersistentRoot() {
         root->AddComponent<SDKFuc>();
         root->AddComponent<NetworkCheck>();
         LoadADControl::Build(r);
-        NavalGuideManager::Create(r);
     });
     return root;
 }

@@ -25,7 +25,9 @@ constexpr int kGaming = 0;
 constexpr int kWaiting = 1;
 
 std::string Txt(const std::string& type, const std::string& key) {
-    return ReadTextConfig::_instance ? ReadTextConfig::_instance->GetTextLanguage(type, key) : key;
+    // Before the table has loaded the label keeps its key; the settings' refresh sets it later.
+    if (!ReadTextConfig::_instance || !ReadTextConfig::_instance->HasText(type, key)) return key;
+    return ReadTextConfig::_instance->GetTextLanguage(type, key);
 }
 }  // namespace
 

@@ -15,8 +15,8 @@ engine::Ref<NavalGuideManager> NavalGuideManager::_inctence;
 namespace {
 
 std::string GuideLine(const char* key) {
-    return ReadTextConfig::_instance ? ReadTextConfig::_instance->GetTextLanguage("UI", key)
-                                     : std::string(key);
+    if (!ReadTextConfig::_instance || !ReadTextConfig::_instance->HasText("UI", key)) return key;
+    return ReadTextConfig::_instance->GetTextLanguage("UI", key);
 }
 
 // A line is fully typed: the overlay button moves the dialogue on.

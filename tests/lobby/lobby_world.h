@@ -34,7 +34,7 @@ class LobbyWorld : public data_test::DataWorld {
     void OpenLobby(int rememberedId = 0, int rememberedType = 0) {
         Launch(false);
         app::RegisterGame();
-        app::CreatePersistentRoot();
+        NavalGuideManager::Create(app::CreatePersistentRoot()->GetTransform());
         Step();
         StageDataManage::CreatePersistent();
         for (int map = 1; map <= 2; ++map) {
