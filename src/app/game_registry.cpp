@@ -6,6 +6,7 @@
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
+#include "lobby/lobby_scene.h"
 #include "platform/load_ad_control.h"
 #include "platform/network_check.h"
 #include "platform/sdk_fuc.h"
@@ -77,8 +78,7 @@ void RegisterGame() {
     engine::Resources::RegisterPrefab(UIHelpControl::kTemplate, UIHelpControl::Build);
     engine::Resources::RegisterPrefab(LoadADControl::kTemplate, LoadADControl::Build);
     engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
-    // The lobby: empty until its screens exist.
-    engine::SceneManager::RegisterScene(kLobbyScene, [] {});
+    engine::SceneManager::RegisterScene(kLobbyScene, lobby::BuildLobbyScene);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "platform/sdk_fuc.h"
 #include "services/audio_manager.h"
 #include "services/ui_data_manger.h"
+#include "lobby/naval_guide_manager.h"
 
 namespace NeighbourCalls {
 
@@ -107,24 +108,24 @@ void OutLevel(const std::string& level, int code) {
     if (SDKFuc::instance) SDKFuc::instance->OutLevel(level, code);
 }
 
-// Lobby. The guide step lives in the profile; the guide manager answers from it.
+// Lobby. Without the guide object (a battle started on its own) the profile's step answers.
 bool IsGuide() {
-    // NavalGuideManager._inctence.Is_Guide
+    if (auto* g = NavalGuideManager::_inctence.Get()) return g->Is_Guide();
     return GetGuidStep() < 2;
 }
-bool GuideGameInit(bool /*is_step*/) {
-    // NavalGuideManager._inctence.GameInit(is_step)
+bool GuideGameInit(bool is_step) {
+    if (auto* g = NavalGuideManager::_inctence.Get()) return g->GameInit(is_step);
     return GetGuidStep() == 0;
 }
-void StartGuide(int /*page*/) {
-    // NavalGuideManager._inctence.StartGuide(page)
+void StartGuide(int page) {
+    if (auto* g = NavalGuideManager::_inctence.Get()) g->StartGuide(page);
 }
 int GetGuidStep() {
-    // NavalGuideManager._inctence.GetGuidStep()
+    if (auto* g = NavalGuideManager::_inctence.Get()) return g->GetGuidStep();
     return PlayerDataManage::_instance ? PlayerDataManage::_instance->GetGuideSetp() : 2;
 }
 void SetGuidSetp(int step) {
-    // NavalGuideManager._inctence.SetGuidSetp(step)
+    if (auto* g = NavalGuideManager::_inctence.Get()) return g->SetGuidSetp(step);
     if (PlayerDataManage::_instance) PlayerDataManage::_instance->SetGuideStep(step);
 }
 std::optional<std::pair<int, int>> ChallengeSave() {

@@ -1,0 +1,44 @@
+// The pop-up that greets the player in the lobby after the account level rose in a battle: the
+// new level and what it grants, a bonus with its new total or a new role.
+#pragma once
+
+#include <string>
+
+#include "data/role_type.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_all.h"
+
+class LevelPopLayer : public engine::Behaviour {
+  public:
+    static engine::Ref<LevelPopLayer> _instence;
+
+    engine::Ref<engine::GameObject> _hideShowLayer, _NoPlayerReward, _PlayerReward;
+    engine::Ref<engine::Image> _mask, _icon, _playerIcon;
+    engine::Ref<engine::Text> _title, _levelText, _rewardType, _rewardAdd, _playerName,
+        _confirmText;
+    engine::Ref<engine::Button> _confirmButton;
+    engine::SpriteRef _HPSprite, _GoldSprite, _ExpSprite, _DamageSprite, _FrequencySprite,
+        _ChanceSprite;
+    int Latelevel = 0;
+
+    // Builds the pop-up's widget tree (hidden) under `canvas`.
+    static LevelPopLayer* Build(engine::Transform* canvas);
+
+    void ShowThisLayer();
+    void SetData();
+    void IsBuff(int id);
+    void IsPlayer(int id);
+    void CloseThisLayer();
+    void FontLaugSize();
+    static std::string GetIconPath(DataStruct::RoleType type);
+    static std::string GetName(DataStruct::RoleType type);
+    // "+" and the whole percent of a bonus factor: 1.15 reads "+15%".
+    static std::string BonusText(float factor);
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
