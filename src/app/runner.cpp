@@ -95,7 +95,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     summary << "end: " << result.endReason << " after " << result.frames << " frames, "
             << std::fixed << std::setprecision(1) << result.gameTime << " s of game time, "
             << result.errors << " errors";
-    if (!options.quiet) out << Stamp(result.gameTime) << ' ' << summary.str() << '\n';
+    out << Stamp(result.gameTime) << ' ' << summary.str() << '\n';
     return result;
 }
 
