@@ -2,6 +2,7 @@
 
 #include "battle/battle_content.h"
 #include "battle_ui/battle_ui_content.h"
+#include "battle_ui/settlement_content.h"
 #include "data/game_services.h"
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
@@ -72,6 +73,7 @@ void RegisterGame() {
     RegisterBattleContent();
     RegisterEnemyContent();
     RegisterBattleUiContent();
+    RegisterSettlementContent();
     engine::Resources::RegisterPrefab(LoadingScene::kTemplate, LoadingScene::Build);
     engine::Resources::RegisterPrefab(QuitGame::kTemplate, QuitGame::Build);
     engine::Resources::RegisterPrefab(CommentPop::kTemplate, CommentPop::Build);

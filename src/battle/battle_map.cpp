@@ -167,6 +167,9 @@ void BattleMap::BuildScene() const {
     // The battle screen and the coin sparkles, when their templates are registered.
     for (const char* screen : {"UI/GamingUI", "Prefabs/ParticleManager"})
         if (auto prefab = engine::Resources::LoadPrefab(screen)) engine::Instantiate(prefab);
+    // The result screen, when its template is registered.
+    if (auto prefab = engine::Resources::LoadPrefab("UI/SettlementUIControl"))
+        engine::Instantiate(prefab)->SetName("SettlementUIControl");
 
     engine::NavMesh::Bake(NavSource());
 }

@@ -4,6 +4,7 @@
 #include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
 #include "economy/achievement_data_manage.h"
 #include "economy/chest_data_manage.h"
@@ -62,8 +63,9 @@ void SetSnowFX(bool on) {
         CameraFXController::_instance->SnowFX->SetActive(on);
 }
 void DefeatInterface() {
-    // SettlementUIControl.DefeatInterface()
     engine::Debug::Log("defeat settlement requested");
+    if (SettlementUIControl::_SettlementUIControl)
+        SettlementUIControl::_SettlementUIControl->DefeatInterface();
 }
 void SurperSettlementInterface() {
     // SuperSettlement.SurperSettlementInterface()

@@ -83,6 +83,7 @@ void StageDataManage::InitStage() {
     over_done_ = false;
     up_reward_done_ = false;
     up_doubled_ = false;
+    guide_raised_ = false;
     stage_time = 0;
     _star_number = 0;
     kill_enemy = 0;
@@ -389,6 +390,7 @@ void StageDataManage::StageOverByNormal() {
 
     if (survivors_number > 0 && NeighbourCalls::GetGuidStep() == 0) {
         UpReward();
+        guide_raised_ = true;
         gold_number /= 2;
         exp_number /= 2;
         NeighbourCalls::SetGuidSetp(1);
@@ -411,7 +413,7 @@ void StageDataManage::ReceiveAwards() {
 }
 
 void StageDataManage::UpReward() {
-    if (NeighbourCalls::GetGuidStep() == 1) {
+    if (guide_raised_) {
         // The guide's first battle credited its raise at the end; only the figures double.
         if (up_doubled_) return;
         up_doubled_ = true;

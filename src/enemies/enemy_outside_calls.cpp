@@ -8,6 +8,7 @@
 #include "battle_ui/ui_air_drop_control.h"
 #include "economy/goldcoin.h"
 #include "engine/resources/resources.h"
+#include "battle_ui/settlement_ui_control.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "services/audio_manager.h"
@@ -130,6 +131,8 @@ void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type) {
 }
 void VictoryInterface() {
     EnemyCallTrace::Note("VictoryInterface");
+    if (SettlementUIControl::_SettlementUIControl)
+        SettlementUIControl::_SettlementUIControl->VictoryInterface();
 }
 void ChallengeVictoryInterface() {
     EnemyCallTrace::Note("ChallengeSettlementInterface");

@@ -1,0 +1,15 @@
+// One rolling figure: random digits on a text for a while, then its final value.
+#pragma once
+
+#include <cstdint>
+
+#include "battle_ui/roll_type.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+
+struct Roll {
+    engine::Ref<engine::Text> text;
+    float timer = 1;
+    int64_t number = 0;
+    RollType rollType = RollType::none;
+};

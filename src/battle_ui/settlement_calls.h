@@ -1,0 +1,52 @@
+// The settlement screen's calls into the screen toolkit, audio, the battle screen, the
+// rewarded-video service and the ad overlay, which are built elsewhere in the game. Each
+// function is the one place its call is made; its comment names the call it stands for, so the
+// class, once built, is wired here with one line. Until then a call does nothing and a query
+// answers what the screen shows without that object.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace SettlementCalls {
+
+using VideoCallback = std::function<void(int code, const std::string& type)>;
+
+// UIDataManger.UnitConversion(number)
+std::string UnitConversion(int64_t number);
+// UIDataManger._UIDataManger.gameing_coin
+int64_t GameingCoin();
+// UIDataManger._UIDataManger._last_gamestate = state; _last_levelid = stage id
+void SetLastGame(int state, int stage_id);
+// UIDataManger._UIDataManger.AddTriggersListenerLight(obj, false)
+void AddTriggersListenerLight(engine::GameObject* obj);
+// UIDataManger._UIDataManger.ButtonScale(obj)
+void ButtonScale(engine::GameObject* obj);
+// UIDataManger._UIDataManger.InitLoad(scene)
+void InitLoad(const std::string& scene);
+
+// AudioManager._instance.PlayEffecctSound((EffectSoundType)kind, loop)
+void PlayEffectSound(int kind, bool loop);
+// AudioManager._instance.StopLoopAudioSound((EffectSoundType)kind)
+void StopLoopAudioSound(int kind);
+
+// GamingUIControl._GamingUIControl.coin_display / gameover_progress_parent .SetActive(false)
+void HideBattleCoinAndEndBar();
+
+// CAdsManager._instance.ClickVideoAds(type, 0, callback)
+void ClickVideoAds(const std::string& type, VideoCallback callback);
+// LoadADControl._instance.OpenLoading(0), CloseLoading(), OpenLoadFailed(0)
+void OpenLoading();
+void CloseLoading();
+void OpenLoadFailed();
+
+// obj.AddComponent<AnimationEvent>(): the relay of the settlement's animation events on a
+// conditions row or a chest picture
+void AddAnimationRelay(engine::GameObject* obj);
+
+}  // namespace SettlementCalls

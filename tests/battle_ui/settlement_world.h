@@ -1,0 +1,71 @@
+// A battle of stage 1001 with the result screen in its scene, and quick access to the screen's
+// widgets by their paths.
+#pragma once
+
+#include <string>
+
+#include "battle/battle_world.h"
+#include "battle_ui/settlement_calls.h"
+#include "battle_ui/settlement_content.h"
+#include "battle_ui/settlement_ui_control.h"
+#include "data/read_text_config.h"
+#include "economy/chest_data_manage.h"
+#include "enemies/enemy_outside_calls.h"
+
+namespace settlement_test {
+
+inline const std::string kRoot = "SettlementUIControl/GameOverWin/";
+inline const std::string kWin = kRoot + "settlement_plane_v/";
+inline const std::string kLose = kRoot + "settlement_plane_d/";
+inline const std::string kButtons = "奖励面板/金币奖励背景/";
+
+class SettlementWorld : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.Launch();
+        RegisterSettlementContent();
+        ASSERT_TRUE(world.LoadBattle(1001));
+        ASSERT_TRUE(SettlementUIControl::_SettlementUIControl);
+    }
+
+    SettlementUIControl& Screen() { return *SettlementUIControl::_SettlementUIControl; }
+    StageDataManage& Stage() { return world.Stage(); }
+    engine::GameObject* Widget(const std::string& path) {
+        engine::Transform* t = engine::UI::FindWidget(path);
+        return t ? t->GetGameObject() : nullptr;
+    }
+    bool Shown(const std::string& path) {
+        engine::GameObject* g = Widget(path);
+        return g && g->ActiveInHierarchy();
+    }
+    std::string TextAt(const std::string& path) {
+        engine::GameObject* g = Widget(path);
+        auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
+    static std::string UI(const std::string& key) {
+        return ReadTextConfig::_instance->GetTextLanguage("UI", key);
+    }
+
+    // The run's figures, then the spawner's victory call; score = kills + 500 bosses + 80
+    // survivors + 200 rescues.
+    void Win(int kills, int bosses, int64_t gold) {
+        Stage().kill_enemy = kills;
+        Stage().kill_boss = bosses;
+        Stage().gold_number = gold;
+        Stage().exp_number = 40;
+        EnemyOutsideCalls::VictoryInterface();
+    }
+    // Every member falls; the squad asks for the defeat screen half a second of game time later.
+    void Lose() {
+        for (size_t i = world.Squad()._soldiers.size(); i-- > 0;)
+            world.Member(i).PlayerHit(1000000);
+        world.StepSeconds(2.5);
+    }
+    // Long enough for the banner, the rolls, the star fill and the chest flights.
+    void Settle() { world.StepSeconds(6); }
+
+    battle_test::BattleWorld world;
+};
+
+}  // namespace settlement_test
