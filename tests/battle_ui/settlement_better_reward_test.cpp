@@ -1,0 +1,141 @@
+// The better reward of the ordinary result screen: paid by a rewarded video once, refused
+// answers grant nothing and free the button, and free only on the run that wins the guided
+// first stage.
+#include <gtest/gtest.h>
+
+#include "battle_ui/settlement_world.h"
+
+namespace settlement_test {
+namespace {
+
+class BetterReward : public SettlementWorld {
+  protected:
+    std::vector<int> HeldChests() {
+        std::vector<int> ids;
+        for (const auto& c : ChestDataManage::_instance->_save_data) ids.push_back(c->_chest_id);
+        return ids;
+    }
+    // The video request is out, as after a press of the button.
+    void Pending() { Screen().is_LookAD = true; }
+};
+
+TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigures) {
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);  // three stars: chests 1001, 1001, 1002
+    Settle();
+    EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+
+    Pending();
+    Screen().VedioCallBack(1, "betterREWARD");
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
+    EXPECT_EQ(HeldChests(), (std::vector<int>{1002, 1002, 1003}));
+    auto saved = engine::json::Parse(world.ReadSave(ChestDataManage::kSaveFile));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[2]["_chest_id"], 1003);
+    EXPECT_TRUE(Shown(kWin + kButtons + "灰色按钮"));
+    EXPECT_FALSE(Shown(kWin + kButtons + "更多奖励"));
+
+    // The chest-upgrade beats show each shown slot's upgraded chest.
+    for (int i = 0; i < 3; ++i) {
+        Screen().MoreReward_An_Center();
+        Screen().MoreReward_An_End();
+    }
+    const char* pictures[] = {"UI/Box/2", "UI/Box/2", "UI/Box/3"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Widget(kWin + "宝箱栏/宝箱位" + std::to_string(i + 1) + "/宝箱")
+                      ->GetComponent<engine::Image>()
+                      ->GetSprite()
+                      ->Path(),
+                  pictures[i]);
+
+    world.StepSeconds(1.5);
+    EXPECT_EQ(TextAt(kWin + kButtons + "得到金币数量"), SettlementCalls::UnitConversion(3000));
+    EXPECT_EQ(TextAt(kWin + kButtons + "经验奖励数量"), SettlementCalls::UnitConversion(80));
+    EXPECT_EQ(TextAt(kWin + kButtons + "场景中得到的金币"),
+              " +" + SettlementCalls::UnitConversion(2 * SettlementCalls::GameingCoin()));
+
+    // A second press, or a second answer, pays nothing more.
+    Screen().BetterReward();
+    Screen().VedioCallBack(1, "BetterReward");
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
+    EXPECT_EQ(HeldChests(), (std::vector<int>{1002, 1002, 1003}));
+}
+
+struct Refusal {
+    const char* name;
+    int code;
+    const char* type;
+};
+
+class RefusedVideo : public BetterReward, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedVideo, GrantsNothingAndTheButtonWorksAgain) {
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);
+    Settle();
+    Pending();
+    Screen().VedioCallBack(GetParam().code, GetParam().type);
+    EXPECT_FALSE(Screen().is_LookAD);
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+    EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
+    EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
+    world.StepSeconds(1.5);
+    EXPECT_EQ(TextAt(kWin + kButtons + "得到金币数量"), SettlementCalls::UnitConversion(1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedVideo,
+                         ::testing::Values(Refusal{"NotReady", 2, "AdNotReady"},
+                                           Refusal{"Failed", 2, "BetterReward"},
+                                           Refusal{"Refused", 3, "BetterReward"},
+                                           Refusal{"SuccessForAnotherPlacement", 1, "Roulette"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BetterReward, APressWithNoVideoReadyFailsAtOnceAndLeavesTheButtonFree) {
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);
+    Settle();
+    Screen().BetterReward();
+    EXPECT_FALSE(Screen().is_LookAD);
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+}
+
+TEST_F(BetterReward, TheGuidedFirstWinIsFreeAndOnlyThatRun) {
+    world.Profile().SetGuideStep(0);
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);
+    EXPECT_TRUE(Screen().IsGuideFreeRun());
+    EXPECT_EQ(world.Profile().GetGuideSetp(), 1);
+    // The guided win is raised as it ends; the screen shows the plain figures first.
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000);
+    Settle();
+    EXPECT_EQ(TextAt(kWin + kButtons + "得到金币数量"), SettlementCalls::UnitConversion(1500));
+    EXPECT_TRUE(Shown(kWin + kButtons + "更多奖励"));
+    EXPECT_FALSE(Shown(kWin + kButtons + "更多奖励/AD图标"));
+    EXPECT_FALSE(Shown(kWin + kButtons + "返回按钮"));
+
+    ASSERT_TRUE(engine::UI::ClickWidget(kWin + kButtons + "更多奖励"));
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000);  // already paid
+    EXPECT_TRUE(Shown(kWin + kButtons + "返回按钮"));
+    EXPECT_TRUE(Widget(kWin + kButtons + "更多奖励/AD图标")->ActiveSelf());
+    world.StepSeconds(1.5);
+    EXPECT_EQ(TextAt(kWin + kButtons + "得到金币数量"), SettlementCalls::UnitConversion(3000));
+}
+
+TEST_F(BetterReward, ALaterRunWithTheGuideStillAtOnePaysByVideo) {
+    world.Profile().SetGuideStep(1);
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);
+    EXPECT_FALSE(Screen().IsGuideFreeRun());
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+    Settle();
+    EXPECT_TRUE(Shown(kWin + kButtons + "返回按钮"));
+    Screen().BetterReward();  // asks for a video, none is ready
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+    Pending();
+    Screen().VedioCallBack(1, "BetterReward");
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
+}
+
+}  // namespace
+}  // namespace settlement_test
