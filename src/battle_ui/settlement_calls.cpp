@@ -1,55 +1,67 @@
 #include "battle_ui/settlement_calls.h"
 
-#include "engine/log/debug.h"
+#include "platform/cads_manager.h"
+#include "platform/load_ad_control.h"
+#include "services/audio_manager.h"
+#include "services/ui_data_manger.h"
 
 namespace SettlementCalls {
 
+namespace {
+UIDataManger* Toolkit() {
+    return UIDataManger::_UIDataManger.Get();
+}
+}  // namespace
+
 std::string UnitConversion(int64_t number) {
-    // UIDataManger.UnitConversion(number)
-    return std::to_string(number);
+    return UIDataManger::UnitConversion(static_cast<float>(number));
 }
 int64_t GameingCoin() {
-    // UIDataManger._UIDataManger.gameing_coin
-    return 0;
+    return Toolkit() ? Toolkit()->gameing_coin : 0;
 }
-void SetLastGame(int /*state*/, int /*stage_id*/) {
-    // UIDataManger._UIDataManger._last_gamestate = state; ._last_levelid = stage_id
+void SetLastGame(int state, int stage_id) {
+    if (!Toolkit()) return;
+    Toolkit()->_last_gamestate = state;
+    Toolkit()->_last_levelid = stage_id;
 }
-void AddTriggersListenerLight(engine::GameObject* /*obj*/) {
-    // UIDataManger._UIDataManger.AddTriggersListenerLight(obj, false)
+void AddTriggersListenerLight(engine::GameObject* obj) {
+    if (Toolkit() && obj) Toolkit()->AddTriggersListenerLight(obj, false);
 }
-void ButtonScale(engine::GameObject* /*obj*/) {
-    // UIDataManger._UIDataManger.ButtonScale(obj)
+void ButtonScale(engine::GameObject* obj) {
+    if (Toolkit() && obj) Toolkit()->ButtonScale(obj);
 }
 void InitLoad(const std::string& scene) {
-    // UIDataManger._UIDataManger.InitLoad(scene)
-    engine::Debug::Log("battle reload requested: " + scene);
+    if (Toolkit()) Toolkit()->InitLoad(scene);
 }
-void PlayEffectSound(int /*kind*/, bool /*loop*/) {
-    // AudioManager._instance.PlayEffecctSound((EffectSoundType)kind, loop)
+void PlayEffectSound(int kind, bool loop) {
+    if (AudioManager::_instance)
+        AudioManager::_instance->PlayEffecctSound(static_cast<EffectSoundType>(kind), loop);
 }
-void StopLoopAudioSound(int /*kind*/) {
-    // AudioManager._instance.StopLoopAudioSound((EffectSoundType)kind)
+void StopLoopAudioSound(int kind) {
+    if (AudioManager::_instance)
+        AudioManager::_instance->StopLoopAudioSound(static_cast<EffectSoundType>(kind));
 }
 void HideBattleCoinAndEndBar() {
     // GamingUIControl._GamingUIControl.coin_display.SetActive(false);
     // GamingUIControl._GamingUIControl.gameover_progress_parent.SetActive(false)
 }
-void ClickVideoAds(const std::string& /*type*/, VideoCallback callback) {
-    // CAdsManager._instance.ClickVideoAds(type, 0, callback)
+void ClickVideoAds(const std::string& type, VideoCallback callback) {
+    if (CAdsManager::instance) {
+        CAdsManager::instance->ClickVideoAds(type, std::move(callback), 0);
+        return;
+    }
     // Without the video service no placement is ready: the answer comes at once.
     if (callback) callback(2, "AdNotReady");
 }
 void OpenLoading() {
-    // LoadADControl._instance.OpenLoading(0)
+    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoading(0);
 }
 void CloseLoading() {
-    // LoadADControl._instance.CloseLoading()
+    if (LoadADControl::_instance) LoadADControl::_instance->CloseLoading();
 }
 void OpenLoadFailed() {
-    // LoadADControl._instance.OpenLoadFailed(0)
+    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoadFailed(0);
 }
-
 void AddAnimationRelay(engine::GameObject* /*obj*/) {
     // obj.AddComponent<AnimationEvent>()
 }

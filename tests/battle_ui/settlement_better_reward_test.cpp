@@ -91,13 +91,33 @@ INSTANTIATE_TEST_SUITE_P(Answers, RefusedVideo,
                                            Refusal{"SuccessForAnotherPlacement", 1, "Roulette"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BetterReward, APressPlaysTheVideoBehindTheOverlayAndASecondPressIsIgnored) {
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);
+    Settle();
+    const size_t calls = sdk->Calls().size();
+    ASSERT_TRUE(engine::UI::ClickWidget(kWin + kButtons + "更多奖励"));
+    EXPECT_TRUE(Screen().is_LookAD);
+    EXPECT_TRUE(Shown("LoadADControl/Loading") || Shown("GameServices/LoadADControl/Loading"));
+    Screen().BetterReward();  // pending: ignored
+    int clicks = 0;
+    for (const auto& c : SdkCalls(calls)) clicks += c.rfind("ClickAd", 0) == 0;
+    EXPECT_EQ(clicks, 1);
+    AnswerAll();
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
+    EXPECT_TRUE(Shown(kWin + kButtons + "灰色按钮"));
+}
+
 TEST_F(BetterReward, APressWithNoVideoReadyFailsAtOnceAndLeavesTheButtonFree) {
+    sdk->Settings().adReady["double_mfzs"] = false;
     const int64_t gold = world.Profile().GetGoldNumber();
     Win(1000, 0, 1500);
     Settle();
     Screen().BetterReward();
     EXPECT_FALSE(Screen().is_LookAD);
+    world.Step(2);
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+    EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
 }
 
 TEST_F(BetterReward, TheGuidedFirstWinIsFreeAndOnlyThatRun) {
@@ -130,10 +150,10 @@ TEST_F(BetterReward, ALaterRunWithTheGuideStillAtOnePaysByVideo) {
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
     Settle();
     EXPECT_TRUE(Shown(kWin + kButtons + "返回按钮"));
-    Screen().BetterReward();  // asks for a video, none is ready
+    EXPECT_TRUE(Shown(kWin + kButtons + "更多奖励/AD图标"));
+    ASSERT_TRUE(engine::UI::ClickWidget(kWin + kButtons + "更多奖励"));  // a video, not free
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
-    Pending();
-    Screen().VedioCallBack(1, "BetterReward");
+    AnswerAll();
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
 }
 

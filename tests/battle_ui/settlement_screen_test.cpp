@@ -11,6 +11,7 @@ class SettlementScreen : public SettlementWorld {};
 
 TEST_F(SettlementScreen, VictoryClosesTheRunOnceAndRollsUpItsFigures) {
     const int64_t gold = world.Profile().GetGoldNumber();
+    const size_t calls = sdk->Calls().size();
     Win(10, 2, 1500);                       // 1090 points: three stars
     EnemyOutsideCalls::VictoryInterface();  // a second end changes nothing
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
@@ -20,6 +21,15 @@ TEST_F(SettlementScreen, VictoryClosesTheRunOnceAndRollsUpItsFigures) {
     EXPECT_EQ(saved[0]["star_number"], 3);
     EXPECT_EQ(Screen().settlementType, SettlementType::victory);
     EXPECT_EQ(TextAt(kRoot + "GameOver/文本"), UI("OverSucceed"));
+    world.Step(2);
+    std::vector<std::string> level;
+    for (const auto& c : SdkCalls(calls))
+        if (c.rfind("ClickAd", 0) == 0 || c.rfind("FinishLevel", 0) == 0) level.push_back(c);
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_NE(level[0].find("level_win"), std::string::npos) << level[0];
+    EXPECT_EQ(level[1], "FinishLevel \"1001_0\", \"0\"");
+    EXPECT_EQ(UIDataManger::_UIDataManger->_last_gamestate, 1);
+    EXPECT_EQ(UIDataManger::_UIDataManger->_last_levelid, 1001);
     EXPECT_FALSE(Shown(kRoot + "settlement_plane_v"));  // the banner plays first
 
     Settle();
@@ -37,9 +47,10 @@ TEST_F(SettlementScreen, VictoryClosesTheRunOnceAndRollsUpItsFigures) {
     };
     for (const auto& [path, text] : figures) EXPECT_EQ(TextAt(kWin + path), text) << path;
     EXPECT_TRUE(Screen().rolls.empty());
-    // The end buttons: back, and the better reward only with a video ready.
+    // The end buttons: back, and the better reward with its video ready.
     EXPECT_TRUE(Shown(kWin + kButtons + "返回按钮"));
-    EXPECT_FALSE(Shown(kWin + kButtons + "更多奖励"));
+    EXPECT_TRUE(Shown(kWin + kButtons + "更多奖励"));
+    EXPECT_TRUE(Shown(kWin + kButtons + "更多奖励/AD图标"));
     EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
 }
 
@@ -166,13 +177,21 @@ TEST_F(SettlementScreen, ADefeatBeforeTheFirstWinOffersOnlyTheRestart) {
     EXPECT_TRUE(Shown(kLose + kButtons + "重新开始"));
     EXPECT_FALSE(Shown(kLose + kButtons + "返回按钮"));
     EXPECT_FALSE(Shown(kLose + kButtons + "更多奖励"));
-    const int asked =
-        battle_test::BattleWorld::CountLog("battle reload requested: Fight_Level_001");
+    const uint64_t before = Screen().InstanceId();
+    const std::string battle = engine::SceneManager::ActiveSceneName();
     ASSERT_TRUE(engine::UI::ClickWidget(kLose + kButtons + "重新开始"));
-    EXPECT_EQ(battle_test::BattleWorld::CountLog("battle reload requested: Fight_Level_001"),
-              asked + 1);
     EXPECT_FALSE(Stage().is_stage_over);
     EXPECT_FALSE(Shown(kRoot));
+    // Through the loading panel, back into the same battle with a fresh screen.
+    ASSERT_TRUE(UIDataManger::_UIDataManger->LoadPlane);
+    EXPECT_TRUE(UIDataManger::_UIDataManger->LoadPlane->ActiveInHierarchy());
+    EXPECT_TRUE(world.E().RunUntil(
+        [&] {
+            return SettlementUIControl::_SettlementUIControl &&
+                   SettlementUIControl::_SettlementUIControl->InstanceId() != before;
+        },
+        600));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), battle);
 }
 
 TEST_F(SettlementScreen, BackLoadsTheLobby) {

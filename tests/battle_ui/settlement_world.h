@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/game_registry.h"
 #include "battle/battle_world.h"
 #include "battle_ui/settlement_calls.h"
 #include "battle_ui/settlement_content.h"
@@ -11,6 +12,8 @@
 #include "data/read_text_config.h"
 #include "economy/chest_data_manage.h"
 #include "enemies/enemy_outside_calls.h"
+#include "host/substitute_sdk.h"
+#include "services/ui_data_manger.h"
 
 namespace settlement_test {
 
@@ -23,7 +26,12 @@ class SettlementWorld : public ::testing::Test {
   protected:
     void SetUp() override {
         world.Launch();
-        RegisterSettlementContent();
+        host::SubstituteSdkSettings settings;
+        settings.answerFrames = 5;
+        sdk = &host::SubstituteSdk::Install(settings);
+        app::RegisterGame();
+        app::CreatePersistentRoot();
+        world.Step(2);
         ASSERT_TRUE(world.LoadBattle(1001));
         ASSERT_TRUE(SettlementUIControl::_SettlementUIControl);
     }
@@ -65,7 +73,25 @@ class SettlementWorld : public ::testing::Test {
     // Long enough for the banner, the rolls, the star fill and the chest flights.
     void Settle() { world.StepSeconds(6); }
 
+    // Each call the game made on the SDK as "method arg, arg", from the n-th on.
+    std::vector<std::string> SdkCalls(size_t from = 0) const {
+        std::vector<std::string> out;
+        for (size_t i = from; i < sdk->Calls().size(); ++i) {
+            std::string line = sdk->Calls()[i].method;
+            for (size_t a = 0; a < sdk->Calls()[i].args.size(); ++a)
+                line += (a ? ", " : " ") + engine::NativeValueText(sdk->Calls()[i].args[a]);
+            out.push_back(line);
+        }
+        return out;
+    }
+    // Steps until the substitute has answered every ad it shows.
+    void AnswerAll() {
+        ASSERT_TRUE(world.E().RunUntil([this] { return sdk->AdsShowing() == 0; }, 600));
+        world.Step(2);
+    }
+
     battle_test::BattleWorld world;
+    host::SubstituteSdk* sdk = nullptr;
 };
 
 }  // namespace settlement_test
