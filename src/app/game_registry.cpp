@@ -4,6 +4,7 @@
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/settlement_content.h"
 #include "data/game_services.h"
+#include "economy/reward_pop_content.h"
 #include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +75,7 @@ void RegisterGame() {
     RegisterEnemyContent();
     RegisterBattleUiContent();
     RegisterSettlementContent();
+    RegisterRewardPopContent();
     engine::Resources::RegisterPrefab(LoadingScene::kTemplate, LoadingScene::Build);
     engine::Resources::RegisterPrefab(QuitGame::kTemplate, QuitGame::Build);
     engine::Resources::RegisterPrefab(CommentPop::kTemplate, CommentPop::Build);
