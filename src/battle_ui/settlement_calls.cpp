@@ -1,5 +1,6 @@
 #include "battle_ui/settlement_calls.h"
 
+#include "battle_ui/gaming_ui_control.h"
 #include "platform/cads_manager.h"
 #include "platform/load_ad_control.h"
 #include "services/audio_manager.h"
@@ -42,8 +43,10 @@ void StopLoopAudioSound(int kind) {
         AudioManager::_instance->StopLoopAudioSound(static_cast<EffectSoundType>(kind));
 }
 void HideBattleCoinAndEndBar() {
-    // GamingUIControl._GamingUIControl.coin_display.SetActive(false);
-    // GamingUIControl._GamingUIControl.gameover_progress_parent.SetActive(false)
+    GamingUIControl* ui = GamingUIControl::_GamingUIControl.Get();
+    if (!ui) return;
+    if (ui->coin_display) ui->coin_display->SetActive(false);
+    if (ui->gameover_progress_parent) ui->gameover_progress_parent->SetActive(false);
 }
 void ClickVideoAds(const std::string& type, VideoCallback callback) {
     if (CAdsManager::instance) {

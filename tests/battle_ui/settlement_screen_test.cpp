@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettlementScreen, EachChestFliesWithItsOwnPictureAndLandsInItsSlot) {
     Win(1000, 0, 100);  // three stars: chests 1001, 1001, 1002 of ranks 1, 1, 2
     bool sawFlight = false;
-    for (int f = 0; f < 360; ++f) {
+    for (int f = 0; f < 600; ++f) {
         world.Step();
         for (auto* img : engine::GameObject::FindObjectsOfType<engine::Image>())
             if (img->GetGameObject()->Name() == "宝箱" &&

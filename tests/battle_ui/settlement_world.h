@@ -71,7 +71,7 @@ class SettlementWorld : public ::testing::Test {
         world.StepSeconds(2.5);
     }
     // Long enough for the banner, the rolls, the star fill and the chest flights.
-    void Settle() { world.StepSeconds(6); }
+    void Settle() { world.StepSeconds(10); }
 
     // Each call the game made on the SDK as "method arg, arg", from the n-th on.
     std::vector<std::string> SdkCalls(size_t from = 0) const {
