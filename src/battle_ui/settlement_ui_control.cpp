@@ -273,11 +273,9 @@ void SettlementUIControl::Init() {
         const bool shown = last < static_cast<int>(i) + 1 && n > 0;
         if (shown) --n;
         auto* img = ChildComp<engine::Image>(slot, "宝箱");
-        // The slot shows the chest of its star; without a picture for it there is no slot.
-        const bool picture =
-            i < stageChests.size() && engine::Sprite::Load(BoxSprite(ChestRank(stageChests[i])));
-        slot->SetActive(shown && picture);
-        if (shown && picture) boxlist_temp.push_back(boxlist[i]);
+        // The slot of a newly earned star is shown even when its chest has no picture.
+        slot->SetActive(shown);
+        if (shown) boxlist_temp.push_back(boxlist[i]);
         if (img) {
             img->SetEnabled(false);
             if (i < stageChests.size())
@@ -360,7 +358,8 @@ float SettlementUIControl::StarProgress() const {
 }
 
 void SettlementUIControl::BoxMove(int r) {
-    // The flying chest is the chest this star brings, by its rank; no picture, no flight.
+    // The flying chest is the chest this star brings, by its rank; without a picture nothing
+    // flies and the slot stays as it is.
     StageDataManage* s = Stage();
     if (!s || r < 1 || r > static_cast<int>(boxlist.size()) || !boxMove_obj) return;
     const std::vector<int> chests = s->GetRewardList();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/settlement_world.h"
+#include "data/read_chest_data.h"
+#include "engine/log/debug.h"
 
 namespace settlement_test {
 namespace {
@@ -130,6 +132,16 @@ TEST_F(SettlementScreen, EachChestFliesWithItsOwnPictureAndLandsInItsSlot) {
     for (auto* t : engine::GameObject::FindObjectsOfType<engine::RectTransform>())
         left += t->GetGameObject()->Name() == "BoxMove(Clone)";
     EXPECT_EQ(left, 0);
+}
+
+TEST_F(SettlementScreen, ASlotIsShownEvenWhenItsChestHasNoPicture) {
+    // The third star's chest gets a rank no picture exists for.
+    ReadChestData::_instance->GetStructData(1002)->Rank = 9;
+    Win(1000, 0, 100);
+    Settle();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Widget(kWin + "宝箱栏/宝箱位" + std::to_string(i + 1))->ActiveSelf()) << i;
+    EXPECT_TRUE(engine::Debug::Errors().empty());
 }
 
 TEST_F(SettlementScreen, ConditionsRowsMarkWhatWasNotMet) {
