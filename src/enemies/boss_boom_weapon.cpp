@@ -17,7 +17,7 @@ void BossBoomWeapon::SetTargetAndMove(engine::Vector3 targetPosition) {
     TargetPosition = targetPosition;
     RadianVector =
         LobbedPath::ControlPoints(GetTransform()->Position(), targetPosition, Game_Trans);
-    Points = LobbedPath::ThirdOrder(Game_Trans, kPathPoints);
+    Points = LobbedPath::ThirdOrder(Game_Trans, PathPoints());
 }
 
 void BossBoomWeapon::Update() {
@@ -41,6 +41,7 @@ void BossBoomWeapon::GrenadierBoom() {
         if (!BattleSide::IsSoldierTag(g)) continue;
         if (auto* pc = g->GetComponent<PlayerControll>()) {
             pc->PlayerHit(static_cast<int>(_weapon_attack));
+            OnBlastHit(pc);
         }
     }
     engine::Destroy(GetGameObject());

@@ -8,6 +8,8 @@
 #include "engine/math/vector.h"
 #include "engine/resources/resources.h"
 
+class PlayerControll;
+
 class BossBoomWeapon : public engine::Behaviour {
   public:
     static constexpr int kPathPoints = 30;
@@ -31,4 +33,8 @@ class BossBoomWeapon : public engine::Behaviour {
 
   protected:
     void Update() override;
+    // Points of the arc the shot flies, one a frame.
+    virtual int PathPoints() const { return kPathPoints; }
+    // What the blast does to a soldier besides the damage.
+    virtual void OnBlastHit(PlayerControll* /*soldier*/) {}
 };

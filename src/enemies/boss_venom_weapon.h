@@ -1,34 +1,16 @@
-// A boss's lobbed venom bomb: flies its arc one point per frame and bursts at the end, damaging the
-// soldiers in its blast and halving their speed for 10 s.
+// A boss's lobbed venom bomb: a bomb on a longer arc whose blast also halves the soldiers' speed
+// for 10 s.
 #pragma once
 
-#include <vector>
+#include "enemies/boss_boom_weapon.h"
 
-#include "engine/core/behaviour.h"
-#include "engine/math/vector.h"
-#include "engine/resources/resources.h"
-
-class BossVenomWeapon : public engine::Behaviour {
+class BossVenomWeapon : public BossBoomWeapon {
   public:
     static constexpr int kPathPoints = 50;
-
-    engine::PrefabRef _boomb_effect;
-    engine::Vector3 TargetPosition;
-    engine::Vector3 RadianVector;
-    float _weapon_attack = 1;
-    float _weapon_boom = 5;
-    std::vector<engine::Vector3> Points;
-    std::vector<engine::Vector3> Game_Trans;
-    float Timer = 0;
-    float Time1 = 0.01f;
-    int point_index = 0;
-
-    void SetWeaponData(float _attack, float _range);
-    void SetTargetAndMove(engine::Vector3 targetPosition);
-    void GrenadierBoom();
 
     std::string ClassName() const override { return "BossVenomWeapon"; }
 
   protected:
-    void Update() override;
+    int PathPoints() const override { return kPathPoints; }
+    void OnBlastHit(PlayerControll* soldier) override;
 };
