@@ -9,6 +9,7 @@
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/naval_guide_manager.h"
 #include "platform/load_ad_control.h"
 #include "platform/network_check.h"
 #include "platform/sdk_fuc.h"
@@ -57,6 +58,9 @@ engine::GameObject* CreatePersistentRoot() {
             WidgetBuilder::Canvas("Canvas", r, kPersistentCanvasOrder)->GetTransform();
         toolkit->LoadPlane = LoadingScene::Build(canvas);
         QuitGame::Build(canvas);
+        // The novice guide outlives the scene loads: its dialogue sub-step spans the guided
+        // battle and the return to the lobby.
+        NavalGuideManager::Create(canvas);
 
         // The SDK object: the facade adds the bridge and the video service, and the SDK's
         // messages reach the root by its name. The ad overlay lies over every screen.

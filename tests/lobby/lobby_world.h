@@ -1,4 +1,4 @@
-// A data world with the lobby built: the services object, the stage run, the guide and the
+// A data world with the lobby built: the persistent root with the guide, the stage run and the
 // "UIScenes" contents, plus battle scenes that only count how often they were loaded.
 #pragma once
 
@@ -34,7 +34,7 @@ class LobbyWorld : public data_test::DataWorld {
     void OpenLobby(int rememberedId = 0, int rememberedType = 0) {
         Launch(false);
         app::RegisterGame();
-        NavalGuideManager::Create(app::CreatePersistentRoot()->GetTransform());
+        app::CreatePersistentRoot();  // with the guide
         Step();
         StageDataManage::CreatePersistent();
         for (int map = 1; map <= 2; ++map) {

@@ -7,6 +7,7 @@
 
 #include "app/game_registry.h"
 #include "data/player_data_manage.h"
+#include "data/rsa_encryption.h"
 #include "engine/ui/ui.h"
 #include "host/substitute_sdk.h"
 #include "platform/cads_manager.h"
@@ -33,7 +34,10 @@ class GameRoot : public ::testing::Test {
         app::RegisterGame();
         SceneManager::RegisterScene("loding", [] {});  // a boot scene by its upper-cased name
     }
+    // Boots a player past the novice guide, so the lobby stays the active scene.
     void Boot() {
+        std::ofstream(Application::PersistentDataPath() + "/PlayerDataManage.json")
+            << RSAEncryption::Encrypt(R"({"guideSetp":2})");
         SceneManager::LoadScene(app::kBootScene);
         ASSERT_TRUE(engine_->RunUntil(
             [] { return SceneManager::ActiveSceneName() == app::kLobbyScene; }, 10));
