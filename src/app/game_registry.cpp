@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "battle/battle_content.h"
+#include "battle/stage_data_manage.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/settlement_content.h"
 #include "data/game_services.h"
@@ -46,6 +47,8 @@ engine::GameObject* CreatePersistentRoot() {
         engine::Transform* r = root->GetTransform();
         auto* toolkit = root->AddComponent<UIDataManger>();
         root->AddComponent<InitDeviceSetting>();
+        // The stage run carries the lobby's choice into the battle and its result back.
+        StageDataManage::CreatePersistent();
 
         engine::GameObject* audio = engine::GameObject::Create("AudioManager", r);
         auto* manager = audio->AddComponent<AudioManager>();

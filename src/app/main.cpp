@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     play->add_option("--clock", clock, "local start time \"yyyy/MM/dd HH:mm:ss\" (default: the system clock)");
     play->add_option("--frames", opt.frameLimit, "stop after this many frames")->check(CLI::NonNegativeNumber);
     play->add_option("--game-time", opt.gameTimeLimit, "stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    play->add_flag("--hands-off", opt.handsOff, "tap the screens but give the squad no input in battle");
     play->add_flag("--quiet", opt.quiet, "print only the summary and errors");
     try {
         cli.parse(argc, argv);

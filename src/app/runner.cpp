@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/autopilot.h"
 #include "app/game_registry.h"
 #include "engine/engine_all.h"
 #include "host/java_runtime.h"
@@ -42,11 +43,21 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     auto line = [&](const std::string& text) {
         if (!options.quiet) out << Stamp(engine::Time::GameTimeExact()) << ' ' << text << '\n';
     };
-    engine::SceneManager::SetSceneLoadedListener([&](const std::string& name) { line("scene " + name); });
+    AutopilotOptions pilotOptions;
+    pilotOptions.battles = options.battles;
+    pilotOptions.stage = options.stage;
+    pilotOptions.handsOff = options.handsOff;
+    Autopilot pilot(pilotOptions, line);
+    engine::SceneManager::SetSceneLoadedListener(
+        [&](const std::string& name) { pilot.SceneLoaded(name); });
+    // Every save is logged by the save service as written; errors always reach the output.
+    static constexpr std::string_view kSaved = "保存文件成功:";
     engine::Debug::SetListener([&](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error) {
             ++result.errors;
             out << Stamp(engine::Time::GameTimeExact()) << " error: " << e.text << '\n';
+        } else if (e.text.rfind(kSaved, 0) == 0) {
+            pilot.SaveWritten(e.text.substr(kSaved.size()));
         }
     });
     line("data folder " + cfg.persistentDataPath);
@@ -56,20 +67,14 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     host::SubstituteSdk::Install(std::move(sdk));
     host::JavaRuntime::Install();
     engine::SceneManager::LoadScene(kBootScene);
-    // No player drives the lobby yet: a run ends once the lobby has stood for a few seconds.
-    constexpr double kLobbyStay = 5.0;
-    double lobbySince = -1;
     while (true) {
+        pilot.BeforeFrame();
         engine.Step(options.dt);
         ++result.frames;
-        if (engine::SceneManager::ActiveSceneName() == kLobbyScene) {
-            if (lobbySince < 0) lobbySince = engine::Time::UnscaledTimeExact();
-            if (engine::Time::UnscaledTimeExact() - lobbySince >= kLobbyStay) {
-                result.endReason = "the lobby is reached (no battle is played yet)";
-                break;
-            }
-        } else {
-            lobbySince = -1;
+        pilot.AfterFrame();
+        if (pilot.Finished()) {
+            result.endReason = "every battle was played";
+            break;
         }
         if (engine::Application::QuitRequested()) {
             result.endReason = "the game quit";
@@ -89,8 +94,11 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
     }
     result.gameTime = engine::Time::GameTimeExact();
+    result.battles = pilot.Battles();
     engine::SceneManager::SetSceneLoadedListener(nullptr);
+    engine::Debug::SetListener(nullptr);
     if (auto* sdk = host::SubstituteSdk::Find()) sdk->Settings().onAnalytics = nullptr;
+    for (const std::string& l : pilot.Summary()) out << l << '\n';
     std::ostringstream summary;
     summary << "end: " << result.endReason << " after " << result.frames << " frames, "
             << std::fixed << std::setprecision(1) << result.gameTime << " s of game time, "

@@ -1,5 +1,6 @@
-// The headless runner: boots the game and steps frames at a fixed step until the game quits
-// or a limit is reached, printing a transcript line per scene load.
+// The headless runner: boots the game and steps frames at a fixed step while the autopilot
+// plays, until every battle was played, the game quits or a limit is reached; it prints the
+// autopilot's transcript, every error logged and a closing summary.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/autopilot.h"
 #include "engine/time/clock.h"
 
 namespace app {
@@ -23,6 +26,7 @@ struct RunOptions {
     bool quiet = false;
     int battles = 3;
     int stage = 0;  // 0: the stage map's newest
+    bool handsOff = false;  // the squad gets no input in battle
 };
 
 struct RunResult {
@@ -31,6 +35,7 @@ struct RunResult {
     double gameTime = 0;
     int errors = 0;
     std::string endReason;
+    std::vector<BattleRecord> battles;
 };
 
 // The user's data folder: $XDG_DATA_HOME/squad, else ~/.local/share/squad.

@@ -181,7 +181,8 @@ void MainUIManager::PlayLevelTips(int levelID) {
 
 void MainUIManager::PersonalInformation() {
     LobbyCalls::PlaySmallButton();
-    CloseMainPlane();
+    // The main screen makes way for the player level panel; that panel is not built, and
+    // hiding the main screen without it would leave the player no way on.
     // LevelInformation.ShowThisLayer(), CameraMove.CloseMap(),
     // TurntableControl.PersonalInformation()
 }

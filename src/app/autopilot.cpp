@@ -1,0 +1,325 @@
+#include "app/autopilot.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/game_registry.h"
+#include "battle/player_controll.h"
+#include "battle/soldier.h"
+#include "battle/soldier_mgr.h"
+#include "battle/stage_data_manage.h"
+#include "battle_ui/add_attribute.h"
+#include "battle_ui/gaming_prop_control.h"
+#include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/settlement_ui_control.h"
+#include "data/player_data_manage.h"
+#include "economy/get_reward_node.h"
+#include "enemies/enemy_controll.h"
+#include "enemies/enemy_spwan_manager.h"
+#include "enemies/item_box.h"
+#include "enemies/item_box_manager.h"
+#include "engine/engine_all.h"
+#include "lobby/level_pop_layer.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/naval_guide_manager.h"
+#include "lobby/ui_level_control.h"
+#include "services/quit_game.h"
+#include "services/ui_data_manger.h"
+
+namespace app {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+bool Shown(const GameObject* go) {
+    return go && go->ActiveInHierarchy();
+}
+bool Shown(const engine::Ref<GameObject>& go) {
+    return Shown(go.Get());
+}
+
+// The first shown descendant of `root` with that name, breadth first.
+Transform* FindShown(Transform* root, std::string_view name) {
+    if (!root) return nullptr;
+    std::vector<Transform*> queue{root};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        Transform* t = queue[i];
+        if (!t->GetGameObject()->ActiveInHierarchy()) continue;
+        if (i > 0 && t->GetGameObject()->Name() == name) return t;
+        for (Transform* c : t->Children()) queue.push_back(c);
+    }
+    return nullptr;
+}
+
+bool Usable(const GameObject* go) {
+    if (!Shown(go)) return false;
+    const auto* b = go->GetComponent<engine::Button>();
+    return !b || b->IsInteractable();
+}
+
+double Now() {
+    return engine::Time::UnscaledTimeExact();
+}
+
+bool InBattleScene(const std::string& scene) {
+    return scene.rfind(MainUIManager::kFightScenePrefix, 0) == 0;
+}
+
+bool Loading() {
+    UIDataManger* ui = UIDataManger::_UIDataManger.Get();
+    return ui && Shown(ui->LoadPlane);
+}
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+bool Walkable(Vector3 p) {
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(p, hit, 1.0f)) return false;
+    return Flat(hit.position - p).Magnitude() < 0.3f;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotOptions options, Line line)
+    : options_(options), line_(std::move(line)) {}
+
+bool Autopilot::Paced(double seconds) const {
+    return Now() - lastTap_ >= seconds;
+}
+
+bool Autopilot::Tap(Transform* widget, const std::string& what) {
+    if (!widget) return false;
+    engine::UIClickResult r = engine::UI::ClickWidget(widget);
+    lastTap_ = Now();
+    if (!r.reason.empty()) return false;
+    line_("tap " + what);
+    return true;
+}
+
+void Autopilot::BeforeFrame() {
+    scene_ = engine::SceneManager::ActiveSceneName();
+    if (finished_) return;
+    if (Loading()) {
+        Stick({});
+        return;
+    }
+    if (Modal()) return;
+    if (scene_ == kLobbyScene) {
+        Stick({});
+        Lobby();
+    } else if (InBattleScene(scene_)) {
+        Battle();
+    }
+}
+
+// Pop-ups that lie over any screen: the guide's dialogue, the level-up and reward pop-ups, the
+// exit dialog (answered by staying).
+bool Autopilot::Modal() {
+    if (QuitGame* q = QuitGame::_QuitGame.Get(); q && q->is_open_quitplane) return true;
+    if (NavalGuideManager* g = NavalGuideManager::_inctence.Get(); g && Shown(g->_thisLayer)) {
+        if (Usable(g->_thisLayer.Get())) {
+            if (Paced(0.5)) Tap(g->_thisLayer->GetTransform(), "the guide's dialogue");
+            return true;
+        }
+        // The guided battle: the overlay lets the battle through.
+    }
+    if (LevelPopLayer* p = LevelPopLayer::_instence.Get(); p && Shown(p->_hideShowLayer)) {
+        if (Paced(1.0) && p->_confirmButton)
+            Tap(p->_confirmButton->GetTransform(), "confirm on the level-up pop-up");
+        return true;
+    }
+    if (GetRewardNode* n = GetRewardNode::_instence.Get(); n && Shown(n->thisLayer)) {
+        if (Paced(1.0) && n->comfirmButton)
+            Tap(n->comfirmButton->GetTransform(), "confirm on the reward pop-up");
+        return true;
+    }
+    return false;
+}
+
+void Autopilot::Lobby() {
+    MainUIManager* menu = MainUIManager::_MainUIManager.Get();
+    if (!menu || !Paced(0.6)) return;
+    UIDataManger* ui = UIDataManger::_UIDataManger.Get();
+    if (ui && ui->gameState == GameState::Gaming) return;  // a start is under way
+    if (started_ >= options_.battles) {
+        if (finishAt_ < 0) finishAt_ = Now() + 1.0;
+        return;
+    }
+    PlayerDataManage* profile = PlayerDataManage::_instance.Get();
+    if (profile && profile->GetGuideSetp() == 0) return;  // the guide leads into its battle
+    UILevelControl* map = UILevelControl::_instance.Get();
+    if (options_.stage > 0 && map && map->Select_LevelID != options_.stage) {
+        if (!stageTapMissing_) {
+            stageTapMissing_ = true;
+            line_("stage " + std::to_string(options_.stage) + " cannot be chosen on the map; " +
+                  "playing stage " + std::to_string(map->Select_LevelID));
+        }
+    }
+    if (!Shown(menu->BeginButton)) return;
+    if (Tap(menu->BeginButton->GetTransform(), "fight on the main menu")) ++started_;
+}
+
+void Autopilot::Battle() {
+    if (Settlement()) {
+        Stick({});
+        return;
+    }
+    if (AddAttribute* a = AddAttribute::_intance.Get(); a && a->is_open_addattribute) {
+        Stick({});
+        if (Paced(0.8))
+            for (const char* name : {"更多奖励", "确认按钮", "mask_plane"}) {
+                Transform* t = FindShown(a->GetTransform()->GetGameObject()->GetTransform(), name);
+                if (t && Usable(t->GetGameObject()) &&
+                    Tap(t, std::string("\"") + name + "\" on the attribute bonus"))
+                    break;
+            }
+        return;
+    }
+    if (options_.handsOff || engine::Time::TimeScale() == 0) {
+        Stick({});
+        return;
+    }
+    Steer();
+    UseProps();
+}
+
+bool Autopilot::Settlement() {
+    SettlementUIControl* s = SettlementUIControl::_SettlementUIControl.Get();
+    if (!s || !Shown(s->GameOverWin)) return false;
+    if (!Paced(0.8)) return true;
+    if (!betterTaken_ && Usable(s->Better_Reward.Get())) {
+        if (Tap(s->Better_Reward->GetTransform(), "the better reward")) {
+            betterTaken_ = true;
+            current_.betterReward = true;
+            lastTap_ = Now() + 2.0;  // the video and the doubled rolls play first
+        }
+        return true;
+    }
+    if (Usable(s->Restart_button.Get())) {
+        Tap(s->Restart_button->GetTransform(), "restart on the result screen");
+        return true;
+    }
+    if (Usable(s->BackButton.Get())) Tap(s->BackButton->GetTransform(), "back on the result screen");
+    return true;
+}
+
+void Autopilot::Stick(Vector3 worldDirection) {
+    float x = 0, y = 0;
+    if (worldDirection.SqrMagnitude() > 1e-6f) {
+        float added = 0;
+        if (SoldierMgr* squad = SoldierMgr::_Instance.Get(); squad && squad->SceneJoystick())
+            added = squad->SceneJoystick()->AddedRotation();
+        Vector3 local = engine::Quaternion::Euler(0, -added, 0) * Flat(worldDirection).Normalized();
+        x = local.x;
+        y = local.z;
+    }
+    if (engine::Input::GetAxis("Horizontal") != x) engine::Input::SetAxis("Horizontal", x);
+    if (engine::Input::GetAxis("Vertical") != y) engine::Input::SetAxis("Vertical", y);
+}
+
+// Keeps away from the enemies, nearest and boss first, and goes for stranded soldiers and
+// crates when the way is clear; only directions that stay on the walkable ground are taken.
+void Autopilot::Steer() {
+    SoldierMgr* squad = SoldierMgr::_Instance.Get();
+    EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
+    if (!squad || !squad->_captain || squad->is_game_fail) {
+        Stick({});
+        return;
+    }
+    const Vector3 c = Flat(squad->HandleOnGetCaptainPosition());
+    Vector3 push;
+    float danger = 0;
+    auto flee = [&](const GameObject* e, float weight, float reach) {
+        Vector3 d = c - Flat(e->GetTransform()->Position());
+        float dist = d.Magnitude();
+        if (dist >= reach || dist < 1e-3f) return;
+        float w = (reach - dist) / reach;
+        push = push + d * (w * w * weight / dist);
+        danger = std::max(danger, w * weight);
+    };
+    if (spawner) {
+        for (const auto& e : spawner->CurrentSceneEnemy) {
+            if (!e || !e->ActiveInHierarchy()) continue;
+            if (auto* ec = e->GetComponent<EnemyControll>(); ec && ec->is_death) continue;
+            flee(e.Get(), 1.0f, 7.0f);
+        }
+        if (spawner->_boss_gameobj) flee(spawner->_boss_gameobj.Get(), 3.0f, 10.0f);
+    }
+    // A goal: the nearest stranded soldier, else the nearest unopened crate.
+    Vector3 goal;
+    float best = 1e9f;
+    bool crate = false;
+    for (PlayerControll* p : GameObject::FindObjectsOfType<PlayerControll>()) {
+        if (p->is_join_team || p->IsLanding || !p->IsLandingOver || !p->_player) continue;
+        Vector3 at = Flat(p->_player->GetTransform()->Position());
+        float d = (at - c).Magnitude();
+        if (d < best) best = d, goal = at;
+    }
+    if (best > 1e8f)
+        if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
+            for (const auto& b : boxes->_item_box_list) {
+                if (!b) continue;
+                auto* box = b->GetComponent<ItemBox>();
+                if (!box || box->_is_open_item) continue;
+                Vector3 at = Flat(b->GetTransform()->Position());
+                float d = (at - c).Magnitude();
+                if (d < best) best = d, goal = at, crate = true;
+            }
+    Vector3 want = push * 2.0f;
+    if (best < 1e8f) {
+        const bool there = crate ? best < 1.2f : best < 3.0f;
+        if (!there) want = want + (goal - c).Normalized() * (danger > 0.6f ? 0.3f : 1.0f);
+    }
+    if (want.Magnitude() < 0.1f) {
+        Stick({});
+        return;
+    }
+    // Among 24 directions the walkable one closest to the wish; a blocked wish turns aside.
+    const Vector3 wish = want.Normalized();
+    Vector3 pick;
+    float score = -2;
+    for (int i = 0; i < 24; ++i) {
+        float a = static_cast<float>(i) * 15.0f * 3.14159265f / 180.0f;
+        Vector3 dir(std::sin(a), 0, std::cos(a));
+        if (!Walkable(c + dir * 1.5f) || !Walkable(c + dir * 3.0f)) continue;
+        float s = Vector3::Dot(dir, wish);
+        if (s > score) score = s, pick = dir;
+    }
+    Stick(score > -2 ? pick : Vector3{});
+}
+
+// The bomb when many enemies close in, the slow-down when the boss does, the air drop when
+// the field is quiet.
+void Autopilot::UseProps() {
+    GamingPropControl* props = GamingPropControl::_imstance.Get();
+    SoldierMgr* squad = SoldierMgr::_Instance.Get();
+    EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
+    if (!props || !squad || !squad->_captain || !spawner || !Paced(1.0)) return;
+    const Vector3 c = Flat(squad->HandleOnGetCaptainPosition());
+    int close = 0;
+    for (const auto& e : spawner->CurrentSceneEnemy)
+        if (e && e->ActiveInHierarchy() && (Flat(e->GetTransform()->Position()) - c).Magnitude() < 8)
+            ++close;
+    bool bossClose = spawner->_boss_gameobj &&
+                     (Flat(spawner->_boss_gameobj->GetTransform()->Position()) - c).Magnitude() < 9;
+    for (const PropData& p : props->prop_list) {
+        if (!p._obj || p._number <= 0) continue;
+        bool want = (p._type == 1 && close >= 10) || (p._type == 2 && (bossClose || close >= 16)) ||
+                    (p._type == 4 && close == 0);
+        if (!want) continue;
+        Transform* icon = FindShown(p._obj->GetTransform(), "图标");
+        if (Transform* cd = p._obj->GetTransform()->Find("冷却倒计时"); cd && Shown(cd->GetGameObject()))
+            continue;
+        static const char* kNames[] = {"", "bomb", "slow-down", "", "air drop"};
+        if (icon && Usable(icon->GetGameObject()) &&
+            Tap(icon, std::string("the ") + kNames[p._type] + " prop"))
+            return;
+    }
+}
+
+}  // namespace app

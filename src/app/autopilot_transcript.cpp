@@ -1,0 +1,224 @@
+// What the autopilot saw: screens opened, the battle's waves, bosses, kills and rescues, the
+// results with their rewards, the saves written, and the closing summary.
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+
+#include "app/autopilot.h"
+#include "app/game_registry.h"
+#include "battle/soldier_mgr.h"
+#include "battle/stage_data_manage.h"
+#include "battle_ui/add_attribute.h"
+#include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/settlement_ui_control.h"
+#include "data/player_data_manage.h"
+#include "economy/get_reward_node.h"
+#include "enemies/enemy_controll.h"
+#include "enemies/enemy_spwan_manager.h"
+#include "engine/engine_all.h"
+#include "lobby/level_pop_layer.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/naval_guide_manager.h"
+#include "services/quit_game.h"
+#include "services/ui_data_manger.h"
+
+namespace app {
+
+using engine::GameObject;
+
+namespace {
+
+bool Shown(const engine::Ref<GameObject>& go) {
+    return go && go->ActiveInHierarchy();
+}
+
+std::string Signed(int64_t v) {
+    return (v >= 0 ? "+" : "") + std::to_string(v);
+}
+
+}  // namespace
+
+void Autopilot::SaveWritten(const std::string& path) {
+    ++savesWritten_;
+    ++frameSaves_[std::filesystem::path(path).filename().string()];
+}
+
+void Autopilot::SceneLoaded(const std::string& scene) {
+    line_("scene " + scene);
+    if (inBattle_) CloseBattleRecord();  // back in the lobby, or a restart reloads the battle
+    scene_ = scene;
+    if (scene.rfind(MainUIManager::kFightScenePrefix, 0) == 0) BeginBattleRecord();
+}
+
+void Autopilot::AfterFrame() {
+    ObserveScreens();
+    if (inBattle_) ObserveBattle();
+    if (!frameSaves_.empty()) {
+        std::string text = "saved";
+        const char* sep = " ";
+        for (const auto& [name, n] : frameSaves_) {
+            text += sep + name + (n > 1 ? " x" + std::to_string(n) : "");
+            sep = ", ";
+        }
+        frameSaves_.clear();
+        line_(text);
+    }
+    if (finishAt_ >= 0 && engine::Time::UnscaledTimeExact() >= finishAt_ && !inBattle_)
+        finished_ = true;
+}
+
+void Autopilot::ObserveScreens() {
+    UIDataManger* ui = UIDataManger::_UIDataManger.Get();
+    NavalGuideManager* guide = NavalGuideManager::_inctence.Get();
+    MainUIManager* menu = MainUIManager::_MainUIManager.Get();
+    LevelPopLayer* pop = LevelPopLayer::_instence.Get();
+    GetRewardNode* reward = GetRewardNode::_instence.Get();
+    GamingUIControl* gaming = GamingUIControl::_GamingUIControl.Get();
+    AddAttribute* attr = AddAttribute::_intance.Get();
+    SettlementUIControl* result = SettlementUIControl::_SettlementUIControl.Get();
+    QuitGame* quit = QuitGame::_QuitGame.Get();
+    const bool lobby = scene_ == kLobbyScene;
+    const struct {
+        const char* name;
+        bool shown;
+    } screens[] = {
+        {"loading screen", ui && Shown(ui->LoadPlane)},
+        {"guide dialogue", guide && Shown(guide->_thisLayer)},
+        {"main menu", lobby && menu && Shown(menu->MainPlane)},
+        {"level-up pop-up", pop && Shown(pop->_hideShowLayer)},
+        {"reward pop-up", reward && Shown(reward->thisLayer)},
+        {"battle screen", inBattle_ && gaming && Shown(gaming->UIRoot)},
+        {"pause window", inBattle_ && gaming && Shown(gaming->PausePlane)},
+        {"attribute bonus", inBattle_ && attr && attr->is_open_addattribute},
+        {"result screen", inBattle_ && result && Shown(result->GameOverWin)},
+        {"exit dialog", quit && quit->is_open_quitplane},
+    };
+    for (const auto& s : screens) {
+        bool& was = shown_[s.name];
+        if (s.shown && !was) line_(std::string("screen ") + s.name);
+        was = s.shown;
+    }
+    if (inBattle_ && result && Shown(result->GameOverWin) && !resultShown_) {
+        resultShown_ = true;
+        StageDataManage* stage = StageDataManage::_instance.Get();
+        current_.won = result->settlementType == SettlementType::victory;
+        if (stage) {
+            current_.stars = current_.won ? stage->GetStarNumber() : 0;
+            current_.kills = stage->GetKillNumber();
+            current_.rescues = stage->GetRescueNumber();
+            current_.exp = stage->GetExpNumber();
+        }
+        std::ostringstream os;
+        os << (current_.won ? "victory" : "defeat") << " on stage " << current_.stage << ": "
+           << current_.stars << " stars, " << current_.kills << " kills, " << current_.rescues
+           << " rescued";
+        if (stage) os << ", " << stage->GetSurvivorsNumber() << " survivors";
+        line_(os.str());
+    }
+}
+
+void Autopilot::ObserveBattle() {
+    EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
+    StageDataManage* stage = StageDataManage::_instance.Get();
+    if (spawner && spawner->_wave_number != wave_) {
+        wave_ = spawner->_wave_number;
+        if (wave_ > 0)
+            line_("wave " + std::to_string(wave_) + " (kills so far " +
+                  std::to_string(stage ? stage->GetKillNumber() : 0) + ")");
+    }
+    if (spawner && spawner->_boss_gameobj) {
+        GameObject* boss = spawner->_boss_gameobj.Get();
+        int serial = static_cast<int>(reinterpret_cast<uintptr_t>(boss) & 0x7fffffff);
+        if (serial != bossSerial_) {
+            bossSerial_ = serial;
+            line_("boss arrives: " + boss->Name() + " with " +
+                  std::to_string(spawner->GetBossMaxHP()) + " HP");
+        }
+    }
+    if (!stage) return;
+    if (stage->GetKillNumber() / 25 != kills_ / 25 && stage->GetKillNumber() > kills_)
+        line_("kills " + std::to_string(stage->GetKillNumber()));
+    kills_ = stage->GetKillNumber();
+    if (stage->GetRescueNumber() > rescues_) {
+        int squad = SoldierMgr::_Instance ? SoldierMgr::_Instance->GetSurvivorsNumber() : 0;
+        line_("rescued a soldier (squad of " + std::to_string(squad) + ")");
+    }
+    rescues_ = stage->GetRescueNumber();
+}
+
+void Autopilot::BeginBattleRecord() {
+    inBattle_ = true;
+    resultShown_ = false;
+    betterTaken_ = false;
+    wave_ = -1;
+    bossSerial_ = 0;
+    current_ = BattleRecord{};
+    // The run's counters still hold the last battle's until the stage starts: only rises count.
+    if (StageDataManage* stage = StageDataManage::_instance.Get()) {
+        current_.stage = stage->_stage_now_id;
+        kills_ = stage->GetKillNumber();
+        rescues_ = stage->GetRescueNumber();
+    }
+    if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) {
+        current_.guided = p->GetGuideSetp() == 0;
+        goldAtStart_ = p->GetGoldNumber();
+        diamondsAtStart_ = p->GetDiamondNumber();
+        levelAtStart_ = p->GetPlayerLevel();
+    }
+    line_("battle on stage " + std::to_string(current_.stage) +
+          (current_.guided ? " (the guided first battle)" : ""));
+}
+
+void Autopilot::CloseBattleRecord() {
+    inBattle_ = false;
+    if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) {
+        current_.gold = p->GetGoldNumber() - goldAtStart_;
+        current_.diamonds = p->GetDiamondNumber() - diamondsAtStart_;
+        std::ostringstream os;
+        os << "rewards: " << Signed(current_.gold) << " gold, " << Signed(current_.diamonds)
+           << " diamonds, " << Signed(current_.exp) << " experience";
+        if (current_.betterReward) os << " (better reward taken)";
+        if (p->GetPlayerLevel() != levelAtStart_) os << "; level " << p->GetPlayerLevel();
+        line_(os.str());
+    }
+    if (!resultShown_) line_("the battle on stage " + std::to_string(current_.stage) + " was left");
+    battles_.push_back(current_);
+    Stick({});
+}
+
+std::vector<std::string> Autopilot::Summary() const {
+    std::vector<std::string> out;
+    int won = 0, stars = 0, kills = 0, rescues = 0;
+    int64_t gold = 0, diamonds = 0;
+    for (const auto& b : battles_) {
+        won += b.won;
+        stars += b.stars;
+        kills += b.kills;
+        rescues += b.rescues;
+        gold += b.gold;
+        diamonds += b.diamonds;
+    }
+    std::ostringstream os;
+    os << "summary: " << battles_.size() << " battles, " << won << " won, "
+       << battles_.size() - won << " lost; " << stars << " stars, " << kills << " kills, "
+       << rescues << " rescued; " << Signed(gold) << " gold, " << Signed(diamonds) << " diamonds; "
+       << savesWritten_ << " saves written";
+    out.push_back(os.str());
+    for (const auto& b : battles_) {
+        std::ostringstream l;
+        l << "  stage " << b.stage << (b.guided ? " (guided)" : "") << ": "
+          << (b.won ? "won" : "lost") << ", " << b.stars << " stars, " << b.kills << " kills, "
+          << b.rescues << " rescued, " << Signed(b.gold) << " gold";
+        out.push_back(l.str());
+    }
+    if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) {
+        std::ostringstream l;
+        l << "profile: level " << p->GetPlayerLevel() << ", newest stage " << p->GetNowLevelID()
+          << ", " << p->GetGoldNumber() << " gold, " << p->GetDiamondNumber()
+          << " diamonds, guide step " << p->GetGuideSetp();
+        out.push_back(l.str());
+    }
+    return out;
+}
+
+}  // namespace app
