@@ -70,8 +70,8 @@ TEST(NavalGuideManager, AfterTheFirstWinTheLobbyShowsTheClosingLineEvenAfterARes
     w.Step();
     EXPECT_FALSE(Guide()._noHandObj->ActiveSelf());
     EXPECT_FALSE(Guide()._thisLayer->ActiveSelf());
-    // The player level panel opens over the hidden main screen.
-    EXPECT_FALSE(Menu().MainPlane->ActiveSelf());
+    // Without the player level panel to open, the main screen stays for the player to go on.
+    EXPECT_TRUE(Menu().MainPlane->ActiveSelf());
 }
 
 TEST(NavalGuideManager, AFinishedGuideAnswersNothingAndEmptyPagesDoNothing) {
