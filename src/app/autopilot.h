@@ -93,9 +93,11 @@ class Autopilot {
     BattleRecord current_;
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;
     int expAtStart_ = 0, levelAtStart_ = 0;
-    int wave_ = -1, kills_ = 0, rescues_ = 0, bossSerial_ = 0;
+    int wave_ = -1, kills_ = 0, rescues_ = 0, bossKills_ = 0;
+    uint64_t bossSerial_ = 0;
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
+    std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened
     engine::Vector3 stuckFrom_;
     double stuckSince_ = 0;
     float detour_ = 0;

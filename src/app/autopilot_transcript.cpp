@@ -15,6 +15,8 @@
 #include "economy/get_reward_node.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
+#include "enemies/item_box.h"
+#include "enemies/item_box_manager.h"
 #include "engine/engine_all.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
@@ -128,13 +130,27 @@ void Autopilot::ObserveBattle() {
     }
     if (spawner && spawner->_boss_gameobj) {
         GameObject* boss = spawner->_boss_gameobj.Get();
-        int serial = static_cast<int>(reinterpret_cast<uintptr_t>(boss) & 0x7fffffff);
+        const uint64_t serial = boss->InstanceId();
         if (serial != bossSerial_) {
             bossSerial_ = serial;
             line_("boss arrives: " + boss->Name() + " with " +
                   std::to_string(spawner->GetBossMaxHP()) + " HP");
         }
     }
+    if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
+        for (const auto& b : boxes->_item_box_list) {
+            auto* box = b ? b->GetComponent<ItemBox>() : nullptr;
+            if (!box) continue;
+            const uint64_t id = b->InstanceId();
+            if (!cratesSeen_.count(id)) {
+                cratesSeen_[id] = false;
+                line_("a crate lands");
+            }
+            if (box->_is_open_item && !cratesSeen_[id]) {
+                cratesSeen_[id] = true;
+                line_("crate opened");
+            }
+        }
     if (!stage) return;
     if (stage->GetKillNumber() / 25 != kills_ / 25 && stage->GetKillNumber() > kills_)
         line_("kills " + std::to_string(stage->GetKillNumber()));
@@ -144,6 +160,8 @@ void Autopilot::ObserveBattle() {
         line_("rescued a soldier (squad of " + std::to_string(squad) + ")");
     }
     rescues_ = stage->GetRescueNumber();
+    if (stage->GetKillBOSS() > bossKills_) line_("boss down");
+    bossKills_ = stage->GetKillBOSS();
 }
 
 void Autopilot::BeginBattleRecord() {
@@ -152,12 +170,14 @@ void Autopilot::BeginBattleRecord() {
     betterTaken_ = false;
     wave_ = -1;
     bossSerial_ = 0;
+    cratesSeen_.clear();
     current_ = BattleRecord{};
     // The run's counters still hold the last battle's until the stage starts: only rises count.
     if (StageDataManage* stage = StageDataManage::_instance.Get()) {
         current_.stage = stage->_stage_now_id;
         kills_ = stage->GetKillNumber();
         rescues_ = stage->GetRescueNumber();
+        bossKills_ = stage->GetKillBOSS();
     }
     if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) {
         current_.guided = p->GetGuideSetp() == 0;
