@@ -23,10 +23,7 @@ void Boss10::SetBossData(int _id, int _boss_level) {
 }
 
 void Boss10::SetBossState(BossBaseState _state) {
-    if (_boss_state == BossBaseState::DEATH) return;
-    BossBaseClass::SetBossState(_state);
-    if (_state == BossBaseState::SKILL)
-        if (engine::Animator* a = _enemy_animator.Get()) a->SetTrigger("Skill");
+    SetBossStateTriggeringSkill(_state);
 }
 
 void Boss10::Update() {

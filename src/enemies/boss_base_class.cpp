@@ -126,6 +126,13 @@ void BossBaseClass::EnemyHit(int64_t _number) {
     }
 }
 
+void BossBaseClass::SetBossStateTriggeringSkill(BossBaseState _state) {
+    if (_boss_state == BossBaseState::DEATH) return;
+    BossBaseClass::SetBossState(_state);
+    if (_state == BossBaseState::SKILL)
+        if (engine::Animator* a = _enemy_animator.Get()) a->SetTrigger("Skill");
+}
+
 void BossBaseClass::SetBossState(BossBaseState _state) {
     if (_boss_state == BossBaseState::DEATH) return;
     _boss_state = _state;

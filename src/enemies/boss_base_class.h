@@ -83,6 +83,9 @@ class BossBaseClass : public engine::Behaviour {
     std::string ClassName() const override { return "BossBaseClass"; }
 
   protected:
+    // The base state change, then the "Skill" trigger when the state is SKILL (a dead boss
+    // changes nothing).
+    void SetBossStateTriggeringSkill(BossBaseState _state);
     // The nearest living soldier within `_track_range` whose squared distance is strictly
     // below `limitSq` (ties keep the query's first); fills `Targets`. Answers its squared
     // distance in `distSq`.

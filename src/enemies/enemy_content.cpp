@@ -149,15 +149,12 @@ void RegisterBoss(int key, std::string cls) {
         boss->_boss_mater = g->GetComponent<engine::MeshRenderer>()->GetMaterial();
         if (auto* b6 = dynamic_cast<Boss6*>(boss))
             b6->_skill_effect = Child("SkillEffect", g->GetTransform(), false);
-        if (auto* b8 = dynamic_cast<Boss8*>(boss)) {
-            b8->_skill_obj = Load("Prefab/Boss/Bomb");
-            b8->_skill_point = Child("SkillPoint", g->GetTransform(), true, Vector3(0, height, 1));
-            b8->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
-        }
-        if (auto* b9 = dynamic_cast<Boss9*>(boss)) {
-            b9->_skill_obj = Load("Prefab/Boss/VenomBomb");
-            b9->_skill_point = Child("SkillPoint", g->GetTransform(), true, Vector3(0, height, 1));
-            b9->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
+        if (auto* thrower = dynamic_cast<BossSkillThrower*>(boss)) {
+            thrower->_skill_obj =
+                Load(dynamic_cast<Boss8*>(boss) ? "Prefab/Boss/Bomb" : "Prefab/Boss/VenomBomb");
+            thrower->_skill_point =
+                Child("SkillPoint", g->GetTransform(), true, Vector3(0, height, 1));
+            thrower->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
         }
         if (auto* b10 = dynamic_cast<Boss10*>(boss)) {
             b10->_skill_effect = Child("SkillEffect", g->GetTransform(), false);
