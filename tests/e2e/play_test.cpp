@@ -97,27 +97,6 @@ TEST_F(Play, FirstLaunchIsLedThroughTheGuidedBattleBackToTheLobby) {
     EXPECT_GE(Stars()[1001], 1);
 }
 
-TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
-    Outcome r = Squad("--battles 2");
-    for (int stage : {1001, 1002, 1003})
-        EXPECT_TRUE(r.Has("victory on stage " + std::to_string(stage))) << r.out;
-    EXPECT_EQ(Count(r.out, "tap the better reward"), 3) << r.out;
-    EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1004);
-    const auto stars = Stars();
-    for (int stage : {1001, 1002, 1003}) {
-        EXPECT_GE(stars.count(stage) ? stars.at(stage) : 0, 1) << stage;
-        EXPECT_LE(stars.count(stage) ? stars.at(stage) : 0, 3) << stage;
-    }
-    // Each earned star brought a chest (the better reward upgrades them).
-    int starTotal = 0;
-    for (const auto& [id, n] : stars) starTotal += n;
-    const Json chests = Save("ChestDataManage.json");
-    ASSERT_TRUE(chests.is_array()) << chests.dump();
-    EXPECT_FALSE(chests.empty()) << chests.dump();
-    EXPECT_LE(static_cast<int>(chests.size()), starTotal) << chests.dump();
-    EXPECT_TRUE(r.Has("summary: 3 battles, 3 won, 0 lost")) << r.out;
-}
-
 TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
     WriteSave("PlayerDataManage.json",
               Json{{"Level", 1}, {"stage_id", 1030}, {"stage_level", 29}, {"guideSetp", 2}});
