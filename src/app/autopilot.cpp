@@ -1,6 +1,7 @@
 #include "app/autopilot.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/game_registry.h"
@@ -58,6 +59,12 @@ bool Usable(const GameObject* go) {
     if (!Shown(go)) return false;
     const auto* b = go->GetComponent<engine::Button>();
     return !b || b->IsInteractable();
+}
+
+// The first whole number in a label, 0 without one.
+long FirstNumber(const std::string& text) {
+    const size_t at = text.find_first_of("0123456789");
+    return at == std::string::npos ? 0 : std::strtol(text.c_str() + at, nullptr, 10);
 }
 
 double Now() {
@@ -307,8 +314,12 @@ void Autopilot::UseProps() {
             ++close;
     bool bossClose = spawner->_boss_gameobj &&
                      (Flat(spawner->_boss_gameobj->GetTransform()->Position()) - c).Magnitude() < 9;
+    // What the buttons show: the stock label "[ n ]", the cooldown, the greyed icon.
     for (const PropData& p : props->prop_list) {
-        if (!p._obj || p._number <= 0) continue;
+        if (!Shown(p._obj)) continue;
+        const Transform* count = p._obj->GetTransform()->Find("数量");
+        const auto* label = count ? count->GetGameObject()->GetComponent<engine::Text>() : nullptr;
+        if (!label || FirstNumber(label->GetText()) <= 0) continue;
         bool want = (p._type == 1 && close >= 10) || (p._type == 2 && (bossClose || close >= 16)) ||
                     (p._type == 4 && close == 0);
         if (!want) continue;
