@@ -1,5 +1,6 @@
 #include "economy/reward_pop_content.h"
 
+#include "economy/get_reward_group.h"
 #include "economy/get_reward_node.h"
 #include "engine/resources/resources.h"
 
@@ -8,4 +9,9 @@ void RegisterRewardPopContent() {
     if (done) return;
     done = true;
     engine::Resources::RegisterPrefab(GetRewardNode::kTemplate, GetRewardNode::Build);
+}
+
+void BuildRewardPopUps(engine::Transform* canvas) {
+    GetRewardNode::Build(canvas);
+    GetRewardGroup::Build(canvas);
 }

@@ -1,5 +1,6 @@
 #include "lobby/lobby_scene.h"
 
+#include "economy/reward_pop_content.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
 #include "lobby/level_pop_layer.h"
@@ -16,6 +17,7 @@ void BuildLobbyScene() {
     MainUIManager::Build(canvas->GetTransform());
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
+    BuildRewardPopUps(canvas->GetTransform());
 }
 
 }  // namespace lobby
