@@ -12,9 +12,19 @@ class AnimationEvent : public engine::Behaviour {
     void End321();
     void OpenStopWin();
     void CloseStopWin();
+    // Lobby: end of a page slide, end of the turn to the map, end of a menu button's wiggle,
+    // and the stage tip's invitation to fight.
+    void EndRightMove();
+    void TurnMapEnd();
+    void menu_button();
+    void OpenLevelTip();
 
     ENGINE_METHODS(AnimationEvent, Behaviour, ENGINE_METHOD(AnimationEvent, Begin321),
                    ENGINE_METHOD(AnimationEvent, End321),
                    ENGINE_METHOD(AnimationEvent, OpenStopWin),
-                   ENGINE_METHOD(AnimationEvent, CloseStopWin))
+                   ENGINE_METHOD(AnimationEvent, CloseStopWin),
+                   ENGINE_METHOD(AnimationEvent, EndRightMove),
+                   ENGINE_METHOD(AnimationEvent, TurnMapEnd),
+                   ENGINE_METHOD(AnimationEvent, menu_button),
+                   ENGINE_METHOD(AnimationEvent, OpenLevelTip))
 };

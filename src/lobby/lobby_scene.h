@@ -1,4 +1,5 @@
-// The lobby's contents: a canvas with the main screen and the stage map's selection.
+// The lobby's contents: the stage map with its camera, the bottom navigation and the main
+// screen.
 #pragma once
 
 namespace lobby {

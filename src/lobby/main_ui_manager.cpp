@@ -193,4 +193,11 @@ void MainUIManager::CloseMainPlane() {
 
 void MainUIManager::OpenMainPlane() {
     if (MainPlane) MainPlane->SetActive(true);
+    is_play_menubutton = false;
+}
+
+void MainUIManager::Update() {
+    // Stage map and bottom menu.
+    MenuTipAnimtion();
+    UpdatePositioning();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -34,9 +35,29 @@ class MainUIManager : public engine::Behaviour {
     void OpenMainPlane();
     void CloseMainPlane();
 
+    // ---- Stage map and bottom menu ----------------------------------------------------------
+    std::vector<engine::Ref<engine::GameObject>> menu_buttin;  // the five menu buttons, by type
+    engine::Ref<engine::GameObject> rangdom_level;             // the special-stage button
+    engine::Ref<engine::GameObject> map_left_plane;            // column shown with the map
+    engine::Ref<engine::GameObject> BlueBG, ZhiDan;            // background off the map page
+    engine::Ref<engine::GameObject> up_positioning, down_positioning;  // toward the newest stage
+    bool is_play_mapAn = false;                                        // nothing waits on any page
+    bool is_play_menubutton = false;                                   // a menu button wiggles
+    int menuTipAn_index = 0;
+    // Glides the map to the newest stage.
+    void LevelPositioning();
+    // Whether something waits on the page of that menu type (screens not built answer false).
+    bool IsComplete(int m_type) const;
+    // Wiggles the next menu button whose page has something waiting.
+    void MenuTipAnimtion();
+    // The arrow toward the newest stage when it is out of view.
+    void UpdatePositioning();
+    // -----------------------------------------------------------------------------------------
+
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:

@@ -1,0 +1,63 @@
+// The main menu's part in the stage map and the bottom menu: the arrows toward the newest
+// stage, the jump to it, and the wiggle of menu buttons whose pages have something waiting.
+#include "economy/mail_data_manage.h"
+#include "engine/anim/animator.h"
+#include "lobby/camera_move.h"
+#include "lobby/lobby_calls.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/menbutton_item.h"
+#include "lobby/menubutton_control.h"
+
+namespace {
+constexpr int kMenuButtons = 5;
+}
+
+void MainUIManager::LevelPositioning() {
+    LobbyCalls::PlaySmallButton();
+    if (CameraMove* cam = CameraMove::Instance.Get()) cam->JumpLevel(false);
+}
+
+bool MainUIManager::IsComplete(int m_type) const {
+    switch (m_type) {
+        case 0:  // tasks and achievements waiting: AchiveLayer.AchiveNumber (not built yet)
+            return false;
+        case 1:  // roles that can level up: RoleControl.RoleSatisfyNumber (not built yet)
+            return false;
+        case 2:
+            return !IsComplete(0) && !IsComplete(1) && !IsComplete(4);
+        case 3:
+            return MailDataManage::_instance && !MailDataManage::_instance->_save_data.empty();
+        case 4:  // free chests: ChestBoxLayer.GetFreeChestNumber (not built yet)
+            return false;
+        default:
+            return false;
+    }
+}
+
+void MainUIManager::MenuTipAnimtion() {
+    is_play_mapAn = IsComplete(2);
+    if (is_play_menubutton) return;
+    is_play_menubutton = true;
+    MenubuttonControl* control = MenubuttonControl::_MenubuttonControl.Get();
+    for (int tries = 0; tries < kMenuButtons; ++tries) {
+        const int index = menuTipAn_index % kMenuButtons;
+        engine::GameObject* button =
+            index < static_cast<int>(menu_buttin.size()) ? menu_buttin[index].Get() : nullptr;
+        auto* item = button ? button->GetComponent<MenbuttonItem>() : nullptr;
+        const bool open = control && item && control->Button_type == item->type;
+        if (item && !open && IsComplete(index)) {
+            ++menuTipAn_index;
+            if (auto* anim = button->GetComponent<engine::Animator>())
+                anim->Play("menubutton_dong", 0);
+            return;
+        }
+        is_play_menubutton = false;
+        ++menuTipAn_index;
+    }
+}
+
+void MainUIManager::UpdatePositioning() {
+    const int direction = CameraMove::Instance ? CameraMove::Instance->PositionDirection() : 0;
+    if (down_positioning) down_positioning->SetActive(direction == 1);
+    if (up_positioning) up_positioning->SetActive(direction == 2);
+}
