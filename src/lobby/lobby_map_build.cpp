@@ -55,8 +55,8 @@ void BuildStageMap() {
     camObj->SetTag("MainCamera");
     auto* camera = camObj->AddComponent<engine::Camera>();
     camera->SetFieldOfView(view.value("fieldOfView", 60.0f));
-    camObj->GetTransform()->SetPosition({0, view.value("height", 8.0f), 0});
-    camObj->GetTransform()->SetEulerAngles({view.value("pitch", 82.875f), 0, 0});
+    camObj->GetTransform()->SetPosition({0, view.value("height", 12.0f), 0});
+    camObj->GetTransform()->SetEulerAngles({view.value("pitch", 85.2364f), 0, 0});
     auto* move = camObj->AddComponent<CameraMove>();
     camObj->AddComponent<MapMoveControl>();
 
@@ -148,12 +148,15 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     }
 
     Transform* plane = menu.MainPlane ? menu.MainPlane->GetTransform() : canvas;
-    UILevelControl* map = UILevelControl::Instance.Get();
     engine::Button* special = ButtonWidget("rangdom_level", plane, {180, 180}, {430, 250});
     Label("文本", special->GetTransform(), {180, 50}, {0, 30});
     Label("时间", special->GetTransform(), {180, 50}, {0, -40});
     special->GetGameObject()->SetActive(false);
-    if (map) special->OnClick().Subscribe([map] { map->FightRandomLevel(); }, map);
+    special->OnClick().Subscribe(
+        [] {
+            if (UILevelControl* map = UILevelControl::Instance.Get()) map->FightRandomLevel();
+        },
+        special);
     menu.rangdom_level = special->GetGameObject();
 
     MainUIManager* m = &menu;

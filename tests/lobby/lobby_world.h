@@ -2,6 +2,7 @@
 // "UIScenes" contents, plus battle scenes that only count how often they were loaded.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,7 +22,10 @@ using engine::json::Json;
 
 class LobbyWorld : public data_test::DataWorld {
   public:
+    using data_test::DataWorld::DataWorld;
+
     std::map<std::string, int> loads;  // battle scene name -> times built
+    std::function<void()> onLaunch;    // runs on the fresh engine, before anything is built
 
     // A profile at that newest stage and guide step.
     void Profile(int newest, int guideStep) {
@@ -33,11 +37,12 @@ class LobbyWorld : public data_test::DataWorld {
     // Boots, then opens the lobby with the given selection remembered from the last battle.
     void OpenLobby(int rememberedId = 0, int rememberedType = 0) {
         Launch(false);
+        if (onLaunch) onLaunch();
         app::RegisterGame();
         app::CreatePersistentRoot();  // with the guide
         Step();
         StageDataManage::CreatePersistent();
-        for (int map = 1; map <= 2; ++map) {
+        for (int map = 1; map <= 5; ++map) {
             const std::string name = "Fight_Level_00" + std::to_string(map);
             engine::SceneManager::RegisterScene(name, [this, name] { ++loads[name]; });
         }
