@@ -40,6 +40,16 @@ GameObject* Picture(const std::string& name, Transform* parent, engine::Vector2 
     return g;
 }
 
+// A widget that covers its parent.
+GameObject* Cover(const std::string& name, Transform* parent) {
+    GameObject* g = Rect(name, parent);
+    auto* r = engine::RectTransform::Of(g);
+    r->SetAnchors({0, 0}, {1, 1});
+    r->SetSizeDelta({0, 0});
+    r->SetAnchoredPosition({0, 0});
+    return g;
+}
+
 engine::SpriteRef MenuSprite(const std::string& name) {
     return engine::Sprite::Load("UI/Menu/" + name);
 }
@@ -97,7 +107,7 @@ void BuildStageMap() {
 }
 
 void BuildNavigation(Transform* canvas, MainUIManager& menu) {
-    GameObject* lobby = Rect("Lobby", canvas, {kScreenW, kScreenH});
+    GameObject* lobby = Cover("Lobby", canvas);
     lobby->GetTransform()->SetAsFirstSibling();
     lobby->AddComponent<engine::Animator>()->SetController(kLobbyAnimator);
     lobby->AddComponent<AnimationEvent>();
@@ -105,8 +115,9 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     auto* move = lobby->AddComponent<MenuMove>();
 
     // The pages' home; its first two children are the background shown off the map page.
-    GameObject* hall = Rect("大厅界面", lobby->GetTransform(), {kScreenW, kScreenH});
-    GameObject* bg = Picture("背景", hall->GetTransform(), {kScreenW, kScreenH});
+    GameObject* hall = Cover("大厅界面", lobby->GetTransform());
+    GameObject* bg = Cover("背景", hall->GetTransform());
+    bg->AddComponent<engine::Image>()->SetRaycastTarget(false);
     GameObject* strip = Picture("子弹滚动图", hall->GetTransform(), {kScreenW, 200}, {0, 300});
     bg->SetActive(false);
     strip->SetActive(false);
@@ -116,7 +127,7 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     for (int i = 0; i < 5; ++i) {
         // Tasks, roles, mail and chests: their screens are not built yet, so their pages stay
         // empty.
-        pages[i] = Rect(kPages[i], hall->GetTransform(), {kScreenW, kScreenH});
+        pages[i] = Cover(kPages[i], hall->GetTransform());
         if (i != 2) pages[i]->GetTransform()->SetLocalScale({0, 0, 0});
     }
     move->left =
@@ -125,7 +136,12 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     move->right =
         Rect("right", lobby->GetTransform(), {kScreenW, kScreenH}, {kScreenW, 0})->GetTransform();
 
-    GameObject* bar = Rect("MenuButtons", lobby->GetTransform(), {kScreenW, 180}, {0, -870});
+    // The menu sits on the bottom edge of the screen.
+    GameObject* bar = Rect("MenuButtons", lobby->GetTransform(), {kScreenW, 180});
+    auto* barRect = engine::RectTransform::Of(bar);
+    barRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    barRect->SetPivot({0.5f, 0});
+    barRect->SetAnchoredPosition({0, 0});
     menu.menu_buttin.clear();
     for (int i = 0; i < 5; ++i) {
         engine::Button* button =
@@ -148,7 +164,7 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     }
 
     Transform* plane = menu.MainPlane ? menu.MainPlane->GetTransform() : canvas;
-    engine::Button* special = ButtonWidget("rangdom_level", plane, {180, 180}, {430, 250});
+    engine::Button* special = ButtonWidget("rangdom_level", plane, {180, 180}, {360, 250});
     Label("文本", special->GetTransform(), {180, 50}, {0, 30});
     Label("时间", special->GetTransform(), {180, 50}, {0, -40});
     special->GetGameObject()->SetActive(false);
@@ -160,8 +176,8 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     menu.rangdom_level = special->GetGameObject();
 
     MainUIManager* m = &menu;
-    engine::Button* up = ButtonWidget("up_positioning", plane, {110, 110}, {430, 620});
-    engine::Button* down = ButtonWidget("down_positioning", plane, {110, 110}, {430, -300});
+    engine::Button* up = ButtonWidget("up_positioning", plane, {110, 110}, {360, 560});
+    engine::Button* down = ButtonWidget("down_positioning", plane, {110, 110}, {360, -300});
     for (engine::Button* arrow : {up, down}) {
         arrow->OnClick().Subscribe([m] { m->LevelPositioning(); }, m);
         arrow->GetGameObject()->SetActive(false);
@@ -170,7 +186,7 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     menu.down_positioning = down->GetGameObject();
     // The side buttons' column belongs to the main menu; an empty one stands in without it.
     if (!menu.map_left_plane)
-        menu.map_left_plane = Rect("map_left_plane", plane, {180, 760}, {-430, 250});
+        menu.map_left_plane = Rect("map_left_plane", plane, {180, 760}, {-360, 250});
 }
 
 }  // namespace LobbyMapBuild
