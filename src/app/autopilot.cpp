@@ -1,5 +1,6 @@
 #include "app/autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
 #include "engine/engine_all.h"
+#include "lobby/camera_move.h"
+#include "lobby/level_item.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
@@ -111,6 +114,11 @@ bool Autopilot::Tap(Transform* widget, const std::string& what) {
 void Autopilot::BeforeFrame() {
     scene_ = engine::SceneManager::ActiveSceneName();
     if (finished_) return;
+    if (!touches_.empty()) {  // a gesture under way goes on to its end
+        engine::Input::InjectTouch(touches_.front());
+        touches_.pop_front();
+        return;
+    }
     if (Loading()) {
         Stick({});
         return;
@@ -159,16 +167,65 @@ void Autopilot::Lobby() {
     }
     PlayerDataManage* profile = PlayerDataManage::_instance.Get();
     if (profile && profile->GetGuideSetp() == 0) return;  // the guide leads into its battle
-    UILevelControl* map = UILevelControl::_instance.Get();
-    if (options_.stage > 0 && map && map->Select_LevelID != options_.stage) {
-        if (!stageTapMissing_) {
-            stageTapMissing_ = true;
-            line_("stage " + std::to_string(options_.stage) + " cannot be chosen on the map; " +
-                  "playing stage " + std::to_string(map->Select_LevelID));
-        }
-    }
+    if (options_.stage > 0 && !ChooseStage()) return;
     if (!Shown(menu->BeginButton)) return;
     if (Tap(menu->BeginButton->GetTransform(), "fight on the main menu")) ++started_;
+}
+
+// Brings the asked stage's marker into view with drags of the map and taps it; true once it
+// is selected, or when it cannot be (the selected stage is played then).
+bool Autopilot::ChooseStage() {
+    UILevelControl* map = UILevelControl::Instance.Get();
+    CameraMove* camera = CameraMove::Instance.Get();
+    if (!map || map->Select_LevelID == options_.stage || stageGivenUp_) return true;
+    auto giveUp = [&](const std::string& why) {
+        stageGivenUp_ = true;
+        line_("stage " + std::to_string(options_.stage) + " " + why + "; playing stage " +
+              std::to_string(map->Select_LevelID));
+        return true;
+    };
+    LevelItem* marker = map->FindLevelItem(options_.stage);
+    if (!marker || !marker->is_Unlock) return giveUp("is not open on the map");
+    if (!camera) return giveUp("cannot be reached: the map has no camera");
+    if (auto point = camera->StageScreenPoint(options_.stage)) {
+        Press(*point, *point, 1);
+        line_("tap stage " + std::to_string(options_.stage) + " on the map");
+        return false;
+    }
+    if (++stageDrags_ > 30) return giveUp("stays out of reach on the map");
+    // Drag the map so that the marker moves toward the middle of the screen.
+    const auto* cam = camera->GetComponent<engine::Camera>();
+    const float h = static_cast<float>(engine::Screen::Height());
+    const engine::Vector2 mid(static_cast<float>(engine::Screen::Width()) * 0.5f, h * 0.5f);
+    float dy = h * 0.3f;
+    if (cam) {
+        const float y = cam->WorldToScreenPoint(marker->GetTransform()->Position()).y;
+        dy = std::clamp(mid.y - y, -h * 0.3f, h * 0.3f);
+    }
+    Press(mid, mid + engine::Vector2(0, dy), 8);
+    line_("drag the map toward stage " + std::to_string(options_.stage));
+    return false;
+}
+
+// A finger's press at `from`, moved to `to` over `frames` frames, and lifted.
+void Autopilot::Press(engine::Vector2 from, engine::Vector2 to, int frames) {
+    touches_.clear();
+    engine::Touch t;
+    t.position = from;
+    t.phase = engine::TouchPhase::Began;
+    touches_.push_back(t);
+    for (int i = 1; i <= frames; ++i) {
+        engine::Touch m = t;
+        m.position = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        m.deltaPosition = m.position - touches_.back().position;
+        m.phase = frames > 1 ? engine::TouchPhase::Moved : engine::TouchPhase::Stationary;
+        touches_.push_back(m);
+    }
+    engine::Touch up = touches_.back();
+    up.deltaPosition = {};
+    up.phase = engine::TouchPhase::Ended;
+    touches_.push_back(up);
+    lastTap_ = Now();
 }
 
 void Autopilot::Battle() {

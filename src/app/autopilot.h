@@ -5,11 +5,13 @@
 // takes the better reward and goes back. It also writes the run's transcript.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -75,6 +77,8 @@ class Autopilot {
     void BeginBattleRecord();
     void CloseBattleRecord();
     void Stick(engine::Vector3 worldDirection);
+    bool ChooseStage();
+    void Press(engine::Vector2 from, engine::Vector2 to, int frames);
 
     AutopilotOptions options_;
     Line line_;
@@ -86,7 +90,9 @@ class Autopilot {
     bool inBattle_ = false;
     bool betterTaken_ = false;
     bool resultShown_ = false;
-    bool stageTapMissing_ = false;
+    bool stageGivenUp_ = false;
+    int stageDrags_ = 0;
+    std::deque<engine::Touch> touches_;  // the frames of a gesture under way
     std::string scene_;
     std::map<std::string, bool> shown_;  // screen -> shown last frame
     std::vector<BattleRecord> battles_;

@@ -97,6 +97,27 @@ TEST_F(Play, FirstLaunchIsLedThroughTheGuidedBattleBackToTheLobby) {
     EXPECT_GE(Stars()[1001], 1);
 }
 
+TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
+    Outcome r = Squad("--battles 2");
+    for (int stage : {1001, 1002, 1003})
+        EXPECT_TRUE(r.Has("victory on stage " + std::to_string(stage))) << r.out;
+    EXPECT_EQ(Count(r.out, "tap the better reward"), 3) << r.out;
+    EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1004);
+    const auto stars = Stars();
+    for (int stage : {1001, 1002, 1003}) {
+        EXPECT_GE(stars.count(stage) ? stars.at(stage) : 0, 1) << stage;
+        EXPECT_LE(stars.count(stage) ? stars.at(stage) : 0, 3) << stage;
+    }
+    // Each earned star brought a chest (the better reward upgrades them).
+    int starTotal = 0;
+    for (const auto& [id, n] : stars) starTotal += n;
+    const Json chests = Save("ChestDataManage.json");
+    ASSERT_TRUE(chests.is_array()) << chests.dump();
+    EXPECT_FALSE(chests.empty()) << chests.dump();
+    EXPECT_LE(static_cast<int>(chests.size()), starTotal) << chests.dump();
+    EXPECT_TRUE(r.Has("summary: 3 battles, 3 won, 0 lost")) << r.out;
+}
+
 TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
     WriteSave("PlayerDataManage.json",
               Json{{"Level", 1}, {"stage_id", 1030}, {"stage_level", 29}, {"guideSetp", 2}});
@@ -123,4 +144,23 @@ TEST_F(Play, ARelaunchTheNextDayRunsTheDailyReset) {
     EXPECT_EQ(after.at("guideSetp"), 2);
     // The new day's tasks were drawn and saved at the launch.
     EXPECT_TRUE(next.Has("TaskDataManage.json")) << next.out;
+}
+
+TEST_F(Play, AStageAskedForIsChosenOnTheMapWhenItIsOpen) {
+    const struct {
+        int asked;
+        const char* expect;
+    } rows[] = {
+        {1001, "battle on stage 1001"},  // below the fight button: the map is dragged first
+        {1003, "battle on stage 1003"},
+        {1010, "stage 1010 is not open on the map; playing stage 1004"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.asked);
+        WriteSave("PlayerDataManage.json",
+                  Json{{"Level", 3}, {"stage_id", 1004}, {"stage_level", 3}, {"guideSetp", 2}});
+        Outcome r = Squad("--battles 1 --stage " + std::to_string(row.asked));
+        EXPECT_TRUE(r.Has(row.expect)) << r.out;
+        EXPECT_EQ(Count(r.out, "battle on stage"), 1) << r.out;
+    }
 }
