@@ -1,13 +1,21 @@
 #include "battle_ui/animation_event.h"
 
 #include "battle/soldier_mgr.h"
+#include "battle/stage_data_manage.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/settlement_ui_control.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/time/time.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
+
+namespace {
+SettlementUIControl* Settlement() {
+    return SettlementUIControl::_SettlementUIControl.Get();
+}
+}  // namespace
 
 void AnimationEvent::Begin321(const std::string& text) {
     if (auto* ui = GamingUIControl::_GamingUIControl.Get())
@@ -33,6 +41,39 @@ void AnimationEvent::CloseStopWin() {
     if (auto* ui = GamingUIControl::_GamingUIControl.Get()) ui->CloseStopWin_Aim();
 }
 
+void AnimationEvent::GameOver() {
+    const int type = StageDataManage::_instance ? StageDataManage::_instance->_stage_type : 0;
+    if (type <= 0) {
+        if (auto* s = Settlement()) s->GameOver_An();
+    }
+    // Stage type 3: ChallengeSettlement.GameOver_An(); types 1 and 2:
+    // SuperSettlement.GameOver_An(type). Neither result screen is in the game yet.
+}
+
+void AnimationEvent::CloseSettlementWin() {
+    if (auto* s = Settlement()) s->CloseSettlementWin_Aim();
+}
+
+void AnimationEvent::MoreReward() {
+    if (auto* s = Settlement()) s->MoreReward_An_Center();
+}
+
+void AnimationEvent::MoreReward_Center() {
+    if (auto* s = Settlement()) s->MoreReward_An_Center();
+}
+
+void AnimationEvent::MoreReward_End() {
+    if (auto* s = Settlement()) s->MoreReward_An_End();
+}
+
+void AnimationEvent::IsCompetent_center() {
+    if (auto* s = Settlement()) s->IsCompetent_An_center();
+}
+
+void AnimationEvent::IsCompetent_ennd() {
+    if (auto* s = Settlement()) s->IsCompetent_An_end();
+}
+
 void AnimationEvent::EndRightMove() {
     if (auto* move = MenuMove::_MenuMove.Get()) move->EndMove();
 }
@@ -40,6 +81,14 @@ void AnimationEvent::EndRightMove() {
 void AnimationEvent::TurnMapEnd() {
     // RoleControl.RoleExplicitBack(true): the role screen is not built yet.
     if (auto* move = MenuMove::_MenuMove.Get()) move->is_play = false;
+}
+
+void AnimationEvent::RoleShowBack() {
+    // RoleControl.CloseRoleShow(false): the role screen is not built yet.
+}
+
+void AnimationEvent::CloseSetUpPlane_Ai() {
+    // SetUp.CloseSetUpPlane_Ai(): the settings screen is not built yet.
 }
 
 void AnimationEvent::menu_button() {
@@ -51,4 +100,8 @@ void AnimationEvent::OpenLevelTip() {
     if (!anim) return;
     MainUIManager* menu = MainUIManager::_MainUIManager.Get();
     anim->Play(menu && menu->is_play_mapAn ? "menu_beginbuttonTips_dong" : "None", 11);
+}
+
+void AnimationEvent::OpenEndAnimal() {
+    // TurntableControl.OpenEndAnimal(): the roulette screen is not built yet.
 }

@@ -1,5 +1,6 @@
 #include "battle_ui/settlement_calls.h"
 
+#include "battle_ui/animation_event.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "platform/cads_manager.h"
 #include "platform/load_ad_control.h"
@@ -65,8 +66,8 @@ void CloseLoading() {
 void OpenLoadFailed() {
     if (LoadADControl::_instance) LoadADControl::_instance->OpenLoadFailed(0);
 }
-void AddAnimationRelay(engine::GameObject* /*obj*/) {
-    // obj.AddComponent<AnimationEvent>()
+void AddAnimationRelay(engine::GameObject* obj) {
+    if (obj && !obj->GetComponent<AnimationEvent>()) obj->AddComponent<AnimationEvent>();
 }
 
 }  // namespace SettlementCalls

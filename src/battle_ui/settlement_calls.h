@@ -45,8 +45,8 @@ void OpenLoading();
 void CloseLoading();
 void OpenLoadFailed();
 
-// obj.AddComponent<AnimationEvent>(): the relay of the settlement's animation events on a
-// conditions row or a chest picture
+// obj.AddComponent<AnimationEvent>(): the relay of the settlement's animation events on the
+// screen, a conditions row or a chest picture
 void AddAnimationRelay(engine::GameObject* obj);
 
 }  // namespace SettlementCalls

@@ -121,6 +121,7 @@ GameObject* SettlementUIControl::Build(Transform* parent) {
     RectTransform::Of(root)->SetAnchors({0, 0}, {1, 1});
     root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
     Animate(root, kController);
+    SettlementCalls::AddAnimationRelay(root);
     auto* screen = root->AddComponent<SettlementUIControl>();
 
     GameObject* win = FullScreen("GameOverWin", root);

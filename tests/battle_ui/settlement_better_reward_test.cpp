@@ -36,11 +36,9 @@ TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigure
     EXPECT_TRUE(Shown(kWin + kButtons + "灰色按钮"));
     EXPECT_FALSE(Shown(kWin + kButtons + "更多奖励"));
 
-    // The chest-upgrade beats show each shown slot's upgraded chest.
-    for (int i = 0; i < 3; ++i) {
-        Screen().MoreReward_An_Center();
-        Screen().MoreReward_An_End();
-    }
+    // The chest-upgrade clip of each shown slot in turn shows its upgraded chest.
+    world.StepSeconds(3);
+    EXPECT_EQ(Screen().boxup_index, 3);
     const char* pictures[] = {"UI/Box/2", "UI/Box/2", "UI/Box/3"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Widget(kWin + "宝箱栏/宝箱位" + std::to_string(i + 1) + "/宝箱")
@@ -49,7 +47,6 @@ TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigure
                       ->Path(),
                   pictures[i]);
 
-    world.StepSeconds(1.5);
     EXPECT_EQ(TextAt(kWin + kButtons + "得到金币数量"), SettlementCalls::UnitConversion(3000));
     EXPECT_EQ(TextAt(kWin + kButtons + "经验奖励数量"), SettlementCalls::UnitConversion(80));
     EXPECT_EQ(TextAt(kWin + kButtons + "场景中得到的金币"),

@@ -146,11 +146,9 @@ TEST_F(SettlementScreen, ASlotIsShownEvenWhenItsChestHasNoPicture) {
 
 TEST_F(SettlementScreen, ConditionsRowsMarkWhatWasNotMet) {
     Win(100, 0, 100);  // one star: rescues (the stage wants some) and survivors not met
+    // Each row's own animation marks it and hands on to the next, through the relay.
     Settle();
-    for (int i = 0; i < 4; ++i) {
-        Screen().IsCompetent_An_center();
-        Screen().IsCompetent_An_end();
-    }
+    EXPECT_EQ(Screen().tmp_index, 4);
     const std::pair<const char*, bool> rows[] = {
         {"伤害", true}, {"存储", false}, {"生存", false}, {"Boss", true}};
     for (const auto& [row, met] : rows) {
