@@ -70,7 +70,8 @@ void OpenLoading();
 void CloseLoading();
 void OpenLoadFailed();
 
-// TaskDataManage._instance._task_list: (id, number, need_number, completed) of each task
+// TaskDataManage._instance._task_list: (id, number, need_number, completed) of each task, in
+// list order; empty without the task manager
 struct TaskRow {
     int id = 0;
     int number = 0;
@@ -78,9 +79,17 @@ struct TaskRow {
     bool completed = false;
 };
 std::vector<TaskRow> TaskList();
-// NavalGuideManager._inctence.NavalGuide.Set8Obj(on)
+// TaskDataManage._instance.GetDataById(id).icon; 0 for a task not in the list
+int TaskIcon(int task_id);
+// AchievementDataManage._instance.GetAchiveAllData(): (type, level) of the entry with that id
+struct AchievementRow {
+    int type = 0;
+    int level = 0;
+};
+bool FindAchievement(int id, AchievementRow& out);
+// NavalGuideManager._inctence.Set8Obj(on)
 void GuideSet8Obj(bool on);
-// RoleControl.IsRoleAdvanced(type)
+// RoleControl.IsRoleAdvanced(type), which answers RolesDataManage._instance.IsAdvanced(type)
 bool IsRoleAdvanced(int role_type);
 
 }  // namespace BattleUiServices

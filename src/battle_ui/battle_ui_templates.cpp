@@ -1,5 +1,7 @@
 #include "battle_ui/battle_ui_templates.h"
 
+#include <algorithm>
+
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/animation_event.h"
 #include "battle_ui/camera_fx_controller.h"
@@ -11,6 +13,7 @@
 #include "battle_ui/ui_air_drop_item.h"
 #include "battle_ui/ui_build.h"
 #include "engine/anim/animator.h"
+#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_all.h"
 
@@ -44,6 +47,11 @@ GameObject* BuildScreen(Transform* parent) {
     GameObject* root = Holder(parent, "GamingUI");
     engine::RectTransform::Of(root)->SetSizeDelta({1080, 1920});
     auto* canvas = root->AddComponent<engine::Canvas>();
+    // The canvas's own scaling fits the 1080 x 1920 layout into the screen, also when the
+    // device setting lowered the resolution; wide screens are scaled again by the controller.
+    const float fit = std::min(static_cast<float>(engine::Screen::Width()) / 1080.0f,
+                               static_cast<float>(engine::Screen::Height()) / 1920.0f);
+    if (fit > 0) canvas->SetScaleFactor(fit);
     root->AddComponent<CavasScalerContrller>()->Canvas_main = canvas;
     auto* fx = root->AddComponent<CameraFXController>();
     GameObject* snow = engine::GameObject::Create("SnowFX", root->GetTransform());

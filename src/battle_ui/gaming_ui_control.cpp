@@ -397,16 +397,37 @@ void GamingUIControl::PopAhivelLayer(int id, int type) {
         if (auto* g = part(i))
             if (auto* t = g->GetComponent<engine::Text>()) t->SetText(s);
     };
+    auto icon = [&](const std::string& path) {
+        if (auto* g = part(2))
+            if (auto* img = g->GetComponent<engine::Image>()) {
+                if (path.empty())
+                    img->SetSprite(nullptr);
+                else
+                    img->SetSprite(std::string_view(path));
+            }
+    };
     auto* rtc = ReadTextConfig::_instance.Get();
     const std::string sid = std::to_string(id);
     if (type == 2) {
         text(0, "任务");
+        const int portrait = BattleUiServices::TaskIcon(id);
+        icon(portrait ? "UI/AchiveIcon/任务npc头像" + std::to_string(portrait) : std::string());
         text(3, rtc ? rtc->GetTextLanguage("任务名", "任务" + sid + "名称") : std::string());
     } else if (type == 1) {
         text(0, "成就");
+        icon(AchievementIcon(id));
         text(3, rtc ? rtc->GetTextLanguage("成就名", "成就" + sid + "名称") : std::string());
     }
     StartCoroutine(HideLater(pop, 3.35f));
+}
+
+std::string GamingUIControl::AchievementIcon(int id) {
+    BattleUiServices::AchievementRow a;
+    if (!BattleUiServices::FindAchievement(id, a)) return {};
+    if (a.type >= 100) return "UI/AchiveIcon/Boss";
+    if (a.level > 9) return {};
+    const int tier = (a.level + 2) / 3;  // ceil(level / 3): 1-3 give 1, 4-6 give 2, 7-9 give 3
+    return "UI/AchiveIcon/type" + std::to_string(a.type) + "level" + std::to_string(tier);
 }
 
 engine::Routine GamingUIControl::HideLater(Obj obj, float seconds) {

@@ -76,6 +76,8 @@ class GamingUIControl : public engine::Behaviour {
     void ChangeRole_Close();
     void ChangeRole_Updata();
     static std::string GetIcon(int m_type);
+    // The pop-up picture of an achievement by its record's type and level; none when absent.
+    static std::string AchievementIcon(int id);
     void GameOver();
     void UpdataCoin(int64_t m_coin);
     void GetCoinAnimtion(float pos_x, float pos_y, int64_t m_number);

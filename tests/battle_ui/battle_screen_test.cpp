@@ -7,6 +7,7 @@
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "data/read_text_config.h"
+#include "economy/task_data_manage.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/ui/ui.h"
@@ -81,6 +82,7 @@ TEST_F(BattleScreen, CountdownFreezesTimeAndSpawnsThenItsEndStartsTheFirstWaveAt
 
 TEST_F(BattleScreen, PauseStopsTimeAtTheWindowsOpenEventAndContinueRunsItAgain) {
     ASSERT_TRUE(RunCountdown());
+    TaskDataManage::_instance->_task_list.clear();  // a day without tasks: an empty window
     {
         auto r = Click(kPause);
         ASSERT_TRUE(r) << r.reason;
@@ -89,6 +91,7 @@ TEST_F(BattleScreen, PauseStopsTimeAtTheWindowsOpenEventAndContinueRunsItAgain) 
     EXPECT_EQ(engine::Time::TimeScale(), 1) << "time runs until the window is open";
     EXPECT_EQ(BattleUiCallTrace::Count("ClickVideoAds", "Pause"), 1);
     EXPECT_EQ(world.CountLog("任务列表数据为空"), 1);
+    EXPECT_TRUE(Ui().task_lists.empty());
     world.StepSeconds(0.5);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 
