@@ -9,6 +9,7 @@
 #include "battle_ui/battle_ui_services.h"
 #include "data/player_data_manage.h"
 #include "economy/particle_manager.h"
+#include "services/common_resources.h"
 #include "engine/core/game_object.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
@@ -156,6 +157,12 @@ void Goldcoin::Register() {
             return engine::GameObject::Create(name, parent);
         });
     }
+    // The battle scene's holder of the coin template that enemies and bosses drop.
+    engine::Resources::RegisterPrefab(CommonResources::kPrefab, [](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("CommonResources", parent);
+        go->AddComponent<CommonResources>()->CoinPref1 = engine::Resources::LoadPrefab(kCoinPref1);
+        return go;
+    });
     engine::Resources::RegisterPrefab(ParticleManager::kPrefab, [](engine::Transform* parent) {
         engine::GameObject* go = engine::GameObject::Create("ParticleManager", parent);
         auto* pm = go->AddComponent<ParticleManager>();

@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "services/audio_manager.h"
+#include "services/common_resources.h"
 #include "services/init_device_setting.h"
 
 namespace {
@@ -71,8 +72,8 @@ void SpawnCoin(engine::Vector3 pos, float inscale, int64_t score, bool is_boss) 
     EnemyCallTrace::Note("SpawnCoin", std::to_string(pos.x) + "," + std::to_string(pos.z) + " x" +
                                           std::to_string(inscale) + " " + std::to_string(score) +
                                           (is_boss ? " boss" : ""));
-    Goldcoin::SpawnCoin(engine::Resources::LoadPrefab(Goldcoin::kCoinPref1), pos, inscale, score, 1,
-                        is_boss);
+    if (CommonResources* r = CommonResources::_instance.Get())
+        Goldcoin::SpawnCoin(r->CoinPref1, pos, inscale, score, 1, is_boss);
 }
 
 void GameProgressAddCount() {

@@ -52,8 +52,8 @@ void PlayEffectSoundOn(EffectSoundType effect, engine::AudioSource* source);
 // Device settings: InitDeviceSetting._instance.bOpenBlood (true on every run).
 bool OpenBlood();
 
-// Not built yet. Coins: Goldcoin.SpawnCoin(CommonResources._instance.CoinPref1, pos, inscale,
-// score, 1, is_boss).
+// Coins: Goldcoin.SpawnCoin(CommonResources._instance.CoinPref1, pos, inscale, score, 1,
+// is_boss); none without the battle scene's CommonResources.
 void SpawnCoin(engine::Vector3 pos, float inscale, int64_t score, bool is_boss);
 
 // Not built yet. Battle screen.

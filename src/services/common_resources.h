@@ -6,6 +6,7 @@
 
 class CommonResources : public engine::Behaviour {
   public:
+    static constexpr const char* kPrefab = "Prefabs/CommonResources";
     static engine::Ref<CommonResources> _instance;
 
     engine::PrefabRef CoinPref1;  // set by the scene that places this object

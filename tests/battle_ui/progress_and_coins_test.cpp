@@ -10,6 +10,8 @@
 #include "battle_ui/ui_build.h"
 #include "economy/goldcoin.h"
 #include "enemies/enemy_content.h"
+#include "enemies/enemy_outside_calls.h"
+#include "services/common_resources.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/ui/ui_all.h"
 
@@ -120,6 +122,26 @@ TEST_F(InBattle, ACoinAtTheCaptainsFeetIsCollectedOnceAfterItsWaitAndCreditsGold
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 37) << "exactly once";
     EXPECT_EQ(world.HasSave("PlayerDataManage.json") ? world.ReadSave("PlayerDataManage.json") : "",
               saved);
+}
+
+TEST_F(InBattle, EnemiesDropTheScenesCoinTemplateWhichHopsToTheCaptain) {
+    ASSERT_TRUE(CommonResources::_instance) << "the battle scene holds the coin template";
+    ASSERT_TRUE(CommonResources::_instance->CoinPref1);
+    const int64_t gold = world.Profile().GetGoldNumber();
+    const int before = Coins();
+    // The call a dying enemy makes, at the captain's feet.
+    EnemyOutsideCalls::SpawnCoin(CaptainAt() + engine::Vector3{1, -1, 0}, 1, 23, false);
+    ASSERT_EQ(Coins(), before + 1);
+    ASSERT_TRUE(world.E().RunUntil([&] { return BattleUiCallTrace::Count("AddGameingCoin", "23"); },
+                                   600));
+    EXPECT_GE(world.Profile().GetGoldNumber(), gold + 23);
+
+    // Without the holder (a scene that lacks it) no coin is made.
+    engine::Destroy(CommonResources::_instance->GetGameObject());
+    world.Step();
+    const int left = Coins();
+    EnemyOutsideCalls::SpawnCoin(CaptainAt(), 1, 5, false);
+    EXPECT_EQ(Coins(), left);
 }
 
 TEST_F(InBattle, ACoinFarFromTheCaptainShrinksAwayAfterEightSecondsForNothing) {
