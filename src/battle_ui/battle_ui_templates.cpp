@@ -6,13 +6,17 @@
 #include "battle_ui/animation_event.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
+#include "battle_ui/fps_display.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/test.h"
+#include "battle_ui/track_camera.h"
 #include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_air_drop_item.h"
 #include "battle_ui/ui_build.h"
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_all.h"
@@ -366,12 +370,72 @@ GameObject* BuildRoleImage(Transform* parent) {
     return frame;
 }
 
+// The developer camera behind the follow camera (depth -2) until it is switched on.
+GameObject* BuildTrackCamera(Transform* parent) {
+    GameObject* go = engine::GameObject::Create("TrackCamera", parent);
+    go->AddComponent<engine::Camera>()->SetDepth(-2);
+    go->AddComponent<TrackCamera>()->is_track = false;
+    return go;
+}
+
+// The debug panel: a column of small buttons at the right edge, transparent until shown, and
+// the frame-rate label. The held buttons act on press and stop on release.
+GameObject* BuildTestPanel(Transform* parent) {
+    GameObject* root = Holder(parent, "Test");
+    engine::RectTransform::Of(root)->SetAnchors({0, 0}, {1, 1});
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(150);
+    auto* test = root->AddComponent<::Test>();
+    root->AddComponent<Fps_Display>();
+    GameObject* column = Rect("testButtonRoot", root, {0, 0}, {50, 550});
+    auto* columnRect = engine::RectTransform::Of(column);
+    columnRect->SetAnchors({1, 0.5f}, {1, 0.5f});
+    columnRect->SetAnchoredPosition({-25, 200});
+    test->testButtonRoot = column;
+    using Call = void (::Test::*)();
+    const struct {
+        const char* name;
+        Call press;
+        Call release;
+    } kButtons[] = {{"DisplayButton", &::Test::DisplayButton, nullptr},
+                    {"CloseButton", &::Test::CloseButton, nullptr},
+                    {"Button1", &::Test::Button1, &::Test::Button1_1},
+                    {"Button2", &::Test::Button2, &::Test::Button2_1},
+                    {"Button3", &::Test::Button3, &::Test::Button3_1},
+                    {"Button4", &::Test::Button4, &::Test::Button4_1},
+                    {"Button5", &::Test::Button5, &::Test::Button5_1},
+                    {"Button6", &::Test::Button6, &::Test::Button6_1},
+                    {"Button7", &::Test::Button7, nullptr},
+                    {"Button8", &::Test::Button8, nullptr},
+                    {"Button9", &::Test::Button9, nullptr}};
+    float y = 250;
+    for (const auto& b : kButtons) {
+        auto* button = Btn(b.name, column, {0, y}, {50, 50});
+        y -= 50;
+        const Call press = b.press, release = b.release;
+        if (!release) {
+            button->OnClick().Subscribe([test, press] { (test->*press)(); }, test);
+            continue;
+        }
+        auto* trigger = button->GetGameObject()->AddComponent<engine::EventTrigger>();
+        trigger->AddListener(
+            engine::EventTriggerType::PointerDown,
+            [test, press](engine::PointerEventData&) { (test->*press)(); }, test);
+        trigger->AddListener(
+            engine::EventTriggerType::PointerUp,
+            [test, release](engine::PointerEventData&) { (test->*release)(); }, test);
+    }
+    test->CloseButton();
+    return root;
+}
+
 }  // namespace
 
 void Register() {
     using engine::Resources;
     Resources::RegisterPrefab(GamingUIControl::kPrefab, BuildScreen);
     Resources::RegisterPrefab(kTaskRow, BuildTaskRow);
+    Resources::RegisterPrefab(kTrackCamera, BuildTrackCamera);
+    Resources::RegisterPrefab(kTestPanel, BuildTestPanel);
     Resources::RegisterPrefab(kAirDropItem, BuildAirDropItem);
     Resources::RegisterPrefab(kAirPlane, BuildAirPlane);
     Resources::RegisterPrefab(kCoinLabel, BuildCoinLabel);

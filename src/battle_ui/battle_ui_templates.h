@@ -16,6 +16,9 @@ constexpr const char* kPublicProgress = "UI/GameProgress/public_progress";
 constexpr const char* kBossProgress = "UI/GameProgress/boss_progress";
 constexpr const char* kDiamSmallProgress = "UI/GameProgress/diam_small_progress";
 constexpr const char* kDiamBigProgress = "UI/GameProgress/diam_Big_progress";
+// The developer camera and the debug panel (with the frame-rate label) of the battle scene.
+constexpr const char* kTrackCamera = "Prefabs/TrackCamera";
+constexpr const char* kTestPanel = "UI/Test";
 
 // Icon widths of the wave and boss segments.
 constexpr float kPublicIconWidth = 40;
