@@ -15,6 +15,9 @@ class AddAttribute : public engine::Behaviour {
   public:
     static engine::Ref<AddAttribute> _intance;
     static constexpr const char* kVideoType = "BuffADD";
+    // Game seconds from the battle screen's opening to the pop-up: it comes once the
+    // countdown's freeze has ended.
+    static constexpr float kOpenDelay = 0.5f;
 
     int rang_attribute = 0;
     bool is_open_addattribute = false;
@@ -31,7 +34,8 @@ class AddAttribute : public engine::Behaviour {
     void ButtonScale(engine::GameObject* pressed);
     void SetData(bool is_init);
 
-    ENGINE_METHODS(AddAttribute, Behaviour, ENGINE_METHOD(AddAttribute, CloseAddAttributeEnd))
+    ENGINE_METHODS(AddAttribute, Behaviour, ENGINE_METHOD(AddAttribute, OpenAddAttributeAD),
+                   ENGINE_METHOD(AddAttribute, CloseAddAttributeEnd))
 
   protected:
     void Awake() override;

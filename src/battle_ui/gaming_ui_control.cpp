@@ -7,6 +7,7 @@
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
+#include "battle_ui/add_attribute.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/ui_air_drop_control.h"
@@ -88,10 +89,17 @@ void GamingUIControl::OpenGameingUI(int /*specialType*/) {
     for (const Obj& o : {Kill_plane, gameProgress, switchrole, coin_display, dropitem_tip_palne})
         SetActive(o, true);
     if (gaming_anim) gaming_anim->Play("None", 8);
-    if (NeighbourCalls::GuideGameInit(true))
+    if (NeighbourCalls::GuideGameInit(true)) {
         SetActive(PauseButton, false);
-    else
+    } else {
         SetActive(attributeandskill_palne, true);
+        // The attribute panel brings the bonus pop-up at the start of the battle, a moment of
+        // game time after the countdown; the guided first battle has neither.
+        if (auto* attr = AddAttribute::_intance.Get()) {
+            attr->CancelInvoke("OpenAddAttributeAD");
+            attr->Invoke("OpenAddAttributeAD", AddAttribute::kOpenDelay);
+        }
+    }
     SetActive(PauseButton, !NeighbourCalls::IsGuide());
 
     const int type = StageType();
@@ -291,6 +299,7 @@ void GamingUIControl::GameOver() {
     is_Updata_ChallengeModel = false;
     SetActive(Gameprogress_ChallengeModel, false);
     is_OpenStopPlane = false;
+    if (auto* attr = AddAttribute::_intance.Get()) attr->CancelInvoke("OpenAddAttributeAD");
     if (auto* icons = UiBuild::Child(GetGameObject(), "AddAttribute/addAttribute_icon_plane")) {
         icons->SetActive(false);
         for (const char* n : {"属性提示图标1", "属性提示图标2"})

@@ -1,10 +1,12 @@
-// The attribute bonus pop-up in a battle: the free 5 % bonus at once with time frozen, the
-// video offer by its own placement's readiness, a failed video, and closing.
+// The attribute bonus pop-up in a battle: it comes by itself once the countdown has ended
+// (not in the guided first battle), the free 5 % bonus at once with time frozen, the video
+// offer by its own placement's readiness, a failed video, and closing.
 #include "battle_ui/add_attribute.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
@@ -23,8 +25,7 @@ class Attribute : public ::testing::Test {
         RegisterEnemyContent();
         RegisterBattleUiContent();
         ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(world.E().RunUntil(
-            [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     }
     AddAttribute& Pop() { return *AddAttribute::_intance; }
     engine::GameObject* At(const std::string& path) {
@@ -73,4 +74,51 @@ TEST_F(Attribute, OpeningGrantsTheFreeBonusFreezesTimeAndOffersTheVideoByItsPlac
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FALSE(At("addAttribute_sure_plane")->ActiveSelf());
     EXPECT_FALSE(At("mask_plane")->ActiveSelf());
+}
+
+namespace {
+
+// Battle scenes of stage 1001 whose start is not stepped past.
+class AttributeAtStart : public ::testing::Test {
+  protected:
+    bool Start(bool guideDone) {
+        world.Launch(guideDone);
+        RegisterEnemyContent();
+        RegisterBattleUiContent();
+        return world.LoadBattle(1001);
+    }
+    static bool Open() { return AddAttribute::_intance && AddAttribute::_intance->is_open_addattribute; }
+    BattleWorld world;
+};
+
+}  // namespace
+
+TEST_F(AttributeAtStart, ThePopUpComesByItselfHalfASecondAfterTheCountdown) {
+    ASSERT_TRUE(Start(true));
+    while (GamingUIControl::_GamingUIControl->IsCounting()) {
+        ASSERT_FALSE(Open()) << "not during the countdown";
+        world.Step();
+    }
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    world.StepSeconds(AddAttribute::kOpenDelay - 0.1);
+    EXPECT_FALSE(Open());
+    world.StepSeconds(0.2);
+    ASSERT_TRUE(Open());
+    auto* icon = UiBuild::Child(GamingUIControl::_GamingUIControl->GetGameObject(),
+                                "AddAttribute/addAttribute_icon_plane/属性提示图标1");
+    EXPECT_TRUE(icon->ActiveSelf()) << "the free bonus is granted at once";
+    world.Step();
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    world.StepSeconds(5);
+    EXPECT_EQ(BattleUiCallTrace::Count("IsVideoReady", AddAttribute::kVideoType), 1)
+        << "it comes once";
+}
+
+TEST_F(AttributeAtStart, TheGuidedFirstBattleHasNoPopUp) {
+    ASSERT_TRUE(Start(false));
+    ASSERT_TRUE(world.E().RunUntil(
+        [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+    world.StepSeconds(2);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
@@ -22,8 +23,7 @@ class AirDrop : public ::testing::Test {
         RegisterEnemyContent();
         RegisterBattleUiContent();
         ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(world.E().RunUntil(
-            [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     }
     // Gives the captain a crate buff of that kind and time, as a picked-up crate does.
     void GiveBuff(ItemBoxType type, float seconds) {

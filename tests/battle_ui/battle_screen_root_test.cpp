@@ -22,6 +22,7 @@ namespace {
 
 class BattleScreenOnRoot : public SettlementWorld {
   protected:
+    BattleScreenOnRoot() { startPast = false; }
     GamingUIControl& Ui() { return *GamingUIControl::_GamingUIControl; }
     bool RunCountdown() {
         return world.E().RunUntil([this] { return !Ui().IsCounting(); }, 600);

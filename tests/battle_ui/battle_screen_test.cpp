@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
@@ -81,7 +82,7 @@ TEST_F(BattleScreen, CountdownFreezesTimeAndSpawnsThenItsEndStartsTheFirstWaveAt
 }
 
 TEST_F(BattleScreen, PauseStopsTimeAtTheWindowsOpenEventAndContinueRunsItAgain) {
-    ASSERT_TRUE(RunCountdown());
+    ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     TaskDataManage::_instance->_task_list.clear();  // a day without tasks: an empty window
     {
         auto r = Click(kPause);
@@ -120,7 +121,7 @@ TEST_F(BattleScreen, ContinuingFromAPauseDuringTheCountdownKeepsTheFreeze) {
 }
 
 TEST_F(BattleScreen, LeavingAnOrdinaryStageLoadsTheLobbyWithoutSettlementOrStageSave) {
-    ASSERT_TRUE(RunCountdown());
+    ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     const bool hadSave = world.HasSave("StageDataManage.json");
     const std::string before = hadSave ? world.ReadSave("StageDataManage.json") : "";
     ASSERT_TRUE(Click(kPause));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/game_progress.h"
@@ -71,8 +72,7 @@ class InBattle : public ::testing::Test {
         RegisterEnemyContent();
         RegisterBattleUiContent();
         ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(world.E().RunUntil(
-            [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     }
     engine::Vector3 CaptainAt() {
         return world.Squad()._captain->GetGameObject()->GetTransform()->Position();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_prop_control.h"
@@ -24,8 +25,7 @@ class Props : public ::testing::Test {
         RegisterEnemyContent();
         RegisterBattleUiContent();
         ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(world.E().RunUntil(
-            [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     }
     void SetStock(int type, int64_t n) {
         world.Profile().ChangePropNumber(type, n - world.Profile().GetPropNumber(type));

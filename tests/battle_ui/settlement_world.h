@@ -6,6 +6,7 @@
 
 #include "app/game_registry.h"
 #include "battle/battle_world.h"
+#include "battle_ui/battle_start.h"
 #include "battle_ui/settlement_calls.h"
 #include "battle_ui/settlement_content.h"
 #include "battle_ui/settlement_ui_control.h"
@@ -34,6 +35,9 @@ class SettlementWorld : public ::testing::Test {
         world.Step(2);
         ASSERT_TRUE(world.LoadBattle(1001));
         ASSERT_TRUE(SettlementUIControl::_SettlementUIControl);
+        if (startPast) {
+            ASSERT_TRUE(battle_ui_test::PastTheStart(world));
+        }
     }
 
     SettlementUIControl& Screen() { return *SettlementUIControl::_SettlementUIControl; }
@@ -92,6 +96,8 @@ class SettlementWorld : public ::testing::Test {
 
     battle_test::BattleWorld world;
     host::SubstituteSdk* sdk = nullptr;
+    // Set up past the countdown and the attribute pop-up (a fixture may want the start itself).
+    bool startPast = true;
 };
 
 }  // namespace settlement_test
