@@ -2,6 +2,8 @@
 // hop, pull to the captain, one collection inside 3 m, expiry far away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/battle_world.h"
 #include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
@@ -146,9 +148,19 @@ TEST_F(InBattle, EnemiesDropTheScenesCoinTemplateWhichHopsToTheCaptain) {
 
 TEST_F(InBattle, ACoinFarFromTheCaptainShrinksAwayAfterEightSecondsForNothing) {
     // The squad's own kills drop coins too; this one carries a value of its own.
-    engine::Ref<Goldcoin> coin = Spawn(CaptainAt() + engine::Vector3{40, 0, 40}, 987654);
+    const engine::Vector3 at = CaptainAt() + engine::Vector3{40, 0, 40};
+    engine::Ref<Goldcoin> coin = Spawn(at, 987654);
     ASSERT_TRUE(coin);
-    world.StepSeconds(7.5);
+    // It hops: made 1 above the drop point, up 1.5 more and down onto the same spot.
+    const engine::Vector3 start = at + engine::Vector3{0, 1, 0};
+    float peak = start.y;
+    for (int i = 0; i < 60; ++i) {
+        world.Step();
+        peak = std::max(peak, coin->GetGameObject()->GetTransform()->Position().y);
+    }
+    EXPECT_NEAR(peak - start.y, 1.5f, 0.05f);
+    EXPECT_EQ(coin->GetGameObject()->GetTransform()->Position(), start);
+    world.StepSeconds(6.5);
     EXPECT_TRUE(coin);
     world.StepSeconds(1.5);
     EXPECT_FALSE(coin);

@@ -11,6 +11,10 @@
 #include "battle_ui/ui_build.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
+#include "enemies/item_box.h"
+#include "enemies/item_box_manager.h"
+#include "battle_ui/ui_air_drop_control.h"
+#include "battle_ui/ui_air_drop_item.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_all.h"
 
@@ -100,12 +104,28 @@ TEST_F(Props, AStockedSlowDownShowsItsCountdownAndIsUsableAgainAfterThirtySecond
 
 TEST_F(Props, TheAirDropCallsItsCrateSevenToNineSecondsLater) {
     SetStock(4, 1);
+    auto& boxes = ItemBoxManager::_instance->_item_box_list;
+    const size_t before = boxes.size();
     ASSERT_TRUE(Press("Airdrop"));
     EXPECT_EQ(BattleUiCallTrace::Count("LogEvent", "Use_Item_Airdrop"), 1);
     world.StepSeconds(6.9);
     EXPECT_TRUE(EnemySpwanManager::_instance->IsInvoking("InitRandomItemBox"));
+    EXPECT_EQ(boxes.size(), before);
     world.StepSeconds(2.2);
     EXPECT_FALSE(EnemySpwanManager::_instance->IsInvoking("InitRandomItemBox"));
+    ASSERT_EQ(boxes.size(), before + 1) << "the crate has come";
+
+    // Its buff, once picked up, shows an icon that counts the buff's time down.
+    auto* crate = boxes.back()->GetComponent<ItemBox>();
+    ASSERT_NE(crate, nullptr);
+    crate->AddBUFF();
+    world.StepSeconds(0.5);
+    auto& icons = UIAirDropControl::_intance->airdrop_list;
+    ASSERT_EQ(icons.size(), 1u);
+    const float first = icons[0]->timer;
+    EXPECT_GT(first, 0);
+    world.StepSeconds(2);
+    EXPECT_NEAR(icons[0]->timer, first - 2, 0.15);
 }
 
 TEST_F(Props, AnEmptyStockIsGreyWithoutCountdownAndCannotBePressed) {
