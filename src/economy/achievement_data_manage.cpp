@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle_ui/gaming_ui_control.h"
 #include "data/analytics_relay.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
@@ -83,9 +84,9 @@ void AchievementDataManage::CompleteAchievement(AchievementType _type, int numbe
     }
 }
 
-void AchievementDataManage::ShowCompletionNotice(int /*id*/) {
-    // The battle screen shows the achievement's notice while it exists:
-    // GamingUIControl.PopAhivelLayer(id, 1).
+void AchievementDataManage::ShowCompletionNotice(int id) {
+    // The battle screen shows the achievement's notice while it exists.
+    if (auto* ui = GamingUIControl::_GamingUIControl.Get()) ui->PopAhivelLayer(id, 1);
 }
 
 void AchievementDataManage::ReceiveAchievement(int id) {

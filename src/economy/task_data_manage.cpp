@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle_ui/gaming_ui_control.h"
 #include "data/analytics_relay.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
@@ -96,9 +97,9 @@ void TaskDataManage::CompleteTask(TaskType _type, int number) {
     }
 }
 
-void TaskDataManage::ShowCompletionNotice(int /*_task_id*/) {
-    // The battle screen shows the task's notice while it exists:
-    // GamingUIControl.PopAhivelLayer(_task_id, 2).
+void TaskDataManage::ShowCompletionNotice(int _task_id) {
+    // The battle screen shows the task's notice while it exists.
+    if (auto* ui = GamingUIControl::_GamingUIControl.Get()) ui->PopAhivelLayer(_task_id, 2);
 }
 
 void TaskDataManage::ReceiveAwards(int _task_id) {

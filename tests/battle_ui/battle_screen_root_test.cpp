@@ -120,6 +120,26 @@ TEST_F(BattleScreenOnRoot, CompletionPopUpsShowTheTaskPortraitAndTheAchievementP
     EXPECT_EQ(GamingUIControl::AchievementIcon(-5), "") << "an unknown id has no picture";
 }
 
+TEST_F(BattleScreenOnRoot, ATaskCompletedInBattlePopsItsNoticeThatHidesAgain) {
+    ASSERT_TRUE(battle_ui_test::PastTheStart(world));
+    auto& tasks = *TaskDataManage::_instance;
+    if (tasks._task_list.empty()) tasks.UpdataTask();
+    ASSERT_FALSE(tasks._task_list.empty());
+    auto& task = *tasks._task_list[0];
+    task.is_complete = false;
+    task.number = 0;
+    tasks.CompleteTask(task.type, task.need_number);
+    ASSERT_TRUE(task.is_complete);
+    engine::GameObject* pop = Ui().ahiveUnitList.at(0).Get();
+    EXPECT_TRUE(pop->ActiveSelf());
+    engine::GameObject* body = pop->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_EQ(body->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()
+                  ->GetText(),
+              "任务");
+    world.StepSeconds(3.5);
+    EXPECT_FALSE(pop->ActiveSelf());
+}
+
 TEST_F(BattleScreenOnRoot, AnAdvancedRoleShowsItsAdvancedPortrait) {
     auto& roles = *RolesDataManage::_instance;
     const auto type = roles._rolesList.at(0).first;
