@@ -34,22 +34,18 @@ class AnimationEvent : public engine::Behaviour {
     void OpenLevelTip();
     void OpenEndAnimal();
 
-    ENGINE_METHODS(AnimationEvent, Behaviour, ENGINE_METHOD(AnimationEvent, Begin321),
-                   ENGINE_METHOD(AnimationEvent, End321),
-                   ENGINE_METHOD(AnimationEvent, OpenStopWin),
-                   ENGINE_METHOD(AnimationEvent, CloseStopWin),
-                   ENGINE_METHOD(AnimationEvent, GameOver),
-                   ENGINE_METHOD(AnimationEvent, CloseSettlementWin),
-                   ENGINE_METHOD(AnimationEvent, MoreReward),
-                   ENGINE_METHOD(AnimationEvent, MoreReward_Center),
-                   ENGINE_METHOD(AnimationEvent, MoreReward_End),
-                   ENGINE_METHOD(AnimationEvent, IsCompetent_center),
-                   ENGINE_METHOD(AnimationEvent, IsCompetent_ennd),
-                   ENGINE_METHOD(AnimationEvent, EndRightMove),
-                   ENGINE_METHOD(AnimationEvent, TurnMapEnd),
-                   ENGINE_METHOD(AnimationEvent, RoleShowBack),
-                   ENGINE_METHOD(AnimationEvent, CloseSetUpPlane_Ai),
-                   ENGINE_METHOD(AnimationEvent, menu_button),
-                   ENGINE_METHOD(AnimationEvent, OpenLevelTip),
-                   ENGINE_METHOD(AnimationEvent, OpenEndAnimal))
+    ENGINE_METHODS(
+        AnimationEvent, Behaviour, ENGINE_METHOD(AnimationEvent, Begin321),
+        ENGINE_METHOD(AnimationEvent, End321), ENGINE_METHOD(AnimationEvent, OpenStopWin),
+        ENGINE_METHOD(AnimationEvent, CloseStopWin), ENGINE_METHOD(AnimationEvent, GameOver),
+        ENGINE_METHOD(AnimationEvent, CloseSettlementWin),
+        ENGINE_METHOD(AnimationEvent, MoreReward), ENGINE_METHOD(AnimationEvent, MoreReward_Center),
+        ENGINE_METHOD(AnimationEvent, MoreReward_End),
+        ENGINE_METHOD(AnimationEvent, IsCompetent_center),
+        ENGINE_METHOD(AnimationEvent, IsCompetent_ennd),
+        ENGINE_METHOD(AnimationEvent, EndRightMove), ENGINE_METHOD(AnimationEvent, TurnMapEnd),
+        ENGINE_METHOD(AnimationEvent, RoleShowBack),
+        ENGINE_METHOD(AnimationEvent, CloseSetUpPlane_Ai),
+        ENGINE_METHOD(AnimationEvent, menu_button), ENGINE_METHOD(AnimationEvent, OpenLevelTip),
+        ENGINE_METHOD(AnimationEvent, OpenEndAnimal))
 };

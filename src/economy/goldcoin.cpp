@@ -9,12 +9,12 @@
 #include "battle_ui/battle_ui_services.h"
 #include "data/player_data_manage.h"
 #include "economy/particle_manager.h"
-#include "services/common_resources.h"
 #include "engine/core/game_object.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
+#include "services/common_resources.h"
 
 engine::Ref<ParticleManager> ParticleManager::instance;
 

@@ -87,7 +87,9 @@ class AttributeAtStart : public ::testing::Test {
         RegisterBattleUiContent();
         return world.LoadBattle(1001);
     }
-    static bool Open() { return AddAttribute::_intance && AddAttribute::_intance->is_open_addattribute; }
+    static bool Open() {
+        return AddAttribute::_intance && AddAttribute::_intance->is_open_addattribute;
+    }
     BattleWorld world;
 };
 
@@ -116,8 +118,8 @@ TEST_F(AttributeAtStart, ThePopUpComesByItselfHalfASecondAfterTheCountdown) {
 
 TEST_F(AttributeAtStart, TheGuidedFirstBattleHasNoPopUp) {
     ASSERT_TRUE(Start(false));
-    ASSERT_TRUE(world.E().RunUntil(
-        [] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
+    ASSERT_TRUE(
+        world.E().RunUntil([] { return !GamingUIControl::_GamingUIControl->IsCounting(); }, 600));
     world.StepSeconds(2);
     EXPECT_FALSE(Open());
     EXPECT_EQ(engine::Time::TimeScale(), 1);

@@ -70,14 +70,14 @@ TEST_F(BattleScreenOnRoot, PauseAsksForThePausePlacementAndListsTheDaysTasks) {
     ASSERT_EQ(Ui().task_lists.size(), tasks._task_list.size());
     auto describe = [](int id) {
         return ReadTextConfig::_instance->GetTextLanguage("任务描述",
-                                                         "任务" + std::to_string(id) + "描述");
+                                                          "任务" + std::to_string(id) + "描述");
     };
     auto rowText = [&](size_t i) {
         return Ui().task_lists[i]->GetComponentInChildren<engine::Text>(true)->GetText();
     };
     const auto& done = *tasks._task_list[0];
-    EXPECT_EQ(rowText(0), "<color=#37E537>" + describe(done.id) + "\n(" + UI("ComPlete") +
-                              ")</color>");
+    EXPECT_EQ(rowText(0),
+              "<color=#37E537>" + describe(done.id) + "\n(" + UI("ComPlete") + ")</color>");
     const auto& open = *tasks._task_list[1];
     EXPECT_EQ(rowText(1), describe(open.id) + "\n(<color=red>3</color>/" +
                               std::to_string(open.need_number) + ")");
@@ -109,7 +109,7 @@ TEST_F(BattleScreenOnRoot, CompletionPopUpsShowTheTaskPortraitAndTheAchievementP
     struct Case {
         int type, level;
         std::string want;
-    } cases[] = {{100, 3, "UI/AchiveIcon/Boss"},     {2, 0, "UI/AchiveIcon/type2level0"},
+    } cases[] = {{100, 3, "UI/AchiveIcon/Boss"},      {2, 0, "UI/AchiveIcon/type2level0"},
                  {2, 3, "UI/AchiveIcon/type2level1"}, {3, 4, "UI/AchiveIcon/type3level2"},
                  {3, 9, "UI/AchiveIcon/type3level3"}, {3, 10, ""}};
     for (const Case& c : cases) {
@@ -133,9 +133,9 @@ TEST_F(BattleScreenOnRoot, ATaskCompletedInBattlePopsItsNoticeThatHidesAgain) {
     engine::GameObject* pop = Ui().ahiveUnitList.at(0).Get();
     EXPECT_TRUE(pop->ActiveSelf());
     engine::GameObject* body = pop->GetTransform()->GetChild(0)->GetGameObject();
-    EXPECT_EQ(body->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()
-                  ->GetText(),
-              "任务");
+    EXPECT_EQ(
+        body->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+        "任务");
     world.StepSeconds(3.5);
     EXPECT_FALSE(pop->ActiveSelf());
 }
@@ -154,7 +154,8 @@ TEST_F(BattleScreenOnRoot, TheAttributeVideoIsOfferedByTheReadinessOfItsOwnPlace
     ASSERT_TRUE(RunCountdown());
     const std::string placement = CAdsManager::instance->PlacementOf(AddAttribute::kVideoType);
     ASSERT_FALSE(placement.empty());
-    auto* more = UiBuild::Child(Ui().GetGameObject(), "AddAttribute/addAttribute_AD_plane/更多奖励");
+    auto* more =
+        UiBuild::Child(Ui().GetGameObject(), "AddAttribute/addAttribute_AD_plane/更多奖励");
     ASSERT_NE(more, nullptr);
     for (bool ready : {false, true}) {
         sdk->Settings().adsReady = true;  // every other placement holds an ad

@@ -14,9 +14,9 @@
 #include "economy/goldcoin.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_outside_calls.h"
-#include "services/common_resources.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/ui/ui_all.h"
+#include "services/common_resources.h"
 
 using battle_test::BattleWorld;
 
@@ -134,8 +134,8 @@ TEST_F(InBattle, EnemiesDropTheScenesCoinTemplateWhichHopsToTheCaptain) {
     // The call a dying enemy makes, at the captain's feet.
     EnemyOutsideCalls::SpawnCoin(CaptainAt() + engine::Vector3{1, -1, 0}, 1, 23, false);
     ASSERT_EQ(Coins(), before + 1);
-    ASSERT_TRUE(world.E().RunUntil([&] { return BattleUiCallTrace::Count("AddGameingCoin", "23"); },
-                                   600));
+    ASSERT_TRUE(
+        world.E().RunUntil([&] { return BattleUiCallTrace::Count("AddGameingCoin", "23"); }, 600));
     EXPECT_GE(world.Profile().GetGoldNumber(), gold + 23);
 
     // Without the holder (a scene that lacks it) no coin is made.

@@ -41,8 +41,8 @@ TEST_P(TextSizes, TheLanguagesRoutineSizesTheBattleScreensTexts) {
     EXPECT_EQ(ui.settle_exp_text->FontSize(), want(c.exp));
     for (auto* t : {&ui.settle_better_reward_text, &ui.settle_better_reward_mask_text}) {
         EXPECT_EQ((*t)->FontSize(), want(c.better));
-        EXPECT_EQ((*t)->Alignment(), c.upper ? engine::TextAnchor::UpperCenter
-                                             : engine::TextAnchor::MiddleLeft);
+        EXPECT_EQ((*t)->Alignment(),
+                  c.upper ? engine::TextAnchor::UpperCenter : engine::TextAnchor::MiddleLeft);
     }
 }
 
