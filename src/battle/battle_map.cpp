@@ -164,10 +164,9 @@ void BattleMap::BuildScene() const {
     mgr->_soliderGameObject = engine::Resources::LoadPrefab(SoldierTemplates::kSoldierObject);
     mgr->StrengthenParticle = engine::Resources::LoadPrefab(SoldierTemplates::kStrengthen);
 
-    // The battle screen, the coin sparkles, the coin template, the developer camera and the
-    // debug panel, when registered.
-    for (const char* screen : {"UI/GamingUI", "Prefabs/ParticleManager", "Prefabs/CommonResources",
-                               "Prefabs/TrackCamera", "UI/Test"})
+    // The battle screen, the coin sparkles and the coin template, when registered.
+    for (const char* screen :
+         {"UI/GamingUI", "Prefabs/ParticleManager", "Prefabs/CommonResources"})
         if (auto prefab = engine::Resources::LoadPrefab(screen)) engine::Instantiate(prefab);
     // The result screen, when its template is registered.
     if (auto prefab = engine::Resources::LoadPrefab("UI/SettlementUIControl"))

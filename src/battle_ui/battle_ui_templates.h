@@ -16,7 +16,9 @@ constexpr const char* kPublicProgress = "UI/GameProgress/public_progress";
 constexpr const char* kBossProgress = "UI/GameProgress/boss_progress";
 constexpr const char* kDiamSmallProgress = "UI/GameProgress/diam_small_progress";
 constexpr const char* kDiamBigProgress = "UI/GameProgress/diam_Big_progress";
-// The developer camera and the debug panel (with the frame-rate label) of the battle scene.
+// The developer camera and the debug panel (with the frame-rate label), which a developer's
+// build places in the battle scene. A player's battle has neither: the developer camera takes
+// the joystick's turn at its first frame, which would misalign the controls of turned stages.
 constexpr const char* kTrackCamera = "Prefabs/TrackCamera";
 constexpr const char* kTestPanel = "UI/Test";
 

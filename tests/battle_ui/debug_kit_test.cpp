@@ -1,12 +1,14 @@
-// The developer kit placed in a battle of stage 1001: the developer camera waits behind the
-// follow camera until the debug panel switches it on, the panel's buttons are invisible until
-// shown, and the frame-rate label counts real frames.
+// The developer kit placed in a battle of stage 1001 as a developer's build does: the developer
+// camera waits behind the follow camera until the debug panel switches it on, the panel's
+// buttons are invisible until shown, and the frame-rate label counts real frames. A player's
+// battle has none of it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "battle/battle_world.h"
 #include "battle_ui/battle_ui_content.h"
+#include "battle_ui/battle_ui_templates.h"
 #include "battle_ui/fps_display.h"
 #include "battle_ui/test.h"
 #include "battle_ui/track_camera.h"
@@ -25,6 +27,11 @@ class DebugKit : public ::testing::Test {
         RegisterEnemyContent();
         RegisterBattleUiContent();
         ASSERT_TRUE(world.LoadBattle(1001));
+        EXPECT_FALSE(TrackCamera::_intance) << "not in a player's battle";
+        EXPECT_EQ(engine::GameObject::FindObjectOfType<::Test>(), nullptr);
+        for (const char* kit : {BattleUiTemplates::kTrackCamera, BattleUiTemplates::kTestPanel})
+            engine::Instantiate(engine::Resources::LoadPrefab(kit));
+        world.Step();
         panel = engine::GameObject::FindObjectOfType<::Test>();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(TrackCamera::_intance);
