@@ -165,8 +165,7 @@ void BattleMap::BuildScene() const {
     mgr->StrengthenParticle = engine::Resources::LoadPrefab(SoldierTemplates::kStrengthen);
 
     // The battle screen, the coin sparkles and the coin template, when registered.
-    for (const char* screen :
-         {"UI/GamingUI", "Prefabs/ParticleManager", "Prefabs/CommonResources"})
+    for (const char* screen : {"UI/GamingUI", "Prefabs/ParticleManager", "Prefabs/CommonResources"})
         if (auto prefab = engine::Resources::LoadPrefab(screen)) engine::Instantiate(prefab);
     // The result screen, when its template is registered.
     if (auto prefab = engine::Resources::LoadPrefab("UI/SettlementUIControl"))
