@@ -12,6 +12,7 @@
 #include "data/write_read_d_json_data.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "lobby/main_ui_manager.h"
 #include "lobby/roles_data_manage.h"
 #include "platform/tolvio_sdk.h"
 
@@ -241,11 +242,12 @@ bool PlayerDataManage::Getis_need_AD() {
 }
 
 void PlayerDataManage::RefreshGoldDisplay() {
-    // The lobby's main menu shows the new balance (UpDataCoinUI) while it exists.
+    // The lobby's main menu shows the new balance while it exists.
+    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->UpDataCoinUI();
 }
 
 void PlayerDataManage::RefreshDiamondDisplay() {
-    // The lobby's main menu shows the new balance (UpDataDiamondsUI) while it exists.
+    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->UpDataDiamondsUI();
 }
 
 void PlayerDataManage::NotePropAdded() {

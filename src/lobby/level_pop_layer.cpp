@@ -1,13 +1,19 @@
 #include "lobby/level_pop_layer.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "data/device_language.h"
 #include "data/player_data_manage.h"
 #include "data/read_buff_data.h"
 #include "data/read_roles_data.h"
 #include "data/read_text_config.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/lobby_widgets.h"
+#include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
 
 using namespace LobbyWidgets;
@@ -29,18 +35,25 @@ LevelPopLayer* LevelPopLayer::Build(engine::Transform* canvas) {
     auto* mask = Panel("Mask", root->GetTransform(), {1080, 1920});
     auto* body = Rect("HideShowLayer", root->GetTransform(), {800, 1000});
     auto* title = Label("Title", body->GetTransform(), {700, 100}, {0, 400});
-    auto* level = Label("LevelText", body->GetTransform(), {200, 100}, {0, 250});
-    auto* bonus = Rect("NoPlayerReward", body->GetTransform(), {700, 300});
+    auto* levelBg = Panel("LevelBg", body->GetTransform(), {260, 260}, {0, 220});
+    levelBg->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* glow = Panel("LevelPartic", levelBg->GetTransform(), {360, 360});
+    glow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* level = Label("LevelText", levelBg->GetTransform(), {200, 100});
+    auto* rewardBg = Panel("RewardBg", body->GetTransform(), {740, 340}, {0, -60});
+    rewardBg->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* bonus = Rect("NoPlayerReward", rewardBg->GetTransform(), {700, 300});
     auto* icon = Panel("Icon", bonus->GetTransform(), {120, 120}, {-250, 0});
     icon->GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto* kind = Label("RewardType", bonus->GetTransform(), {300, 80}, {0, 0});
     auto* add = Label("RewardAdd", bonus->GetTransform(), {200, 80}, {250, 0});
-    auto* role = Rect("PlayerReward", body->GetTransform(), {700, 300});
+    auto* role = Rect("PlayerReward", rewardBg->GetTransform(), {700, 300});
     auto* portrait = Panel("PlayerIcon", role->GetTransform(), {200, 200}, {0, 50});
     portrait->GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto* name = Label("PlayerName", role->GetTransform(), {400, 80}, {0, -120});
     auto* confirm = ButtonWidget("ConfirmButton", body->GetTransform(), {300, 100}, {0, -400});
     auto* confirmText = Label("Text", confirm->GetTransform(), {280, 90});
+    auto* particle = engine::GameObject::Create("Partic", root->GetTransform());
 
     auto* p = root->AddComponent<LevelPopLayer>();
     p->_hideShowLayer = body;
@@ -56,8 +69,15 @@ LevelPopLayer* LevelPopLayer::Build(engine::Transform* canvas) {
     p->_playerName = name;
     p->_confirmButton = confirm;
     p->_confirmText = confirmText;
+    p->_levelBg = levelBg->GetComponent<engine::Image>();
+    p->_levelPartic = glow->GetComponent<engine::Image>();
+    p->_RewardBg = rewardBg->GetComponent<engine::Image>();
+    p->_paritic = particle->AddComponent<engine::ParticleSystem>();
+    p->anim = root->AddComponent<engine::Animator>();
+    p->anim->SetController(kController);
     body->SetActive(false);
     mask->SetActive(false);
+    particle->SetActive(false);
     return p;
 }
 
@@ -76,22 +96,75 @@ void LevelPopLayer::Start() {
 }
 
 void LevelPopLayer::FontLaugSize() {
-    if (_title) _title->SetFontSize(67);
+    if (!_title) return;
+    const DeviceLanguage lang = ReadTextConfig::_instance
+                                    ? ReadTextConfig::_instance->SystemLanguage
+                                    : DeviceLanguage::English;
+    int size = 67;
+    switch (lang) {
+        case DeviceLanguage::French:
+            size = 57;
+            break;
+        case DeviceLanguage::Japanese:
+        case DeviceLanguage::Korean:
+        case DeviceLanguage::Portuguese:
+            size = 55;
+            break;
+        case DeviceLanguage::Spanish:
+            size = 50;
+            break;
+        default:
+            break;
+    }
+    _title->SetFontSize(size);
 }
 
 void LevelPopLayer::ShowThisLayer() {
     PlayerDataManage* p = PlayerDataManage::_instance.Get();
     if (!p || !p->_save_data.is_upLevel) return;
-    if (_hideShowLayer) _hideShowLayer->SetActive(true);
-    if (_mask) {
-        _mask->SetColor(engine::Color(0, 0, 0, 0.7f));
-        _mask->GetGameObject()->SetActive(true);
+    if (_paritic) {
+        _paritic->GetGameObject()->SetActive(true);
+        _paritic->Play();
     }
+    ShowAction();
     Latelevel = p->GetPlayerLevel();
     SetData();
     p->_save_data.is_upLevel = false;
     p->SaveData();
     p->SetFirtInLevelLayer(false);
+    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->SetTopLevelShark();
+}
+
+void LevelPopLayer::ShowAction() {
+    using engine::Tweens;
+    engine::Transform* body = _hideShowLayer ? _hideShowLayer->GetTransform() : nullptr;
+    engine::Transform* title = _title ? _title->GetTransform() : nullptr;
+    engine::Transform* levelBg = _levelBg ? _levelBg->GetTransform() : nullptr;
+    engine::Transform* rewardBg = _RewardBg ? _RewardBg->GetTransform() : nullptr;
+    engine::Transform* confirm = _confirmButton ? _confirmButton->GetTransform() : nullptr;
+    if (!body || !title || !levelBg || !rewardBg || !confirm || !_mask) return;
+    // A close still under way ends first, so its hiding cannot follow this opening.
+    Tweens::Kill(_hideShowLayer.Get(), true);
+    Tweens::Kill(_mask.Get(), true);
+    for (engine::Transform* t : {body, title, levelBg, rewardBg, confirm})
+        t->SetLocalScale({0, 0, 0});
+    _mask->SetColor(engine::Color(0, 0, 0, 0));
+    _hideShowLayer->SetActive(true);
+    _mask->GetGameObject()->SetActive(true);
+    if (_levelPartic) _levelPartic->GetGameObject()->SetActive(false);
+    engine::Ref<LevelPopLayer> self(this);
+    engine::Sequence seq = Tweens::MakeSequence();
+    seq.Append(Tweens::Scale(body, 1, 0.3f)).Join(Tweens::Fade(_mask.Get(), 0.7f, 0.3f));
+    seq.Append(Tweens::Scale(title, 1.1f, 0.15f)).Append(Tweens::Scale(title, 1, 0.15f));
+    seq.AppendCallback([self] {
+        if (!self) return;
+        if (self->anim) self->anim->Play("PopPaticRota", 0);
+        if (self->_levelPartic) self->_levelPartic->GetGameObject()->SetActive(true);
+    });
+    seq.Append(Tweens::Scale(levelBg, 1.1f, 0.15f)).Append(Tweens::Scale(levelBg, 1, 0.1f));
+    seq.Append(Tweens::Scale(rewardBg, 1.1f, 0.15f)).Append(Tweens::Scale(rewardBg, 1, 0.1f));
+    seq.Append(Tweens::Scale(confirm, 1.1f, 0.15f)).Append(Tweens::Scale(confirm, 1, 0.1f));
+    seq.SetTarget(this);
 }
 
 void LevelPopLayer::SetData() {
@@ -108,9 +181,13 @@ void LevelPopLayer::SetData() {
 }
 
 std::string LevelPopLayer::BonusText(float factor) {
-    // Whole percent, rounded as the level panel shows it: 1.15 in float arithmetic is just
-    // below 1.15, which a cut would show as "+14%".
-    return "+" + std::to_string(std::lround((static_cast<double>(factor) - 1.0) * 100.0)) + "%";
+    // 1.15 in float arithmetic is just below 1.15: a cut of the raw value would read "+14%",
+    // its shortest decimal form reads 15.
+    const float percent = (factor - 1.0f) * 100.0f;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(percent));
+    const long long whole = static_cast<long long>(std::trunc(std::strtod(buf, nullptr)));
+    return "+" + std::to_string(whole) + "%";
 }
 
 void LevelPopLayer::IsBuff(int id) {
@@ -182,8 +259,22 @@ std::string LevelPopLayer::GetName(RoleType type) {
 }
 
 void LevelPopLayer::CloseThisLayer() {
-    if (_hideShowLayer) _hideShowLayer->SetActive(false);
-    if (_mask) _mask->GetGameObject()->SetActive(false);
+    using engine::Tweens;
+    if (_hideShowLayer) {
+        Tweens::Kill(_hideShowLayer.Get(), true);
+        engine::Ref<engine::GameObject> body = _hideShowLayer;
+        Tweens::Scale(_hideShowLayer->GetTransform(), 0, 0.2f).OnComplete([body] {
+            if (body) body->SetActive(false);
+        });
+    }
+    if (_mask) {
+        Tweens::Kill(_mask.Get(), true);
+        engine::Ref<engine::GameObject> mask(_mask->GetGameObject());
+        Tweens::Fade(_mask.Get(), 0, 0.2f).OnComplete([mask] {
+            if (mask) mask->SetActive(false);
+        });
+    }
+    if (_paritic) _paritic->GetGameObject()->SetActive(false);
     if (NavalGuideManager* g = NavalGuideManager::_inctence.Get())
         if (g->GetGuidStep() <= 1) g->SetGuidSetp(2);
 }

@@ -5,19 +5,24 @@
 #include <string>
 
 #include "data/role_type.h"
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_all.h"
 
 class LevelPopLayer : public engine::Behaviour {
   public:
     static engine::Ref<LevelPopLayer> _instence;
+    static constexpr const char* kController = "Anim/LevelPopLayer";
 
     engine::Ref<engine::GameObject> _hideShowLayer, _NoPlayerReward, _PlayerReward;
-    engine::Ref<engine::Image> _mask, _icon, _playerIcon;
+    engine::Ref<engine::Image> _mask, _icon, _playerIcon, _levelPartic, _levelBg, _RewardBg;
     engine::Ref<engine::Text> _title, _levelText, _rewardType, _rewardAdd, _playerName,
         _confirmText;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::ParticleSystem> _paritic;
     engine::Ref<engine::Button> _confirmButton;
     engine::SpriteRef _HPSprite, _GoldSprite, _ExpSprite, _DamageSprite, _FrequencySprite,
         _ChanceSprite;
@@ -27,6 +32,9 @@ class LevelPopLayer : public engine::Behaviour {
     static LevelPopLayer* Build(engine::Transform* canvas);
 
     void ShowThisLayer();
+    // The opening: backdrop and body grow in, then the title, the level badge with its glow,
+    // the reward and the confirm button pop in turn.
+    void ShowAction();
     void SetData();
     void IsBuff(int id);
     void IsPlayer(int id);
@@ -34,7 +42,8 @@ class LevelPopLayer : public engine::Behaviour {
     void FontLaugSize();
     static std::string GetIconPath(DataStruct::RoleType type);
     static std::string GetName(DataStruct::RoleType type);
-    // "+" and the whole percent of a bonus factor: 1.15 reads "+15%".
+    // "+" and the whole percent of a bonus factor, as the level panel shows percentages: the
+    // shortest decimal form (seven significant digits) cut at the point. 1.15 reads "+15%".
     static std::string BonusText(float factor);
 
   protected:

@@ -3,64 +3,59 @@
 #include <cstdio>
 
 #include "battle/stage_data_manage.h"
+#include "data/device_language.h"
 #include "data/player_data_manage.h"
 #include "data/read_special_stage_data.h"
 #include "data/read_stage_data.h"
 #include "data/read_text_config.h"
 #include "engine/log/debug.h"
+#include "engine/render/sprite.h"
 #include "engine/time/time.h"
+#include "lobby/challenge_stage_manage.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_calls.h"
-#include "lobby/lobby_widgets.h"
+#include "lobby/main_ui_calls.h"
+#include "lobby/menubutton_control.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/roles_data_manage.h"
 #include "lobby/ui_level_control.h"
-
-using namespace LobbyWidgets;
+#include "services/ui_data_manger.h"
 
 engine::Ref<MainUIManager> MainUIManager::_MainUIManager;
 
 namespace {
 constexpr int kGaming = 0;
 constexpr int kWaiting = 1;
+// Tall screens get a taller top bar.
+constexpr float kTallTopBarExtra = 50;
 
 std::string Txt(const std::string& type, const std::string& key) {
     // Before the table has loaded the label keeps its key; the settings' refresh sets it later.
     if (!ReadTextConfig::_instance || !ReadTextConfig::_instance->HasText(type, key)) return key;
     return ReadTextConfig::_instance->GetTextLanguage(type, key);
 }
-}  // namespace
 
-MainUIManager* MainUIManager::Build(engine::Transform* canvas) {
-    auto* root = Rect("MainPlane", canvas, {1080, 1920});
-    auto* top = Panel("topImage", root->GetTransform(), {1080, 160}, {0, 880});
-    auto* level = Rect("Level", top->GetTransform(), {300, 120}, {-380, 0});
-    auto* grade = Label("role_grade_text", level->GetTransform(), {100, 60}, {-80, 0});
-    auto* exp = Label("exp_text", level->GetTransform(), {120, 40}, {60, 0});
-    auto* bar = Rect("exp_tra", level->GetTransform(), {160, 20}, {60, -40});
-    auto* coin = Label("coin_text", top->GetTransform(), {200, 60}, {60, 0});
-    auto* dia = Label("diamonds_text", top->GetTransform(), {200, 60}, {340, 0});
-    auto* set = ButtonWidget("SetButton", root->GetTransform(), {100, 100}, {460, 760});
-    auto* begin = ButtonWidget("BeginButton", root->GetTransform(), {360, 140}, {0, -640});
-    auto* fight = Label("map_fight_text", begin->GetTransform(), {300, 100});
-    auto* tip = Rect("level_tip", root->GetTransform(), {600, 200}, {0, -450});
-    Label("说明文本1", tip->GetTransform(), {560, 60}, {0, 50});
-    Label("说明文本2", tip->GetTransform(), {560, 120}, {0, -40});
-
-    auto* m = root->AddComponent<MainUIManager>();
-    m->MainPlane = root;
-    m->level_tip = tip;
-    m->SetButton = set->GetGameObject();
-    m->BeginButton = begin->GetGameObject();
-    m->role_grade_text = grade;
-    m->exp_text = exp;
-    m->exp_tra = bar->GetTransform();
-    m->coin_text = coin;
-    m->diamonds_text = dia;
-    m->map_fight_text = fight;
-    begin->OnClick().Subscribe([m] { m->BeginGame(); }, m);
-    return m;
+void SetUiText(const engine::Ref<engine::Text>& field, const char* key) {
+    if (field) field->SetText(Txt("UI", key));
 }
+
+void SetChildText(const engine::Ref<engine::GameObject>& obj, const char* key) {
+    if (!obj) return;
+    if (auto* t = obj->GetTransform()->Find("Text"))
+        if (auto* text = t->GetGameObject()->GetComponent<engine::Text>())
+            text->SetText(Txt("UI", key));
+}
+
+void Highlight(engine::GameObject* obj) {
+    if (UIDataManger::_UIDataManger && obj)
+        UIDataManger::_UIDataManger->AddTriggersListenerLight(obj, false);
+}
+
+DeviceLanguage Language() {
+    return ReadTextConfig::_instance ? ReadTextConfig::_instance->SystemLanguage
+                                     : DeviceLanguage::English;
+}
+}  // namespace
 
 void MainUIManager::Awake() {
     _MainUIManager = this;
@@ -70,9 +65,65 @@ void MainUIManager::OnDestroy() {
     if (_MainUIManager.Get() == this) _MainUIManager.Reset();
 }
 
+engine::Animator* MainUIManager::ScreenAnimator() const {
+    MenubuttonControl* lobby = MenubuttonControl::_MenubuttonControl.Get();
+    return lobby ? lobby->GetComponent<engine::Animator>() : nullptr;
+}
+
 void MainUIManager::Start() {
-    if (map_fight_text) map_fight_text->SetText(Txt("UI", "Fight"));
+    if (topImage && UIDataManger::_UIDataManger && UIDataManger::_UIDataManger->Is_FullScreen()) {
+        auto* rt = engine::RectTransform::Of(topImage->GetGameObject());
+        const engine::Vector2 size = rt->SizeDelta();
+        rt->SetSizeDelta({size.x, size.y + kTallTopBarExtra});
+    }
+    InitText();
     InitUI();
+    Highlight(SetButton.Get());
+    Highlight(BeginButton.Get());
+    if (challengemodel_Button)
+        if (auto* icon = challengemodel_Button->GetTransform()->Find("难度图标"))
+            Highlight(icon->GetGameObject());
+    SetTopLevelShark();
+    FontLaugSize();
+    UpdataMapLeftButton(1);
+}
+
+void MainUIManager::InitText() {
+    SetUiText(map_text, "Map");
+    SetUiText(EPIC_CHALLENGE_text, "ChallengeOpenButton");
+    SetUiText(map_fight_text, "Fight");
+    SetUiText(set_title_text, "Setting");
+    SetUiText(set_music_text, "Music");
+    SetUiText(set_sound_text, "Sound");
+    SetUiText(set_on_1_text, "On");
+    SetUiText(set_off_1_text, "Off");
+    SetUiText(set_on_2_text, "On");
+    SetUiText(set_off_2_text, "Off");
+    SetUiText(set_likeus_text, "LikeUs");
+    SetUiText(set_likedes_text, "LikeDes");
+    SetUiText(set_comment_text, "Comment_big");
+    SetUiText(set_contactus_text, "ContactUs");
+    SetUiText(set_contactdes_text, "ContactDes");
+    SetUiText(set_confirm_text, "Confirm");
+    SetUiText(role_title_text, "Soldiers");
+    SetUiText(role_health_text, "Health");
+    SetUiText(role_crit_text, "Crit");
+    SetUiText(role_attack_text, "Attack");
+    SetUiText(role_speed_text, "Speed");
+    SetUiText(role_levelup_text, "LevelUp");
+    SetUiText(role_back_text, "Back");
+    SetChildText(turntable_button, "LuckTurn1");
+    SetChildText(first_gift_button, "FirstPunch");
+    SetChildText(limited_gift_button, "RestrictedPurchase");
+    SetChildText(sign_button, "Checkin");
+    SetChildText(prop_button, "PropOne1");
+}
+
+void MainUIManager::FontLaugSize() {
+    const DeviceLanguage lang = Language();
+    if (map_fight_text) map_fight_text->SetFontSize(lang == DeviceLanguage::Italian ? 36 : 55);
+    if (EPIC_CHALLENGE_text)
+        EPIC_CHALLENGE_text->SetFontSize(lang == DeviceLanguage::German ? 22 : 30);
 }
 
 void MainUIManager::InitUI() {
@@ -81,6 +132,8 @@ void MainUIManager::InitUI() {
     UpDataCoinUI();
     UpDataDiamondsUI();
     UpDataGrade();
+    MainUICalls::CloseSettlements();
+    MainUICalls::ShowCommentPop();
     if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get()) {
         guide->FirInGame();
         guide->FinishLevelOneBB();
@@ -88,6 +141,15 @@ void MainUIManager::InitUI() {
             RolesDataManage::_instance->RemoveGuideData();
     }
     if (LevelPopLayer* pop = LevelPopLayer::_instence.Get()) pop->ShowThisLayer();
+}
+
+void MainUIManager::SetTopLevelShark() {
+    engine::Animator* anim = ScreenAnimator();
+    if (!anim || !PlayerDataManage::_instance) return;
+    // Until the player has visited the level panel the level button invites a visit.
+    anim->Play(
+        PlayerDataManage::_instance->_save_data.is_ComeLevelLayer ? "None" : "PlayerLevelTips",
+        kLevelTipsLayer);
 }
 
 void MainUIManager::UpDataCoinUI() {
@@ -179,20 +241,54 @@ void MainUIManager::PlayLevelTips(int levelID) {
     if (desc) desc->GetGameObject()->GetComponent<engine::Text>()->SetText(d);
 }
 
+void MainUIManager::IsDisPlayChallengeModel(int NowLevel, int difficulty) {
+    if (!challengemodel_Button) return;
+    if (NowLevel < kChallengeStage) {
+        challengemodel_Button->SetActive(false);
+        return;
+    }
+    challengemodel_Button->SetActive(true);
+    if (auto* icon = challengemodel_Button->GetTransform()->Find("难度图标"))
+        if (auto sprite =
+                engine::Sprite::Load("UI/ChallengeDifficultyIcon/" + std::to_string(difficulty)))
+            icon->GetGameObject()->GetComponent<engine::Image>()->SetSprite(sprite);
+    if (ChallengeStageManage::_instance && ChallengeStageManage::_instance->_save_data._is_open)
+        if (engine::Animator* anim = ScreenAnimator())
+            anim->Play("ChallengeButtonScale", kChallengeLayer);
+}
+
+void MainUIManager::OpenChallengeModelUI() {
+    LobbyCalls::PlaySmallButton();
+    engine::Transform* icon =
+        challengemodel_Button ? challengemodel_Button->GetTransform()->Find("难度图标") : nullptr;
+    LobbyCalls::ButtonScale(icon);
+    MainUICalls::ShowChallengeLayer();
+}
+
+void MainUIManager::SetUpButton() {
+    MainUICalls::OpenSetUpPlane();
+}
+
+void MainUIManager::AddDiamonds() {
+    LobbyCalls::PlaySmallButton();
+    MainUICalls::ShowShopLayer();
+}
+
 void MainUIManager::PersonalInformation() {
     LobbyCalls::PlaySmallButton();
     // The main screen makes way for the player level panel; that panel is not built, and
-    // hiding the main screen without it would leave the player no way on.
-    // LevelInformation.ShowThisLayer(), CameraMove.CloseMap(),
-    // TurntableControl.PersonalInformation()
+    // hiding the main screen without it would leave the player no way on (CloseMainPlane).
+    MainUICalls::OpenLevelInformation();
 }
 
 void MainUIManager::CloseMainPlane() {
+    MainUICalls::CloseRolePlane();
     if (MainPlane) MainPlane->SetActive(false);
 }
 
 void MainUIManager::OpenMainPlane() {
     if (MainPlane) MainPlane->SetActive(true);
+    MainUICalls::RolePlaneUpdata();
     is_play_menubutton = false;
 }
 
@@ -200,4 +296,10 @@ void MainUIManager::Update() {
     // Stage map and bottom menu.
     MenuTipAnimtion();
     UpdatePositioning();
+    // Hints and red dots.
+    UpdateDiamondTips();
+    UpdateRedPoints();
+    MailRedPoint(0);
+    RoleRedPoint();
+    UpdataMapLeftButton(0);
 }

@@ -5,12 +5,15 @@
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/math/vector.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_all.h"
 
 class NavalGuide : public engine::Behaviour {
   public:
     static constexpr float animTime = 0.2f;
     static constexpr float moveDes = 50.0f;
+    static constexpr const char* kController = "Anim/NavalGuide";
 
     engine::Ref<engine::GameObject> _thisLayer;
     engine::Ref<engine::GameObject> _chiefObj, _chiefWaiteBg, _chiefVioletBg, _chiefHand;
@@ -34,12 +37,28 @@ class NavalGuide : public engine::Behaviour {
 
     ENGINE_METHODS(NavalGuide, Behaviour, ENGINE_METHOD(NavalGuide, ShowDragText))
 
-  protected:
-    // Builds the overlay's widget tree under this object (a canvas of its own, on top).
-    void BuildOverlay();
+    // The dimmed background: fades in to 0.8 from opaque black, or out to nothing and hides.
     void SetBackground(bool show);
+
+  protected:
+    // Builds the overlay's widget tree under this object (a canvas of its own, on top), with
+    // the typewriter that types the dialogue.
+    void BuildOverlay();
     void Start() override;
 
   private:
-    void SetPart(engine::GameObject* obj, bool show, bool backshow);
+    struct PartWidgets {
+        engine::GameObject* obj;
+        engine::GameObject* white;
+        engine::GameObject* coloured;
+        engine::GameObject* hand;  // none for the box without a character
+        engine::Text* text;        // faded out with the box without a character
+        engine::Color colour;
+        float colouredAlpha;  // the coloured box's alpha when the part comes in
+    };
+    void SetPart(const PartWidgets& part, bool show, bool backshow, bool layerAni);
+    engine::Tween background_;
+    bool backgroundIn_ = false;
+    void PartIn(const PartWidgets& part);
+    void PartOut(const PartWidgets& part);
 };

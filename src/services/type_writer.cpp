@@ -1,7 +1,9 @@
 #include "services/type_writer.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "lobby/naval_guide_manager.h"
 #include "services/audio_manager.h"
 
 engine::Ref<TypeWriter> TypeWriter::_inctence;
@@ -14,9 +16,19 @@ void TypeWriter::OnDestroy() {
     if (_inctence.Get() == this) _inctence.Reset();
 }
 
+namespace {
+// The guide's dialogue scroll bar stays at its top while a line types.
+void ScrollGuideText() {
+    if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get())
+        if (guide->_scr) guide->_scr->SetValue(0.001f);
+}
+}  // namespace
+
 void TypeWriter::Start() {
-    // Guide call site: backButton is the button on NavalGuideManager._inctence->_thisLayer,
-    // taken here once the novice guide exists.
+    if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get())
+        if (guide->_thisLayer)
+            backButton =
+                engine::Ref<engine::Button>(guide->_thisLayer->GetComponent<engine::Button>());
 }
 
 size_t TypeWriter::Letters(const std::string& utf8) {
@@ -55,12 +67,12 @@ engine::Routine TypeWriter::Typing() {
     size_t letters = Letters(typeString);
     for (size_t i = 1; i <= letters; ++i) {
         if (engine::Text* field = text.Get()) field->SetText(Prefix(typeString, i));
-        // Guide call site: the guide's scroll bar (NavalGuideManager._inctence->_scr) is set
-        // to 0.001 here.
+        ScrollGuideText();
         co_await engine::WaitForSeconds{time};
     }
-    // Guide call site: NavalGuideManager._inctence->GuiButtonType() gives the button back to
-    // the guide here, and its scroll bar is set to 0.001.
+    // The line is complete: the guide's button moves the dialogue on again.
+    if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get()) guide->GuiButtonType();
+    ScrollGuideText();
 }
 
 void TypeWriter::CloseTyper() {

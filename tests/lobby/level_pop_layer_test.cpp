@@ -13,6 +13,8 @@ namespace {
 
 using namespace lobby_test;
 
+const char* const kConfirm = "Canvas/LevelPopLayer/HideShowLayer/ConfirmButton";
+
 LevelPopLayer& Pop() {
     return *LevelPopLayer::_instence;
 }
@@ -46,7 +48,9 @@ TEST(LevelPopLayer, ANewRoleShowsItsPortraitAndNameOnceAndTheFlagIsSaved) {
     EXPECT_EQ(Pop()._playerName->GetText(),
               ReadTextConfig::_instance->GetTextLanguage("角色名", "角色1004名称"));
     EXPECT_FALSE(w.SaveJson("PlayerDataManage.json").at("is_upLevel").get<bool>());
-    ASSERT_TRUE(engine::UI::ClickWidget("Canvas/LevelPopLayer/HideShowLayer/ConfirmButton"));
+    w.StepSeconds(1.5);  // the opening
+    ASSERT_TRUE(engine::UI::ClickWidget(kConfirm));
+    w.StepSeconds(0.25);
     EXPECT_FALSE(Pop()._hideShowLayer->ActiveSelf());
     // A second lobby start shows nothing.
     w.OpenLobby();
@@ -72,6 +76,41 @@ TEST(LevelPopLayer, BonusReadsInWholePercentRounded) {
     }
 }
 
+float ScaleOf(const engine::Component* c) {
+    return c->GetTransform()->LocalScale().x;
+}
+
+TEST(LevelPopLayer, OpensPartByPartAndClosesByShrinking) {
+    LobbyWorld w;
+    LevelledProfile(w, 3, true);
+    w.OpenLobby();  // half a second of the opening has run
+    LevelPopLayer& p = Pop();
+    auto* body = p._hideShowLayer->GetTransform();
+    EXPECT_EQ(body->LocalScale(), engine::Vector3(1, 1, 1));
+    EXPECT_NEAR(p._mask->GetColor().a, 0.7f, 1e-5);
+    // The title pops after the body; the badge's glow shows once the title is done.
+    EXPECT_GT(ScaleOf(p._title.Get()), 0);
+    EXPECT_FALSE(p._levelPartic->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(ScaleOf(p._levelBg.Get()), 0);
+    w.StepSeconds(0.15);
+    EXPECT_TRUE(p._levelPartic->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(p.anim->GetCurrentAnimatorStateInfo(0).IsName("PopPaticRota"));
+    EXPECT_EQ(ScaleOf(p._confirmButton.Get()), 0);
+    w.StepSeconds(1);
+    const std::vector<const engine::Component*> parts = {p._title.Get(), p._levelBg.Get(),
+                                                         p._RewardBg.Get(), p._confirmButton.Get()};
+    for (const engine::Component* part : parts) EXPECT_FLOAT_EQ(ScaleOf(part), 1);
+    EXPECT_TRUE(p._paritic->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(engine::UI::ClickWidget(kConfirm));
+    EXPECT_FALSE(p._paritic->GetGameObject()->ActiveSelf());
+    w.StepSeconds(0.1);
+    EXPECT_TRUE(p._hideShowLayer->ActiveSelf());
+    EXPECT_LT(body->LocalScale().x, 1);
+    w.StepSeconds(0.15);
+    EXPECT_FALSE(p._hideShowLayer->ActiveSelf());
+    EXPECT_FALSE(p._mask->GetGameObject()->ActiveSelf());
+}
+
 TEST(LevelPopLayer, ConfirmEndsTheGuideForAPlayerStillInIt) {
     for (int step : {0, 1, 2}) {
         SCOPED_TRACE(step);
@@ -79,7 +118,8 @@ TEST(LevelPopLayer, ConfirmEndsTheGuideForAPlayerStillInIt) {
         LevelledProfile(w, 3, true);
         w.OpenLobby();
         NavalGuideManager::_inctence->SetGuidSetp(step);
-        ASSERT_TRUE(engine::UI::ClickWidget("Canvas/LevelPopLayer/HideShowLayer/ConfirmButton"));
+        w.StepSeconds(1.5);
+        ASSERT_TRUE(engine::UI::ClickWidget(kConfirm));
         EXPECT_EQ(PlayerDataManage::_instance->GetGuideSetp(), 2);
     }
 }

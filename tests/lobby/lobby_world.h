@@ -10,6 +10,7 @@
 #include "battle/stage_data_manage.h"
 #include "data/data_world.h"
 #include "engine/scene/scene_manager.h"
+#include "host/substitute_sdk.h"
 #include "lobby/lobby_calls.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/main_ui_manager.h"
@@ -20,12 +21,33 @@ namespace lobby_test {
 
 using engine::json::Json;
 
+// The tables plus, unless given, the shipped animator controllers of the lobby's screens and
+// the shipped materials (the press highlight).
+inline data_test::DataWorld::Tables WithLobbyAssets(data_test::DataWorld::Tables tables) {
+    for (const char* path :
+         {"Resources/Anim/UI/Lobby.json", "Resources/Anim/NavalGuide.json",
+          "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json"})
+        if (!tables.count(path))
+            tables[path] = data_test::ReadFile(data_test::fs::path(SQUAD_ASSETS_DIR) / path);
+    return tables;
+}
+
 class LobbyWorld : public data_test::DataWorld {
+  protected:
+    // On the shipped assets as they are (the fixtures are not copied, so nothing is removed).
+    struct ShippedAssets {};
+    explicit LobbyWorld(ShippedAssets) { assets = SQUAD_ASSETS_DIR; }
+
   public:
-    using data_test::DataWorld::DataWorld;
+    // The fixtures with the lobby's own assets, plus tables (by path below the assets folder).
+    explicit LobbyWorld(Tables tables = {}) : DataWorld(WithLobbyAssets(std::move(tables))) {}
 
     std::map<std::string, int> loads;  // battle scene name -> times built
     std::function<void()> onLaunch;    // runs on the fresh engine, before anything is built
+    // How the publisher SDK answers in the next OpenLobby (which placements hold a video).
+    host::SubstituteSdkSettings sdk;
+    // Run on the persistent root before the lobby loads (screens that survived a battle).
+    std::function<void(engine::GameObject* root)> beforeLobby;
 
     // A profile at that newest stage and guide step.
     void Profile(int newest, int guideStep) {
@@ -38,9 +60,11 @@ class LobbyWorld : public data_test::DataWorld {
     void OpenLobby(int rememberedId = 0, int rememberedType = 0) {
         Launch(false);
         if (onLaunch) onLaunch();
+        host::SubstituteSdk::Install(sdk);
         app::RegisterGame();
-        app::CreatePersistentRoot();  // with the guide
+        engine::GameObject* root = app::CreatePersistentRoot();  // with the guide
         Step();
+        if (beforeLobby) beforeLobby(root);
         StageDataManage::CreatePersistent();
         for (int map = 1; map <= 5; ++map) {
             const std::string name = "Fight_Level_00" + std::to_string(map);

@@ -20,7 +20,7 @@ inline std::string ShippedText(const std::string& path) {
 class MapWorld : public LobbyWorld {
   public:
     // The shipped assets as they are.
-    MapWorld() { assets = SQUAD_ASSETS_DIR; }
+    MapWorld() : LobbyWorld(ShippedAssets{}) {}
     // The fixtures with the map's templates, animators and the shipped monsters, plus tables.
     explicit MapWorld(Tables tables) : LobbyWorld(WithMapAssets(std::move(tables))) {}
 

@@ -1,0 +1,126 @@
+// The main screen's free-diamond hint, red dots and side buttons.
+#include "data/player_data_manage.h"
+#include "data/read_mail_data.h"
+#include "economy/mail_data_manage.h"
+#include "lobby/main_ui_calls.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/ui_level_control.h"
+#include "services/ui_data_manger.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void SetNumber(const engine::Ref<engine::Text>& field, int n) {
+    if (field) field->SetText(std::to_string(n));
+}
+
+engine::Ref<engine::GameObject> EffectOf(const engine::Ref<engine::GameObject>& button) {
+    if (!button) return {};
+    engine::Transform* dot = button->GetTransform()->Find("Effect");
+    return dot ? engine::Ref<engine::GameObject>(dot->GetGameObject())
+               : engine::Ref<engine::GameObject>();
+}
+
+int NewestStage() {
+    if (UILevelControl::_instance) return UILevelControl::_instance->now_LevelID;
+    return PlayerDataManage::_instance ? PlayerDataManage::_instance->GetNowLevelID() : 0;
+}
+
+}  // namespace
+
+void MainUIManager::UpdateDiamondTips() {
+    engine::Animator* anim = ScreenAnimator();
+    const bool free = MainUICalls::ShopDayReceive();
+    if (is_playerDimAnim && free) {
+        is_playerDimAnim = false;
+        if (anim) anim->Play("FreeDiamondsTips", kDiamondTipsLayer);
+    } else if (!is_playerDimAnim && !free) {
+        is_playerDimAnim = true;
+        if (anim) anim->Play("None", kDiamondTipsLayer);
+    }
+}
+
+void MainUIManager::UpdateRedPoints() {
+    const auto [tasks, achievements] = MainUICalls::AchiveNumber();
+    Show(testPointSmall, tasks > 0);
+    Show(achivePointSmall, achievements > 0);
+    const int sum = tasks + achievements;
+    Show(achivePoint, sum != 0);
+    if (sum != 0) SetNumber(achiveNumber, sum);
+    const int chests = MainUICalls::GetFreeChestNumber();
+    Show(chestPoint, chests > 0);
+    SetNumber(chestNumber, chests);
+}
+
+void MainUIManager::RoleRedPoint() {
+    const int n = MainUICalls::RoleSatisfyNumber();
+    Show(role_redpoint, n > 0);
+    if (n > 0) SetNumber(role_redpoint_text, n);
+}
+
+void MainUIManager::MailRedPoint(int is_refresh) {
+    MailDataManage* mails = MailDataManage::_instance.Get();
+    if (!mails || mails->_save_data.empty()) {
+        Show(mailPoint, false);
+        return;
+    }
+    if (!MainUICalls::MailUpdateRedPoint() && is_refresh != 1) return;
+    if (MainUICalls::IsNeedAD()) {
+        Show(mailPoint, true);
+        SetNumber(mailNumber, static_cast<int>(mails->_save_data.size()));
+        return;
+    }
+    // Without a ready video only the free letters can be claimed.
+    int free = 0;
+    for (const auto& m : mails->_save_data) {
+        auto row =
+            ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(m._id) : nullptr;
+        if (row && row->Type == 2) ++free;
+    }
+    Show(mailPoint, free > 0);
+    if (free > 0) SetNumber(mailNumber, free);
+}
+
+void MainUIManager::UpdataMapLeftButton(int is_init) {
+    if (is_init == 1) {
+        turntable_red = EffectOf(turntable_button);
+        first_gift_red = EffectOf(first_gift_button);
+        limited_gift_red = EffectOf(limited_gift_button);
+        sign_red = EffectOf(sign_button);
+        prop_red = EffectOf(prop_button);
+        for (const auto* b : {&turntable_button, &first_gift_button, &limited_gift_button,
+                              &sign_button, &prop_button})
+            if (*b && UIDataManger::_UIDataManger)
+                UIDataManger::_UIDataManger->AddTriggersListenerLight(b->Get(), false);
+        if (NewestStage() < kSideButtonsStage) {
+            Show(first_gift_button, false);
+            Show(limited_gift_button, false);
+            Show(sign_button, false);
+            Show(prop_button, false);
+        } else {
+            Show(first_gift_button, MainUICalls::IsShowFirstButton());
+            Show(limited_gift_button, MainUICalls::IsShowExcessButton());
+            Show(sign_button, true);
+            Show(prop_button, true);
+        }
+        // A pack on offer takes the roulette's place while no video is ready.
+        Show(turntable_button, !(MainUICalls::IsShowGiftButton() && !MainUICalls::IsNeedAD()));
+    }
+    SideButtonDots();
+}
+
+void MainUIManager::SideButtonDots() {
+    UIDataManger* toolkit = UIDataManger::_UIDataManger.Get();
+    Show(turntable_red, MainUICalls::RouletteFreeTime() > 0);
+    Show(first_gift_red, toolkit && toolkit->gift_red_show);
+    Show(limited_gift_red, toolkit && toolkit->gift_red_show_ex);
+    Show(sign_red, MainUICalls::SevenDayRedPoint());
+    Show(prop_red, MainUICalls::PropAddNumber() > 0);
+    if (map_left_red_display)
+        for (const auto* dot :
+             {&turntable_red, &first_gift_red, &limited_gift_red, &sign_red, &prop_red})
+            Show(*dot, false);
+}
