@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "lobby/camera_move.h"
 #include "lobby/lobby_calls.h"
+#include "lobby/main_ui_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menbutton_item.h"
 #include "lobby/menubutton_control.h"
@@ -19,16 +20,18 @@ void MainUIManager::LevelPositioning() {
 
 bool MainUIManager::IsComplete(int m_type) const {
     switch (m_type) {
-        case 0:  // tasks and achievements waiting: AchiveLayer.AchiveNumber (not built yet)
-            return false;
-        case 1:  // roles that can level up: RoleControl.RoleSatisfyNumber (not built yet)
-            return false;
+        case 0: {
+            const auto [tasks, achievements] = MainUICalls::AchiveNumber();
+            return tasks + achievements > 0;
+        }
+        case 1:
+            return MainUICalls::RoleSatisfyNumber() > 0;
         case 2:
             return !IsComplete(0) && !IsComplete(1) && !IsComplete(4);
         case 3:
             return MailDataManage::_instance && !MailDataManage::_instance->_save_data.empty();
-        case 4:  // free chests: ChestBoxLayer.GetFreeChestNumber (not built yet)
-            return false;
+        case 4:
+            return MainUICalls::GetFreeChestNumber() > 0;
         default:
             return false;
     }

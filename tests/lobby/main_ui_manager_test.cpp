@@ -224,6 +224,13 @@ TEST(MainUIManager, RedDotsFollowTheTable) {
                       want->second)
                 << name;
         }
+        // The bottom menu's wiggle asks the same counts.
+        const bool tasks = c.shown.count("achivePoint"), roles = c.shown.count("role_redpoint"),
+                   chests = c.shown.count("chestPoint");
+        EXPECT_EQ(Menu().IsComplete(0), tasks);
+        EXPECT_EQ(Menu().IsComplete(1), roles);
+        EXPECT_EQ(Menu().IsComplete(4), chests);
+        EXPECT_EQ(Menu().IsComplete(2), !tasks && !roles && !chests);
     }
 }
 
