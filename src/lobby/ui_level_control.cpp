@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "lobby/camera_move.h"
+#include "lobby/challenge_stage_manage.h"
 #include "lobby/level_item.h"
 #include "lobby/level_item_list.h"
 #include "lobby/lobby_calls.h"
@@ -127,8 +128,11 @@ void UILevelControl::BuildMap() {
     }
     alllength_Group += 5 * -3.07f;
     if (CameraMove* cam = CameraMove::Instance.Get()) cam->Adaptation(alllength_Group);
-    // MainUIManager.IsDisPlayChallengeModel(now_LevelID, difficulty): the challenge button
-    // belongs to the main menu's own block.
+    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get())
+        menu->IsDisPlayChallengeModel(now_LevelID,
+                                      ChallengeStageManage::_instance
+                                          ? ChallengeStageManage::_instance->_save_data._difficulty
+                                          : 1);
     UpText();
 }
 

@@ -261,22 +261,23 @@ TEST(MainUIManager, SideButtonsShowFromTheSecondStage) {
 }
 
 TEST(MainUIManager, TheChallengeButtonShowsFromStage1016) {
-    LobbyWorld w;
-    w.Profile(1016, 2);
-    w.OpenLobby();
-    engine::Animator& anim = *Menu().ScreenAnimator();
-    ChallengeStageManage::_instance->_save_data._is_open = false;
-    Menu().IsDisPlayChallengeModel(1015, 1);
-    EXPECT_FALSE(Menu().challengemodel_Button->ActiveSelf());
-    Menu().IsDisPlayChallengeModel(1016, 1);
-    EXPECT_TRUE(Menu().challengemodel_Button->ActiveSelf());
-    EXPECT_FALSE(anim.GetCurrentAnimatorStateInfo(MainUIManager::kChallengeLayer)
-                     .IsName("ChallengeButtonScale"));
-    ChallengeStageManage::_instance->_save_data._is_open = true;
-    Menu().IsDisPlayChallengeModel(1020, 2);
-    w.Step();
-    EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(MainUIManager::kChallengeLayer)
-                    .IsName("ChallengeButtonScale"));
+    // The stage map asks at its start; from 1016 on the challenge mode is open too, and the
+    // button pulses.
+    for (const auto& [newest, shown] : {std::pair{1015, false}, std::pair{1016, true}}) {
+        SCOPED_TRACE(newest);
+        LobbyWorld w;
+        w.Profile(newest, 2);
+        w.OpenLobby();
+        EXPECT_EQ(Menu().challengemodel_Button->ActiveSelf(), shown);
+        EXPECT_EQ(ChallengeStageManage::_instance->_save_data._is_open, shown);
+        EXPECT_EQ(Menu()
+                      .ScreenAnimator()
+                      ->GetCurrentAnimatorStateInfo(MainUIManager::kChallengeLayer)
+                      .IsName("ChallengeButtonScale"),
+                  shown);
+        Menu().IsDisPlayChallengeModel(1015, 1);
+        EXPECT_FALSE(Menu().challengemodel_Button->ActiveSelf());
+    }
 }
 
 struct MailCase {
