@@ -75,9 +75,10 @@ engine::GameObject* CreatePersistentRoot() {
 }
 
 void RegisterGame() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once per assets folder: some templates follow what the assets hold.
+    static std::string doneFor;
+    if (doneFor == engine::Application::DataPath()) return;
+    doneFor = engine::Application::DataPath();
     RegisterBattleContent();
     RegisterEnemyContent();
     RegisterBattleUiContent();

@@ -1,5 +1,8 @@
 #include "enemies/enemy_content.h"
 
+#include "engine/platform/application.h"
+#include "engine/platform/application.h"
+
 #include <string>
 
 #include "enemies/attack_event.h"
@@ -40,15 +43,21 @@ constexpr int kEnemyLayer = 9;
 constexpr const char* kSettings = "Prefab/EnemyTemplates";
 
 // The tuning of the templates; read once per process, as the templates are registered once.
+// The template settings of the running engine's assets, read again when the assets folder
+// changes (tests run engines on different asset folders in one process).
 const Json& Settings() {
-    static const Json settings = [] {
+    static std::string from;
+    static Json settings;
+    if (from != engine::Application::DataPath() || settings.is_null()) {
+        from = engine::Application::DataPath();
         auto text = engine::Resources::LoadText(kSettings);
         if (!text) {
             engine::Debug::LogError(std::string(kSettings) + ": template settings not found");
-            return Json::object();
+            settings = Json::object();
+        } else {
+            settings = engine::json::Parse(*text);
         }
-        return engine::json::Parse(*text);
-    }();
+    }
     return settings;
 }
 
@@ -206,9 +215,10 @@ void RegisterCrate(int type) {
 }  // namespace
 
 void EnemyContent::RegisterEnemyContent() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once per assets folder: which bosses exist is read from the assets.
+    static std::string doneFor;
+    if (doneFor == engine::Application::DataPath()) return;
+    doneFor = engine::Application::DataPath();
     engine::StateHookRegistry::Register<AttackEvent>("AttackEvent");
     for (const auto& [path, e] : Section(Settings(), "effects").items())
         RegisterEffect(path, Num(e, "life", 0));
