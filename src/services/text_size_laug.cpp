@@ -2,13 +2,21 @@
 
 #include "battle_ui/gaming_ui_control.h"
 #include "engine/ui/text.h"
+#include "lobby/level_pop_layer.h"
+#include "lobby/main_ui_manager.h"
 
 namespace {
+void Size(const engine::Ref<engine::Text>& text, int size) {
+    if (auto* t = text.Get()) t->SetFontSize(size);
+}
 GamingUIControl* BattleScreen() {
     return GamingUIControl::_GamingUIControl.Get();
 }
-void Size(const engine::Ref<engine::Text>& text, int size) {
-    if (auto* t = text.Get()) t->SetFontSize(size);
+MainUIManager* Lobby() {
+    return MainUIManager::_MainUIManager.Get();
+}
+void PopTitle(int size) {
+    if (LevelPopLayer* pop = LevelPopLayer::_instence.Get()) Size(pop->_title, size);
 }
 }  // namespace
 
@@ -49,23 +57,28 @@ void TextSizeLaug::GreLauge() {
     if (auto* ui = BattleScreen()) Size(ui->frag_text, 55);
 }
 
-// Screen call site: level pop-up (LevelPopLayer._instence) _title 57.
-void TextSizeLaug::FreLauge() {}
+void TextSizeLaug::FreLauge() {
+    PopTitle(57);
+}
 
-// Screen call site: level pop-up _title 55.
-void TextSizeLaug::KorLauge() {}
+void TextSizeLaug::KorLauge() {
+    PopTitle(55);
+}
 
-// Screen call sites still to come: lobby (MainUIManager._MainUIManager) set_on_1_text,
-// set_off_1_text, set_on_2_text, set_off_2_text 30; level pop-up _title 55.
 void TextSizeLaug::ProLauge() {
     if (auto* ui = BattleScreen()) {
         Size(ui->settle_gold_text, 28);
         Size(ui->settle_exp_text, 28);
     }
+    if (auto* lobby = Lobby())
+        for (const auto* t : {&lobby->set_on_1_text, &lobby->set_off_1_text, &lobby->set_on_2_text,
+                              &lobby->set_off_2_text})
+            Size(*t, 30);
+    PopTitle(55);
 }
 
-// Screen call site still to come: level pop-up _title 55.
 void TextSizeLaug::JapLauge() {
+    PopTitle(55);
     auto* ui = BattleScreen();
     if (!ui) return;
     Size(ui->settle_gold_text, 23);
@@ -76,5 +89,6 @@ void TextSizeLaug::JapLauge() {
     }
 }
 
-// Screen call site: lobby map_fight_text 36.
-void TextSizeLaug::ItaLauge() {}
+void TextSizeLaug::ItaLauge() {
+    if (auto* lobby = Lobby()) Size(lobby->map_fight_text, 36);
+}
