@@ -318,8 +318,9 @@ void Autopilot::Steer() {
     Vector3 goal;
     float best = 1e9f;
     bool crate = false;
-    for (PlayerControll* p : GameObject::FindObjectsOfType<PlayerControll>()) {
-        if (p->is_join_team || p->IsLanding || !p->IsLandingOver || !p->_player) continue;
+    for (const auto& member : squad->_soldiers) {
+        PlayerControll* p = member ? member->GetComponent<PlayerControll>() : nullptr;
+        if (!p || p->is_join_team || p->IsLanding || !p->IsLandingOver || !p->_player) continue;
         Vector3 at = Flat(p->_player->GetTransform()->Position());
         float d = (at - c).Magnitude();
         if (d < best) best = d, goal = at;
