@@ -162,6 +162,7 @@ void SettlementUIControl::GameOver_An() {
     engine::GameObject* plane = win ? settlement_plane_v.Get() : settlement_plane_d.Get();
     if (!plane) return;
     plane->SetActive(true);
+    // Our clips carry timing and events only, so the panel's scale-up is a tween.
     engine::Tweens::Scale(plane->GetTransform(), 1.0f, 0.3f);
     kill_text = ChildComp<engine::Text>(plane, "等级评测背景/伤害/数量底图/数量");
     save_text = ChildComp<engine::Text>(plane, "等级评测背景/存储/数量底图/数量");
@@ -222,7 +223,7 @@ engine::Routine SettlementUIControl::NumericalScroll(RollType type) {
             for (int i = 0; i < digits; ++i)
                 s += static_cast<char>('0' + engine::Random::Range(0, 10));
             if (roll.text) roll.text->SetText(s);
-            co_await engine::WaitForSeconds{kWait};
+            co_await engine::WaitForSeconds{wait_Scroll};
             continue;
         }
         if (roll.rollType == RollType::exp) ShowEndButtons();
@@ -321,7 +322,7 @@ engine::Routine SettlementUIControl::PlayProgress() {
         while (fill && width < target) {
             width += 4;
             fill->SetSizeDelta({width, progress_bar_height});
-            co_await engine::WaitForSeconds{kWait};
+            co_await engine::WaitForSeconds{wait_Progress};
         }
         if (earns && seg) {
             if (auto* a = AnimOf(seg)) a->Play("Start", 0, 0);
@@ -469,13 +470,17 @@ void SettlementUIControl::VedioCallBack(int code, const std::string& type) {
     std::string lower = type;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (code == 1 && lower == "betterreward") {
+    if (code == 1) {
         SettlementCalls::CloseLoading();
-        BetterReward_True();
+        // A success for another placement pays nothing here: the button works again.
+        if (lower == "betterreward")
+            BetterReward_True();
+        else
+            is_LookAD = false;
         return;
     }
-    // Anything else (a failure, a refusal, or a success for another placement) grants nothing:
-    // the overlay says so and the button works again.
+    // A failure or a refusal (or any other code) grants nothing: the overlay says so and the
+    // button works again.
     is_LookAD = false;
     SettlementCalls::OpenLoadFailed();
 }

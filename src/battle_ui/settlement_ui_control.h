@@ -28,7 +28,6 @@ class SettlementUIControl : public engine::Behaviour {
     static engine::Ref<SettlementUIControl> _SettlementUIControl;
     static constexpr const char* kTemplate = "UI/SettlementUIControl";
     static constexpr const char* kController = "Anim/SettlementUI";
-    static constexpr float kWait = 0.016f;
 
     // Set by the template.
     engine::Ref<engine::GameObject> settlement_plane_v;
@@ -60,6 +59,8 @@ class SettlementUIControl : public engine::Behaviour {
     bool is_StreamerAnimation = false;
     float temp = 1;
     float difference = 0;
+    float wait_Scroll = 0.016f;    // seconds between two passes of a roll
+    float wait_Progress = 0.016f;  // seconds between two passes of the star fill
 
     void VictoryInterface();
     void DefeatInterface();

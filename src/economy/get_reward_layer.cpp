@@ -108,7 +108,7 @@ void GetRewardLayer::GoldIconAni() {
     const auto i = static_cast<size_t>(dimondsTim);
     if (i < allImageList.size() && allImageList[i] && i < goldsPos.size()) {
         engine::Transform* t = allImageList[i]->GetTransform();
-        t->SetLocalPosition(_localPos);
+        t->SetLocalPosition({_localPos.x, _localPos.y, 0});
         t->SetLocalScale(engine::Vector3::Zero());
         t->GetGameObject()->SetActive(true);
         // The top bar may have moved since the last coin left.

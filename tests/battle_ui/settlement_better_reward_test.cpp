@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/settlement_world.h"
+#include "platform/load_ad_control.h"
 
 namespace settlement_test {
 namespace {
@@ -15,8 +16,17 @@ class BetterReward : public SettlementWorld {
         for (const auto& c : ChestDataManage::_instance->_save_data) ids.push_back(c->_chest_id);
         return ids;
     }
-    // The video request is out, as after a press of the button.
-    void Pending() { Screen().is_LookAD = true; }
+    // The video request is out behind the overlay, as after a press of the button.
+    void Pending() {
+        Screen().is_LookAD = true;
+        SettlementCalls::OpenLoading();
+    }
+    static LoadADControl& Overlay() { return *LoadADControl::_instance; }
+    static bool Up(const engine::Ref<engine::GameObject>& g) { return g && g->ActiveSelf(); }
+    static std::string FailureText() {
+        engine::Transform* t = Overlay().LoadFailed->GetTransform()->Find("文本1");
+        return t ? t->GetGameObject()->GetComponent<engine::Text>()->GetText() : "<none>";
+    }
 };
 
 TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigures) {
@@ -28,6 +38,8 @@ TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigure
 
     Pending();
     Screen().VedioCallBack(1, "betterREWARD");
+    EXPECT_FALSE(Up(Overlay().Loading));
+    EXPECT_FALSE(Up(Overlay().Gray_Mask));
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
     EXPECT_EQ(HeldChests(), (std::vector<int>{1002, 1002, 1003}));
     auto saved = engine::json::Parse(world.ReadSave(ChestDataManage::kSaveFile));
@@ -63,6 +75,7 @@ struct Refusal {
     const char* name;
     int code;
     const char* type;
+    bool failureShown;  // the overlay turns into its failure message, else it just closes
 };
 
 class RefusedVideo : public BetterReward, public ::testing::WithParamInterface<Refusal> {};
@@ -74,6 +87,13 @@ TEST_P(RefusedVideo, GrantsNothingAndTheButtonWorksAgain) {
     Pending();
     Screen().VedioCallBack(GetParam().code, GetParam().type);
     EXPECT_FALSE(Screen().is_LookAD);
+    EXPECT_EQ(Up(Overlay().LoadFailed), GetParam().failureShown);
+    EXPECT_EQ(Up(Overlay().Gray_Mask), GetParam().failureShown);
+    if (GetParam().failureShown) {
+        EXPECT_EQ(FailureText(), "加载失败");
+    } else {
+        EXPECT_FALSE(Up(Overlay().Loading));
+    }
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
     EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
     EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
@@ -82,10 +102,11 @@ TEST_P(RefusedVideo, GrantsNothingAndTheButtonWorksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedVideo,
-                         ::testing::Values(Refusal{"NotReady", 2, "AdNotReady"},
-                                           Refusal{"Failed", 2, "BetterReward"},
-                                           Refusal{"Refused", 3, "BetterReward"},
-                                           Refusal{"SuccessForAnotherPlacement", 1, "Roulette"}),
+                         ::testing::Values(Refusal{"NotReady", 2, "AdNotReady", true},
+                                           Refusal{"Failed", 2, "BetterReward", true},
+                                           Refusal{"Refused", 3, "BetterReward", true},
+                                           Refusal{"SuccessForAnotherPlacement", 1, "Roulette",
+                                                   false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BetterReward, APressPlaysTheVideoBehindTheOverlayAndASecondPressIsIgnored) {
@@ -113,6 +134,8 @@ TEST_F(BetterReward, APressWithNoVideoReadyFailsAtOnceAndLeavesTheButtonFree) {
     Screen().BetterReward();
     EXPECT_FALSE(Screen().is_LookAD);
     world.Step(2);
+    EXPECT_TRUE(Up(Overlay().LoadFailed));
+    EXPECT_EQ(FailureText(), "加载失败");
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
     EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
 }

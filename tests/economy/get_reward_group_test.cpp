@@ -117,6 +117,16 @@ TEST_F(FlyToCounter, IconsLandOnTheirCounterAndTheLayerFallsIdle) {
     }
 }
 
+TEST_F(FlyToCounter, CoinsSpringUpInTheLayersPlaneWhateverTheStartPointsDepth) {
+    Group().ShowThisLayer(1, Start() + Vector3{0, 0, 50}, false);
+    GetRewardLayer& layer = Layer(0);
+    ASSERT_NE(layer._localPos.z, 0.0f);
+    const Vector3 first = layer.allImageList.at(0)->GetTransform()->LocalPosition();
+    EXPECT_FLOAT_EQ(first.x, layer._localPos.x);
+    EXPECT_FLOAT_EQ(first.y, layer._localPos.y);
+    EXPECT_FLOAT_EQ(first.z, 0.0f);
+}
+
 TEST_F(FlyToCounter, ALayerMadeForARequestFliesToTheCountersAtOnce) {
     Group().ShowThisLayer(1, Start(), false);
     Group().ShowThisLayer(2, Start(), false);

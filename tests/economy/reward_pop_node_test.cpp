@@ -7,6 +7,8 @@
 #include "app/game_registry.h"
 #include "data/read_text_config.h"
 #include "economy/get_reward_node.h"
+#include "economy/seven_day_data_manager.h"
+#include "engine/audio/audio_log.h"
 #include "services/ui_data_manger.h"
 #include "support/engine_fixture.h"
 
@@ -37,6 +39,7 @@ TEST_F(RewardPop, ComposesTheLineOfEachItemType) {
     };
     const Case cases[] = {
         {1, 1500, "钻石x" + UIDataManger::UnitConversion(1500)},
+        {2, 7, "金币x" + UIDataManger::UnitConversion(2500)},  // the sign-in's gold, not the id
         {3, 2, "轰炸道具x2"},
         {4, 1, "减速道具x1"},
         {5, 1002, "精美宝箱"},
@@ -45,6 +48,8 @@ TEST_F(RewardPop, ComposesTheLineOfEachItemType) {
         {6, 1, UI("Acceleration") + "x1"},
         {7, 3, UI("SignalGun") + "x3"},
     };
+    ASSERT_TRUE(SevenDayDataManager::_instence);
+    SevenDayDataManager::_instence->_save_data.goldNumber = 2500;
     for (const auto& c : cases) {
         Pop().ShowThisLayer(c.type, std::nullopt, c.id);
         EXPECT_EQ(Line(), c.line) << c.type << " " << c.id;
@@ -63,9 +68,11 @@ TEST_F(RewardPop, AnUnnamedChestOrAGivenLineLeavesTheComposedLineAlone) {
 TEST_F(RewardPop, MaskThenConfirmClosesOnceAndTheWindowGoes) {
     Pop().ShowThisLayer(3, std::nullopt, 1);
     Step(30);
+    const size_t clicks = engine::AudioLog::Of("Audio/Effect/SmallButton").size();
     ASSERT_TRUE(engine::UI::ClickWidget("GetRewardNode/thisLayer/mask"));
     auto second = engine::UI::ClickWidget("GetRewardNode/thisLayer/comfirmButton");
     EXPECT_FALSE(second);
+    EXPECT_EQ(engine::AudioLog::Of("Audio/Effect/SmallButton").size(), clicks + 1);
     EXPECT_NE(second.reason.find("not interactable"), std::string::npos) << second.reason;
     StepSeconds(0.5f);
     EXPECT_FALSE(Pop().thisLayer->ActiveInHierarchy());
