@@ -56,6 +56,26 @@ TEST_F(SettlementScreen, VictoryClosesTheRunOnceAndRollsUpItsFigures) {
     EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
 }
 
+TEST_F(SettlementScreen, ARollShowsAsManyRandomDigitsAsItsValueHasUpToSix) {
+    Win(1234567, 0, 1500);
+    ASSERT_TRUE(world.E().RunUntil([&] { return !Screen().rolls.empty(); }, 600));
+    world.Step(3);
+    const struct {
+        const char* path;
+        size_t digits;
+    } rolling[] = {{"等级评测背景/伤害/数量底图/数量", 6},  // seven digits: six roll
+                   {"等级评测背景/Boss/数量底图/数量", 1},  // 0 rolls one digit
+                   {"奖励面板/金币奖励背景/得到金币数量", 4}};
+    for (const auto& r : rolling) {
+        const std::string text = TextAt(kWin + r.path);
+        EXPECT_EQ(text.size(), r.digits) << r.path;
+        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+    }
+    Settle();
+    EXPECT_EQ(TextAt(kWin + rolling[0].path), SettlementCalls::UnitConversion(1234567));
+    EXPECT_EQ(TextAt(kWin + rolling[1].path), "0");
+}
+
 struct StarCase {
     const char* name;
     int before;  // stars saved before this run
