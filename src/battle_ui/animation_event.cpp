@@ -27,7 +27,8 @@ void AnimationEvent::End321() {
     if (ui && ui->beginTimeText) ui->beginTimeText->GetGameObject()->SetActive(false);
     BattleUiServices::GuideSet8Obj(false);
     if (ui) ui->EndCountdown();
-    engine::Time::SetTimeScale(1);
+    // A pause window opened during the digits keeps game time stopped; continuing runs it.
+    if (!ui || !ui->is_OpenStopPlane) engine::Time::SetTimeScale(1);
     if (SoldierMgr::_Instance) SoldierMgr::_Instance->SetRoleIconState();
     if (EnemySpwanManager::_instance) EnemySpwanManager::_instance->StarCreateEnemy();
     if (ui && ui->beginMask) ui->beginMask->SetActive(false);

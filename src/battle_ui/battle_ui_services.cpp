@@ -122,10 +122,11 @@ std::vector<TaskRow> TaskList() {
         if (t) rows.push_back({t->id, t->number, t->need_number, t->is_complete});
     return rows;
 }
-int TaskIcon(int task_id) {
-    if (!TaskDataManage::_instance) return 0;
+std::optional<int> TaskIcon(int task_id) {
+    if (!TaskDataManage::_instance) return std::nullopt;
     auto t = TaskDataManage::_instance->GetDataById(task_id);
-    return t ? t->icon : 0;
+    if (!t) return std::nullopt;
+    return t->icon;
 }
 bool FindAchievement(int id, AchievementRow& out) {
     if (!AchievementDataManage::_instance) return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,8 +80,8 @@ struct TaskRow {
     bool completed = false;
 };
 std::vector<TaskRow> TaskList();
-// TaskDataManage._instance.GetDataById(id).icon; 0 for a task not in the list
-int TaskIcon(int task_id);
+// TaskDataManage._instance.GetDataById(id).icon; none for a task not in the list
+std::optional<int> TaskIcon(int task_id);
 // AchievementDataManage._instance.GetAchiveAllData(): (type, level) of the entry with that id
 struct AchievementRow {
     int type = 0;

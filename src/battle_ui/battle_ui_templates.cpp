@@ -35,13 +35,14 @@ GameObject* Holder(Transform* parent, const std::string& name) {
     return Rect(name, parent ? parent->GetGameObject() : nullptr);
 }
 
-// A bar segment: fill "黄图", its icon, and the air-drop mark.
+// A bar segment: fill "黄图" and its icon; a boss segment also carries the air-drop mark (the
+// wave icon of another segment shows the air drop itself).
 GameObject* Segment(Transform* parent, const char* name, bool boss) {
     GameObject* seg = Holder(parent, name);
     Img("黄图", seg, {0, 0}, {100, 24});
     Img(boss ? "Boss图标" : "波次怪物图标", seg, {0, 0},
         {boss ? kBossIconWidth : kPublicIconWidth, 40});
-    Img("空投小图标", seg, {0, 30}, {24, 24});
+    if (boss) Img("空投小图标", seg, {0, 30}, {24, 24});
     seg->AddComponent<engine::Animator>()->SetController("Anim/GameProgressSegment");
     seg->SetActive(false);
     return seg;
@@ -50,6 +51,9 @@ GameObject* Segment(Transform* parent, const char* name, bool boss) {
 GameObject* BuildScreen(Transform* parent) {
     GameObject* root = Holder(parent, "GamingUI");
     engine::RectTransform::Of(root)->SetSizeDelta({1080, 1920});
+    // The controller wakes first: a copy that finds a screen alive goes before any other part
+    // of it publishes itself.
+    auto* ui = root->AddComponent<GamingUIControl>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     // The canvas's own scaling fits the 1080 x 1920 layout into the screen, also when the
     // device setting lowered the resolution; wide screens are scaled again by the controller.
@@ -64,7 +68,6 @@ GameObject* BuildScreen(Transform* parent) {
     auto* anim = root->AddComponent<engine::Animator>();
     anim->SetController("Anim/GamingUI");
     root->AddComponent<AnimationEvent>();
-    auto* ui = root->AddComponent<GamingUIControl>();
     ui->gaming_anim = anim;
 
     GameObject* uiRoot = Rect("UIRoot", root, {0, 0}, {1080, 1920});

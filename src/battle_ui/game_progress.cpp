@@ -76,7 +76,7 @@ void GameProgress::Build(const std::vector<Entry>& entries) {
             const std::string icon = e.is_boss ? "Boss图标" : "波次怪物图标";
             SetIcon(seg, icon, "UI/GameProgress/" + std::to_string(i) + "_1");
             seg->GetTransform()->SetAsFirstSibling();
-            if (i == 0) {
+            if (progress_list.empty()) {
                 x = a;
             } else {
                 const bool prev_boss = progress_list.back().is_boss;
@@ -97,7 +97,7 @@ void GameProgress::Build(const std::vector<Entry>& entries) {
             x = s + boss_image_w;
             s += a + boss_image_w;
         } else {
-            SetIcon(seg, "空投小图标", airdrop_primary_sprite);
+            SetIcon(seg, "波次怪物图标", airdrop_primary_sprite);
             x = s + public_image_w;
             s += a + public_image_w / 1.35f;
         }
@@ -188,6 +188,31 @@ engine::Routine GameProgress::BossBoolMove() {
             co_return;
         }
         RT(fill)->SetSizeDelta(size);
+    }
+}
+
+void GameProgress::StartBossDiaplay() {
+    StartCoroutine("BossDiaplay", BossDiaplay());
+}
+
+engine::Routine GameProgress::BossDiaplay() {
+    StartBossTipAnim();
+    GameObject* target = UiBuild::Child(BossBlood.Get(), "Boss图标");
+    if (!target) co_return;
+    while (true) {
+        co_await engine::WaitForSeconds{0.016f};
+        GameObject* pic = boss_iamge.Get();
+        if (!pic || !target) co_return;
+        engine::Transform* t = pic->GetTransform();
+        const engine::Vector3 to = target->GetTransform()->Position();
+        t->SetPosition(engine::Vector3::Lerp(t->Position(), to, 0.08f));
+        if ((to - t->Position()).Magnitude() < 2) {
+            t->SetPosition(to);
+            is_RefreshBossBlood = true;
+            if (BossBlood) BossBlood->SetActive(true);
+            StartCoroutine("BossBoolMove", BossBoolMove());
+            co_return;
+        }
     }
 }
 

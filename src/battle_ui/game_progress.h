@@ -52,6 +52,9 @@ class GameProgress : public engine::Behaviour {
     void InitBossBlood();
     engine::Routine BossTipAnim();
     void StartBossTipAnim();
+    // The flying boss picture lands on the boss bar, which then shows and grows (no caller yet).
+    engine::Routine BossDiaplay();
+    void StartBossDiaplay();
     void DestroyGameProgress();
     void CloseScore();
 

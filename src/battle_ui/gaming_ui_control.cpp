@@ -13,6 +13,7 @@
 #include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_build.h"
 #include "data/read_text_config.h"
+#include "enemies/enemy_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/log/debug.h"
 #include "engine/scene/scene_manager.h"
@@ -167,7 +168,10 @@ void GamingUIControl::OpenStopWin_Aim() {
 
 void GamingUIControl::ContinueGame() {
     BattleUiServices::PlayEffectSound("SmallButton");
-    BattleUiServices::ButtonScale(PausePlane_Back.Get());
+    // The pressed continue button is the one of the window that is open.
+    BattleUiServices::ButtonScale(
+        StageType() == 3 ? UiBuild::Child(PausePlane_ChallengeModel.Get(), "PausePlane_Back")
+                         : PausePlane_Back.Get());
     // The countdown keeps its freeze: game time starts at its end, not here.
     if (!is_counting_) engine::Time::SetTimeScale(1);
     DestroyTasks();
@@ -260,8 +264,9 @@ void GamingUIControl::ChangeRole_Close() {
 }
 
 void GamingUIControl::ChangeRole_Updata() {
-    if (!SoldierMgr::_Instance || !SoldierMgr::_Instance->_captain) return;
-    auto* pc = SoldierMgr::_Instance->_captain->GetComponent<PlayerControll>();
+    engine::GameObject* captain =
+        EnemyManager::_Instance ? EnemyManager::_Instance->PlayerCaptain.Get() : nullptr;
+    auto* pc = captain ? captain->GetComponent<PlayerControll>() : nullptr;
     if (!pc) return;
     std::string icon = GetIcon(static_cast<int>(pc->_role_type));
     if (auto* head = UiBuild::Child(switchrole.Get(), "头像"))
@@ -300,7 +305,9 @@ void GamingUIControl::GameOver() {
     SetActive(Gameprogress_ChallengeModel, false);
     is_OpenStopPlane = false;
     if (auto* attr = AddAttribute::_intance.Get()) attr->CancelInvoke("OpenAddAttributeAD");
-    if (auto* icons = UiBuild::Child(GetGameObject(), "AddAttribute/addAttribute_icon_plane")) {
+    engine::GameObject* icons =
+        AddAttribute::_intance ? AddAttribute::_intance->addAttribute_icon_plane.Get() : nullptr;
+    if (icons) {
         icons->SetActive(false);
         for (const char* n : {"属性提示图标1", "属性提示图标2"})
             if (auto* c = UiBuild::Child(icons, n)) c->SetActive(false);
@@ -419,8 +426,8 @@ void GamingUIControl::PopAhivelLayer(int id, int type) {
     const std::string sid = std::to_string(id);
     if (type == 2) {
         text(0, "任务");
-        const int portrait = BattleUiServices::TaskIcon(id);
-        icon(portrait ? "UI/AchiveIcon/任务npc头像" + std::to_string(portrait) : std::string());
+        const auto portrait = BattleUiServices::TaskIcon(id);
+        icon(portrait ? "UI/AchiveIcon/任务npc头像" + std::to_string(*portrait) : std::string());
         text(3, rtc ? rtc->GetTextLanguage("任务名", "任务" + sid + "名称") : std::string());
     } else if (type == 1) {
         text(0, "成就");

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle_ui/add_attribute.h"
 #include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
+#include "battle_ui/camera_fx_controller.h"
+#include "battle_ui/cavas_scaler_contrller.h"
+#include "battle_ui/game_progress.h"
+#include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/ui_air_drop_control.h"
 #include "data/read_text_config.h"
 #include "economy/task_data_manage.h"
 #include "enemies/enemy_content.h"
@@ -120,6 +126,18 @@ TEST_F(BattleScreen, ContinuingFromAPauseDuringTheCountdownKeepsTheFreeze) {
     EXPECT_TRUE(EnemySpwanManager::_instance->IsInvoking("StartInitNoAttackRole"));
 }
 
+TEST_F(BattleScreen, ACountdownEndingUnderThePauseWindowLeavesTimeStoppedUntilContinue) {
+    ASSERT_TRUE(Ui().IsCounting());
+    Ui().StopGame();
+    ASSERT_TRUE(RunCountdown());  // the digits run on real time behind the window
+    EXPECT_EQ(engine::Time::TimeScale(), 0) << "the open window keeps the battle still";
+    EXPECT_TRUE(EnemySpwanManager::_instance->IsInvoking("StartInitNoAttackRole"));
+    world.StepSeconds(1);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    Ui().ContinueGame();
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
 TEST_F(BattleScreen, LeavingAnOrdinaryStageLoadsTheLobbyWithoutSettlementOrStageSave) {
     ASSERT_TRUE(battle_ui_test::PastTheStart(world));
     const bool hadSave = world.HasSave("StageDataManage.json");
@@ -159,10 +177,18 @@ TEST_F(BattleScreen, KillCounterShowsTheEnemiesLeftAndFollowsKills) {
 
 TEST_F(BattleScreen, ASecondScreenThatWakesWhileOneLivesDestroysItself) {
     GamingUIControl* first = &Ui();
+    engine::GameObject* root = first->GetGameObject();
     engine::GameObject* copy =
         engine::Instantiate(engine::Resources::LoadPrefab(GamingUIControl::kPrefab));
     world.Step();
     EXPECT_EQ(GamingUIControl::_GamingUIControl.Get(), first);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<GamingUIControl>(true).size(), 1u);
+    // The kept screen's own parts stay the published ones.
+    EXPECT_EQ(GameProgress::_GameProgress.Get(), root->GetComponent<GameProgress>());
+    EXPECT_EQ(UIAirDropControl::_intance.Get(), root->GetComponent<UIAirDropControl>());
+    EXPECT_EQ(GamingPropControl::_imstance.Get(), root->GetComponent<GamingPropControl>());
+    EXPECT_EQ(AddAttribute::_intance.Get(), root->GetComponent<AddAttribute>());
+    EXPECT_EQ(CavasScalerContrller::_instance.Get(), root->GetComponent<CavasScalerContrller>());
+    EXPECT_EQ(CameraFXController::_instance.Get(), root->GetComponent<CameraFXController>());
     (void)copy;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/battle_world.h"
+#include "battle/stage_data_manage.h"
 #include "battle_ui/battle_start.h"
 #include "battle_ui/battle_ui_content.h"
 #include "battle_ui/battle_ui_services.h"
@@ -15,6 +16,7 @@
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_outside_calls.h"
 #include "enemies/enemy_spwan_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/ui_all.h"
 #include "services/common_resources.h"
 
@@ -65,6 +67,85 @@ TEST(StageBar, SegmentWidthsShareWhatTheIconsLeaveByWaveTime) {
     s.Bar().CalculationProgress({});
     EXPECT_TRUE(s.Bar().progress_list.empty());
     EXPECT_EQ(BattleWorld::CountLog("关卡进度数据为空 CalculationProgress"), 1);
+}
+
+// A special stage's score bar: segments by the star thresholds, filled by the stage's score
+// (kills, or 500 a boss), then replaced by the ring that stays full past 10000.
+TEST(StageBar, TheSpecialBarFillsByScoreThenGivesWayToTheRing) {
+    ScreenOnly s;
+    auto* stage = engine::GameObject::Create("Stage")->AddComponent<StageDataManage>();
+    stage->_stage_type = 1;
+    s.Bar().InitSuperProgress({100, 300, 600});
+    ASSERT_EQ(s.Bar().progress_list.size(), 3u);
+    EXPECT_TRUE(s.Bar().progress_list[2].is_boss);
+    EXPECT_TRUE(s.Bar().is_superGameProgress);
+    auto fill = [&](size_t i) {
+        return UiBuild::Child(s.Bar().progress_list[i].obj.Get(), "黄图")
+            ->GetTransform()
+            ->LocalScale()
+            .x;
+    };
+    auto tips = [&](size_t i) {
+        return s.Bar()
+            .progress_list[i]
+            .obj->GetComponent<engine::Animator>()
+            ->GetCurrentAnimatorStateInfo(1)
+            .name;
+    };
+    stage->kill_enemy = 150;
+    s.engine.Step();
+    EXPECT_FLOAT_EQ(fill(0), 1);
+    EXPECT_FLOAT_EQ(fill(1), 0.25f);
+    EXPECT_EQ(tips(0), "GameProgressTips_public");
+    s.engine.Step(3);
+    EXPECT_EQ(BattleUiCallTrace::Count("PlayEffecctSound", "Diamond"), 1) << "once a threshold";
+
+    stage->kill_enemy = 600;
+    s.engine.Step();
+    EXPECT_TRUE(s.Bar().progress_list.empty());
+    EXPECT_FALSE(s.Bar().is_superGameProgress);
+    EXPECT_TRUE(s.Bar().is_openscore);
+    EXPECT_TRUE(s.Bar().super_scoreProgress->ActiveSelf());
+    EXPECT_FLOAT_EQ(s.Bar().super_ProgressFill->GetTransform()->LocalScale().x, 0.06f);
+
+    // A boss stage counts 500 a boss; beyond 10000 the ring stays full and stops following.
+    stage->_stage_type = 2;
+    stage->kill_boss = 21;
+    s.engine.Step();
+    EXPECT_FLOAT_EQ(s.Bar().super_ProgressFill->GetTransform()->LocalScale().x, 1);
+    EXPECT_FALSE(s.Bar().is_openscore);
+}
+
+TEST(GameOverBar, FillsToItsFullWidthInTheGivenGameSecondsAndStays) {
+    ScreenOnly s;
+    GamingUIControl& ui = *GamingUIControl::_GamingUIControl;
+    ui.InitGameOverProgress(5);
+    EXPECT_TRUE(ui.gameover_progress_parent->ActiveSelf());
+    auto width = [&] { return engine::RectTransform::Of(ui.gameover_progress.Get())->SizeDelta(); };
+    EXPECT_FLOAT_EQ(width().x, 0);
+    EXPECT_FLOAT_EQ(width().y, 20);
+    for (int i = 0; i < 150; ++i) s.engine.Step(1.0f / 60);
+    EXPECT_NEAR(width().x, 150, 3) << "half way after 2.5 s";
+    for (int i = 0; i < 200; ++i) s.engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(width().x, 300);
+    EXPECT_FALSE(ui.is_updata_gameover_progress);
+}
+
+TEST(CompletionPopUps, AFourthWhileThreeShowIsMadeFiveHundredFiftyFiveBelowTheTemplate) {
+    ScreenOnly s;
+    GamingUIControl& ui = *GamingUIControl::_GamingUIControl;
+    const float base = engine::RectTransform::Of(ui.achiveUnit.Get())->AnchoredPosition().y;
+    for (int i = 0; i < 4; ++i) ui.PopAhivelLayer(1, 0);
+    ASSERT_EQ(ui.ahiveUnitList.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(ui.ahiveUnitList[i]->ActiveSelf());
+        EXPECT_FLOAT_EQ(engine::RectTransform::Of(ui.ahiveUnitList[i].Get())->AnchoredPosition().y,
+                        base - 185.0f * static_cast<float>(i));
+    }
+    for (int i = 0; i < 60 * 4; ++i) s.engine.Step(1.0f / 60);
+    for (const auto& pop : ui.ahiveUnitList) EXPECT_FALSE(pop->ActiveSelf()) << "gone at 3.35 s";
+    ui.PopAhivelLayer(1, 0);
+    EXPECT_EQ(ui.ahiveUnitList.size(), 4u) << "a hidden one is used again";
 }
 
 class InBattle : public ::testing::Test {
