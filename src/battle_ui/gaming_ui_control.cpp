@@ -1,5 +1,7 @@
 #include "battle_ui/gaming_ui_control.h"
 
+#include "battle_ui/settlement_ui_control.h"
+
 #include <cmath>
 
 #include "battle/neighbour_calls.h"
@@ -10,6 +12,7 @@
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
+#include "battle_ui/settlement_ui_control.h"
 #include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_build.h"
 #include "data/read_text_config.h"
@@ -83,6 +86,7 @@ void GamingUIControl::Update() {
 
 void GamingUIControl::OpenGameingUI(int /*specialType*/) {
     InitText();
+    FontLaugSize();  // again: the result window's texts were just bound
     NeighbourCalls::CloseLoad();
     SetActive(UIRoot, true);
     SetActive(boss_Image_1, false);
@@ -451,7 +455,45 @@ engine::Routine GamingUIControl::HideLater(Obj obj, float seconds) {
     if (obj) obj->SetActive(false);
 }
 
+void GamingUIControl::BindSettlementTexts() {
+    SettlementUIControl* result = SettlementUIControl::_SettlementUIControl.Get();
+    if (!result) return;
+    auto text = [](const Obj& panel, const char* path) {
+        engine::Transform* t = panel ? panel->GetTransform()->Find(path) : nullptr;
+        return Txt(t ? t->GetGameObject()->GetComponent<engine::Text>() : nullptr);
+    };
+    constexpr const char* kRows = "等级评测背景/";
+    constexpr const char* kBoard = "奖励面板/金币奖励背景/";
+    const std::string rows = kRows, board = kBoard;
+    const struct {
+        Txt *victory, *defeat;
+        std::string path;
+    } binds[] = {
+        {&settle_kills_text, &settle_kills_text_defent, rows + "伤害/标题"},
+        {&settle_save_text, &settle_save_text_defent, rows + "存储/标题"},
+        {&settle_survivals_text, &settle_survivals_text_defent, rows + "生存/标题"},
+        {&settle_boss_text, &settle_boss_text_defent, rows + "Boss/标题"},
+        {&settle_reward_text, &settle_reward_text_defent, board + "奖励标题"},
+        {&settle_gold_text, &settle_gold_text_defent, board + "金币标题"},
+        {&settle_exp_text, &settle_exp_text_defent, board + "经验标题"},
+        {&settle_better_reward_text, &settle_better_reward_text_defent, board + "更多奖励/文本"},
+        {&settle_better_reward_mask_text, &settle_better_reward_mask_text_defent,
+         board + "灰色按钮/文本"},
+        {&settle_buttontips_text, &settle_buttontips_text_defent, board + "更多奖励/提示"},
+        {&settle_buttontips_mask_text, &settle_buttontips_mask_text_defent,
+         board + "灰色按钮/提示"},
+        {&settle_receive_text, &settle_receive_text_defent, board + "返回按钮/文本"},
+        {&settle_restart_text, &settle_restart_text_defent, board + "重新开始/文本"},
+    };
+    for (const auto& b : binds) {
+        // The victory panel has no restart button: its field stays as it is.
+        if (Txt t = text(result->settlement_plane_v, b.path.c_str())) *b.victory = t;
+        if (Txt t = text(result->settlement_plane_d, b.path.c_str())) *b.defeat = t;
+    }
+}
+
 void GamingUIControl::InitText() {
+    BindSettlementTexts();
     struct Row {
         const char* key;
         std::vector<Txt*> fields;
@@ -462,10 +504,23 @@ void GamingUIControl::InitText() {
         {"Task", {&task_text}},
         {"MainMenu", {&main_menu_text}},
         {"ContinueGame", {&continue_text, &continue_challenge_text}},
-        {"GlodByKills", {&settle_gold_text}},
-        {"ExpByKills", {&settle_exp_text}},
-        {"BetterReward", {&settle_better_reward_text, &settle_better_reward_mask_text}},
-        {"RewardDes", {&settle_buttontips_mask_text}},
+        {"Kills", {&settle_kills_text, &settle_kills_text_defent}},
+        {"Saves", {&settle_save_text, &settle_save_text_defent}},
+        {"Survivals", {&settle_survivals_text, &settle_survivals_text_defent}},
+        {"Boss", {&settle_boss_text, &settle_boss_text_defent}},
+        {"Reward", {&settle_reward_text, &settle_reward_text_defent}},
+        {"GlodByKills", {&settle_gold_text, &settle_gold_text_defent}},
+        {"ExpByKills", {&settle_exp_text, &settle_exp_text_defent}},
+        {"BetterReward",
+         {&settle_better_reward_text, &settle_better_reward_mask_text,
+          &settle_better_reward_text_defent, &settle_better_reward_mask_text_defent}},
+        {"RewardDes",
+         {&settle_buttontips_text, &settle_buttontips_mask_text, &settle_buttontips_text_defent,
+          &settle_buttontips_mask_text_defent}},
+        {"Receive", {&settle_receive_text, &settle_receive_text_defent}},
+        {"Restart", {&settle_restart_text, &settle_restart_text_defent}},
+        // The endless/boss and challenge result windows (surper_*, challenge_* texts) come with
+        // those screens.
     };
     for (const Row& r : rows) {
         const std::string s = UiText(r.key);

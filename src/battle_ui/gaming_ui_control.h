@@ -60,8 +60,18 @@ class GamingUIControl : public engine::Behaviour {
     // Texts set by InitText and FontLaugSize.
     Txt frag_text, bosscome_text, bosscome_challenge_text, stop_text, stop_challenge_text,
         task_text, main_menu_text, continue_text, continue_challenge_text;
-    Txt settle_gold_text, settle_exp_text, settle_better_reward_text,
-        settle_better_reward_mask_text, settle_buttontips_mask_text;
+    // The result window's fixed texts, victory panel and defeat panel (`_defent`); bound to the
+    // result screen of the battle when the screen opens.
+    Txt settle_kills_text, settle_kills_text_defent, settle_save_text, settle_save_text_defent,
+        settle_survivals_text, settle_survivals_text_defent, settle_boss_text,
+        settle_boss_text_defent, settle_reward_text, settle_reward_text_defent;
+    Txt settle_gold_text, settle_gold_text_defent, settle_exp_text, settle_exp_text_defent;
+    Txt settle_better_reward_text, settle_better_reward_mask_text,
+        settle_better_reward_text_defent, settle_better_reward_mask_text_defent;
+    Txt settle_buttontips_text, settle_buttontips_mask_text, settle_buttontips_text_defent,
+        settle_buttontips_mask_text_defent;
+    Txt settle_receive_text, settle_receive_text_defent, settle_restart_text,
+        settle_restart_text_defent;
 
     void OpenGameingUI(int specialType);
     void InGameScene();
@@ -88,6 +98,8 @@ class GamingUIControl : public engine::Behaviour {
     engine::GameObject* CloneArrow(bool is_boos);
     void PopAhivelLayer(int id, int type);
     void InitText();
+    // Points the result-window text fields at the battle's result screen, when it has one.
+    void BindSettlementTexts();
     void FontLaugSize();
     void OpenTask(const std::vector<BattleUiServices::TaskRow>& tasks);
 

@@ -67,6 +67,7 @@ void FigureRows(GameObject* panel, bool conditions, SettlementUIControl& screen)
     float y = 180;
     for (const auto& [name, type] : rows) {
         GameObject* row = Widget(name, board, {0, y}, {860, 110});
+        Label("标题", row, {-200, 0}, {360, 80}, 40);
         GameObject* base = Widget("数量底图", row, {200, 0}, {300, 90});
         base->AddComponent<Image>()->SetRaycastTarget(false);
         Label("数量", base, {0, 0}, {280, 80}, 44);
@@ -84,13 +85,21 @@ void FigureRows(GameObject* panel, bool conditions, SettlementUIControl& screen)
 GameObject* RewardBoard(GameObject* panel, bool restart, SettlementUIControl& screen) {
     GameObject* board = Widget("奖励面板", panel, {0, -420}, {1000, 700});
     GameObject* back = Widget("金币奖励背景", board, {0, 0}, {1000, 700});
+    Label("奖励标题", back, {0, 320}, {600, 70}, 44);
+    Label("金币标题", back, {-200, 190}, {360, 50}, 38);
     Label("得到金币数量", back, {-200, 240}, {360, 80}, 48);
     Label("场景中得到的金币", back, {200, 240}, {360, 80}, 40);
+    Label("经验标题", back, {0, 80}, {400, 50}, 38);
     Label("经验奖励数量", back, {0, 130}, {400, 80}, 44);
     GameObject* more = Press("更多奖励", back, {-250, -120}, {360, 140});
     Picture("AD图标", more, {-130, 0}, {80, 80});
-    Picture("灰色按钮", back, {-250, -120}, {360, 140});
+    Label("文本", more, {30, 10}, {280, 80}, 55);
+    Label("提示", more, {0, -50}, {360, 40}, 26);
+    GameObject* gray = Picture("灰色按钮", back, {-250, -120}, {360, 140})->GetGameObject();
+    Label("文本", gray, {30, 10}, {280, 80}, 55);
+    Label("提示", gray, {0, -50}, {360, 40}, 26);
     GameObject* backButton = Press("返回按钮", back, {250, -120}, {360, 140});
+    Label("文本", backButton, {0, 0}, {340, 100}, 50);
     Ref<SettlementUIControl> self(&screen);
     more->GetComponent<Button>()->OnClick().Subscribe(
         [self] {
@@ -104,6 +113,7 @@ GameObject* RewardBoard(GameObject* panel, bool restart, SettlementUIControl& sc
         &screen);
     if (restart) {
         GameObject* again = Press("重新开始", back, {0, -280}, {360, 140});
+        Label("文本", again, {0, 0}, {340, 100}, 50);
         again->GetComponent<Button>()->OnClick().Subscribe(
             [self] {
                 if (self) self->Restart();

@@ -56,6 +56,36 @@ TEST_F(SettlementScreen, VictoryClosesTheRunOnceAndRollsUpItsFigures) {
     EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
 }
 
+TEST_F(SettlementScreen, BothPanelsCarryTheirFixedTextsFromTheTextTable) {
+    const struct {
+        const char* path;  // under each panel
+        const char* key;
+        bool victory;  // the victory panel has it too
+    } rows[] = {
+        {"等级评测背景/伤害/标题", "Kills", true},
+        {"等级评测背景/存储/标题", "Saves", true},
+        {"等级评测背景/生存/标题", "Survivals", true},
+        {"等级评测背景/Boss/标题", "Boss", true},
+        {"奖励面板/金币奖励背景/奖励标题", "Reward", true},
+        {"奖励面板/金币奖励背景/金币标题", "GlodByKills", true},
+        {"奖励面板/金币奖励背景/经验标题", "ExpByKills", true},
+        {"奖励面板/金币奖励背景/更多奖励/文本", "BetterReward", true},
+        {"奖励面板/金币奖励背景/灰色按钮/文本", "BetterReward", true},
+        {"奖励面板/金币奖励背景/更多奖励/提示", "RewardDes", true},
+        {"奖励面板/金币奖励背景/灰色按钮/提示", "RewardDes", true},
+        {"奖励面板/金币奖励背景/返回按钮/文本", "Receive", true},
+        {"奖励面板/金币奖励背景/重新开始/文本", "Restart", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_FALSE(UI(row.key).empty());
+        EXPECT_EQ(TextAt(kLose + row.path), UI(row.key));
+        if (row.victory) {
+            EXPECT_EQ(TextAt(kWin + row.path), UI(row.key));
+        }
+    }
+}
+
 TEST_F(SettlementScreen, ARollShowsAsManyRandomDigitsAsItsValueHasUpToSix) {
     Win(1234567, 0, 1500);
     ASSERT_TRUE(world.E().RunUntil([&] { return !Screen().rolls.empty(); }, 600));
