@@ -1,5 +1,6 @@
 #include "lobby/main_ui_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/stage_data_manage.h"
@@ -173,7 +174,9 @@ void MainUIManager::UpDataGrade() {
         if (exp_tra) exp_tra->SetLocalScale({1, 1, 0});
         return;
     }
-    const float pro = p->GetExpPro() - 0.0005f;
+    // A hair under the true share, so 99.96 % does not read a full 100.0 %; never below
+    // empty, so no experience reads 0.0 % instead of -0.1 % with a bar turned inside out.
+    const float pro = std::max(0.0f, p->GetExpPro() - 0.0005f);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(pro * 100));
     if (exp_text) exp_text->SetText(buf);
