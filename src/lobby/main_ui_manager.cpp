@@ -195,6 +195,10 @@ void MainUIManager::HandOverSelection() {
 }
 
 void MainUIManager::BeginGame() {
+    BeginGame(BeginButton.Get());
+}
+
+void MainUIManager::BeginGame(engine::GameObject* pressed) {
     // A start already under way (the battle scene is loading) takes no second press.
     if (LobbyCalls::GameState() == kGaming) return;
     UILevelControl* map = UILevelControl::_instance.Get();
@@ -215,7 +219,7 @@ void MainUIManager::BeginGame() {
     }
     LobbyCalls::SetGameState(kGaming);
     LobbyCalls::PlaySmallButton();
-    LobbyCalls::ButtonScale(BeginButton ? BeginButton->GetTransform() : nullptr);
+    LobbyCalls::ButtonScale(pressed ? pressed->GetTransform() : nullptr);
     HandOverSelection();
     LobbyCalls::InitLoad(kFightScenePrefix + std::to_string(mapNumber));
 }
