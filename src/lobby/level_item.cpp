@@ -226,7 +226,7 @@ void LevelItem::InitBossModel() {
 
 void LevelItem::InitSelectState() {
     UILevelControl* map = UILevelControl::Instance.Get();
-    if (map && levelType != 2 && map->IsRememberedMarker(*this)) InitSelectData();
+    if (map && map->IsRememberedMarker(*this)) InitSelectData();
 }
 
 void LevelItem::InitSelectData() {

@@ -241,11 +241,11 @@ void LevelPopLayer::IsPlayer(int id) {
     auto row =
         ReadRolesData::_instance ? ReadRolesData::_instance->RolesDataList.Find(id) : nullptr;
     if (!row) return;
-    if (_playerIcon) _playerIcon->SetSprite(GetIconPath(row->Type));
+    if (_playerIcon) _playerIcon->SetSprite(GetIcon(row->Type));
     if (_playerName) _playerName->SetText(GetName(row->Type));
 }
 
-std::string LevelPopLayer::GetIconPath(RoleType type) {
+std::string LevelPopLayer::GetIcon(RoleType type) {
     static constexpr int kFile[] = {5, 6, 7, 3, 0, 2, 4, 8, 1};
     const int t = static_cast<int>(type);
     if (t < 1 || t > 9) return {};

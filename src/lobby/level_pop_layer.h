@@ -40,7 +40,8 @@ class LevelPopLayer : public engine::Behaviour {
     void IsPlayer(int id);
     void CloseThisLayer();
     void FontLaugSize();
-    static std::string GetIconPath(DataStruct::RoleType type);
+    // The role's portrait by its resource path (none for other types), and its name.
+    static std::string GetIcon(DataStruct::RoleType type);
     static std::string GetName(DataStruct::RoleType type);
     // "+" and the whole percent of a bonus factor, as the level panel shows percentages: the
     // shortest decimal form (seven significant digits) cut at the point. 1.15 reads "+15%".

@@ -1,5 +1,6 @@
 #include "lobby/main_ui_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/stage_data_manage.h"
@@ -173,7 +174,9 @@ void MainUIManager::UpDataGrade() {
         if (exp_tra) exp_tra->SetLocalScale({1, 1, 0});
         return;
     }
-    const float pro = p->GetExpPro() - 0.0005f;
+    // A hair under the true share, so 99.96 % does not read a full 100.0 %; never below
+    // empty, so no experience reads 0.0 % instead of -0.1 % with a bar turned inside out.
+    const float pro = std::max(0.0f, p->GetExpPro() - 0.0005f);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(pro * 100));
     if (exp_text) exp_text->SetText(buf);
@@ -192,6 +195,10 @@ void MainUIManager::HandOverSelection() {
 }
 
 void MainUIManager::BeginGame() {
+    BeginGame(BeginButton.Get());
+}
+
+void MainUIManager::BeginGame(engine::GameObject* pressed) {
     // A start already under way (the battle scene is loading) takes no second press.
     if (LobbyCalls::GameState() == kGaming) return;
     UILevelControl* map = UILevelControl::_instance.Get();
@@ -212,7 +219,7 @@ void MainUIManager::BeginGame() {
     }
     LobbyCalls::SetGameState(kGaming);
     LobbyCalls::PlaySmallButton();
-    LobbyCalls::ButtonScale(BeginButton ? BeginButton->GetTransform() : nullptr);
+    LobbyCalls::ButtonScale(pressed ? pressed->GetTransform() : nullptr);
     HandOverSelection();
     LobbyCalls::InitLoad(kFightScenePrefix + std::to_string(mapNumber));
 }

@@ -56,6 +56,8 @@ class MainUIManager : public engine::Behaviour {
     void UpDataGrade();
     // Fight button: hands the map's selection to the stage run and loads its battle map.
     void BeginGame();
+    // The same from another button (the special-stage button), which bounces instead.
+    void BeginGame(engine::GameObject* pressed);
     // The guide's start of a battle on the given map number.
     void TurnScence(int m_scenetype);
     void PlayLevelTips(int levelID);

@@ -162,7 +162,8 @@ void UILevelControl::FightRandomLevel() {
     scence_index = -1;
     Select_SpecialType = Surper_Select_SpecialType;
     Select_LevelID = now_LevelID;
-    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->BeginGame();
+    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get())
+        menu->BeginGame(menu->rangdom_level.Get());
 }
 
 void UILevelControl::ISOpenSuperLevel(bool is_open, int specialType) {

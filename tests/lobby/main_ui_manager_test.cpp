@@ -384,6 +384,29 @@ TEST(MainUIManager, AtTheMaximumLevelTheBarIsFullAndReadsMax) {
     EXPECT_EQ(Menu().role_grade_text->GetText(), "5");
 }
 
+struct ExpCase {
+    int exp;  // of the 100 that level 2 needs
+    const char* label;
+    float bar;
+};
+
+TEST(MainUIManager, TheExperienceLabelNeverReadsMoreOrLessThanThePlayerHas) {
+    // A full bar short of the level-up still reads below 100 %.
+    for (const ExpCase& c : {ExpCase{0, "0.0%", 0}, ExpCase{100, "99.9%", 0.9995f}}) {
+        SCOPED_TRACE(c.exp);
+        LobbyWorld w;
+        w.WriteSave("PlayerDataManage.json", Json{{"stage_id", 1003},
+                                                  {"stage_level", 2},
+                                                  {"guideSetp", 2},
+                                                  {"Level", 1},
+                                                  {"Exp", c.exp}}
+                                                 .dump());
+        w.OpenLobby();
+        EXPECT_EQ(Menu().exp_text->GetText(), c.label);
+        EXPECT_NEAR(Menu().exp_tra->LocalScale().x, c.bar, 1e-6);
+    }
+}
+
 TEST(MainUIManager, ScreenAnimationsInviteToTheLevelPanelAndTheFreeDiamonds) {
     for (bool visited : {false, true}) {
         SCOPED_TRACE(visited);

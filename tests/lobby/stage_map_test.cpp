@@ -326,6 +326,10 @@ TEST(StageMap, TheSpecialStageButtonCountsDownAndClosesWhenItsTimeIsUp) {
     SpecialStageDataManage::_instance->EnterSpecialLevel();
     w.Step(2);
     ASSERT_TRUE(engine::UI::ClickWidget(button->GetTransform()));
+    w.StepSeconds(0.05);
+    // The pressed button bounces, not the fight button.
+    EXPECT_GT(button->GetTransform()->LocalScale().x, 1);
+    EXPECT_EQ(Menu().BeginButton->GetTransform()->LocalScale().x, 1);
     EXPECT_EQ(Stage()._stage_now_id, 1013);
     EXPECT_EQ(Stage()._stage_type, SpecialStageDataManage::_instance->IsSpecialStage());
     w.StepSeconds(2);
