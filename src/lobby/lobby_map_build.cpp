@@ -176,7 +176,8 @@ void BuildNavigation(Transform* canvas, MainUIManager& menu) {
     menu.rangdom_level = special->GetGameObject();
 
     MainUIManager* m = &menu;
-    engine::Button* up = ButtonWidget("up_positioning", plane, {110, 110}, {360, 560});
+    // The up arrow sits below the settings button in the top corner.
+    engine::Button* up = ButtonWidget("up_positioning", plane, {110, 110}, {360, 420});
     engine::Button* down = ButtonWidget("down_positioning", plane, {110, 110}, {360, -300});
     for (engine::Button* arrow : {up, down}) {
         arrow->OnClick().Subscribe([m] { m->LevelPositioning(); }, m);

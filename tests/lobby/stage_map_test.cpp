@@ -281,10 +281,23 @@ TEST(CameraMove, TheGlideStaysWithinTheMapAndTheArrowsPointToTheNewestStage) {
     EXPECT_EQ(Cam().PositionDirection(), 2);
     EXPECT_TRUE(Menu().up_positioning->ActiveSelf());
     EXPECT_FALSE(Menu().down_positioning->ActiveSelf());
+    // A shown arrow and the main screen's buttons do not overlap: each takes a press at its
+    // own centre.
+    auto buttonsFree = [] {
+        for (engine::GameObject* b :
+             {Menu().SetButton.Get(), Menu().BeginButton.Get(), Menu().up_positioning.Get(),
+              Menu().down_positioning.Get()})
+            if (b->ActiveInHierarchy() &&
+                engine::UI::Raycast(engine::UI::ScreenCenter(b->GetTransform())) != b)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(buttonsFree());
     Cam().Slide->SetLocalPosition({0, Cam().targe - 2000, 0});
     far.Step(2);
     EXPECT_EQ(Cam().PositionDirection(), 1);
     EXPECT_TRUE(Menu().down_positioning->ActiveSelf());
+    EXPECT_TRUE(buttonsFree());
     // The arrow glides back to the newest stage.
     ASSERT_TRUE(engine::UI::ClickWidget(Menu().down_positioning->GetTransform()));
     far.StepSeconds(3);
