@@ -15,6 +15,10 @@ void RegisterBattleContent() {
     if (done) return;
     done = true;
     SoldierTemplates::Register();
+    RegisterBattleScenes();
+}
+
+void RegisterBattleScenes() {
     for (int n = 1; n <= kMaxMapNumber; ++n) {
         engine::SceneManager::RegisterScene(BattleMap::SceneName(n), [n] {
             if (auto map = BattleMap::Load(n))

@@ -3,3 +3,6 @@
 
 // Safe to call more than once.
 void RegisterBattleContent();
+
+// (Re)registers the battle scenes "Fight_Level_00" + map number, replacing stand-ins.
+void RegisterBattleScenes();

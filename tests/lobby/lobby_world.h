@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_registry.h"
+#include "battle/battle_content.h"
 #include "battle/stage_data_manage.h"
 #include "data/data_world.h"
 #include "engine/scene/scene_manager.h"
@@ -57,6 +58,9 @@ class LobbyWorld : public data_test::DataWorld {
                 .dump());
     }
     // Boots, then opens the lobby with the given selection remembered from the last battle.
+    // The battle scenes are process-wide: the counting stand-ins must not outlive the world.
+    ~LobbyWorld() { RegisterBattleScenes(); }
+
     void OpenLobby(int rememberedId = 0, int rememberedType = 0) {
         Launch(false);
         if (onLaunch) onLaunch();
