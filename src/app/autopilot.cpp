@@ -112,7 +112,6 @@ bool Autopilot::Tap(Transform* widget, const std::string& what) {
 }
 
 void Autopilot::BeforeFrame() {
-    scene_ = engine::SceneManager::ActiveSceneName();
     if (finished_) return;
     if (!touches_.empty()) {  // a gesture under way goes on to its end
         engine::Input::InjectTouch(touches_.front());

@@ -5,6 +5,7 @@
 // takes the better reward and goes back. It also writes the run's transcript.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -86,27 +87,23 @@ class Autopilot {
     bool finished_ = false;
     double finishAt_ = -1;
     int started_ = 0;  // battles started by the fight button (the guided one not counted)
-    bool guidedPending_ = false;
     bool inBattle_ = false;
     bool betterTaken_ = false;
     bool resultShown_ = false;
     bool stageGivenUp_ = false;
     int stageDrags_ = 0;
     std::deque<engine::Touch> touches_;  // the frames of a gesture under way
-    std::string scene_;
-    std::map<std::string, bool> shown_;  // screen -> shown last frame
+    std::string scene_;  // the active scene, kept by SceneLoaded
+    std::array<bool, 10> shown_{};  // each watched screen: shown last frame
     std::vector<BattleRecord> battles_;
     BattleRecord current_;
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;
-    int expAtStart_ = 0, levelAtStart_ = 0;
+    int levelAtStart_ = 0;
     int wave_ = -1, kills_ = 0, rescues_ = 0, bossKills_ = 0;
     uint64_t bossSerial_ = 0;
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened
-    engine::Vector3 stuckFrom_;
-    double stuckSince_ = 0;
-    float detour_ = 0;
 };
 
 }  // namespace app

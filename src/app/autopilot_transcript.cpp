@@ -95,8 +95,10 @@ void Autopilot::ObserveScreens() {
         {"result screen", inBattle_ && result && Shown(result->GameOverWin)},
         {"exit dialog", quit && quit->is_open_quitplane},
     };
-    for (const auto& s : screens) {
-        bool& was = shown_[s.name];
+    static_assert(std::size(screens) == std::tuple_size_v<decltype(shown_)>);
+    for (size_t i = 0; i < std::size(screens); ++i) {
+        const auto& s = screens[i];
+        bool& was = shown_[i];
         if (s.shown && !was) line_(std::string("screen ") + s.name);
         was = s.shown;
     }

@@ -1,4 +1,4 @@
-// One reward manager's save file through the save service. Nothing is written before the file
+// One manager's save file through the save service. Nothing is written before the file
 // has been read, and a text equal to what the file already holds is not written again.
 #pragma once
 

@@ -6,7 +6,6 @@
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_roulette_data.h"
-#include "data/write_read_d_json_data.h"
 #include "economy/chest_data_manage.h"
 #include "engine/log/debug.h"
 
@@ -51,17 +50,10 @@ std::optional<engine::DateTime> RouletteDataManger::ParseTime(const std::string&
 }
 
 void RouletteDataManger::LoadData() {
-    if (!WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) +
-                                " not read: the save-file service is not awake");
-        return;
-    }
-    auto saved = WriteReadDJsonData::_instance->LoadRecord<RouletteDataSave>(kSaveFile);
-    save_read_ = true;
-    if (saved) {
+    if (auto saved = file_.ReadRecord<RouletteDataSave>()) {
         _save_data = std::move(*saved);
-        written_ = engine::json::Dump(engine::json::ToJson(_save_data));
-    } else {
+        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
+    } else if (file_.IsRead()) {
         InitData();
     }
 }
@@ -74,13 +66,7 @@ void RouletteDataManger::InitData() {
 }
 
 void RouletteDataManger::SaveData() {
-    if (!save_read_ || !WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
-        return;
-    }
-    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
-    if (text == written_) return;
-    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+    file_.Write(engine::json::Dump(engine::json::ToJson(_save_data)));
 }
 
 std::vector<RouletteStruct>& RouletteDataManger::GetTurnTableRewards() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_save_file.h"
 #include "data/roulette_struct.h"
 #include "economy/roulette_data_save.h"
 #include "engine/core/behaviour.h"
@@ -66,7 +67,6 @@ class RouletteDataManger : public engine::Behaviour {
     // as they wake).
     static bool CanGrant(int type);
 
-    bool save_read_ = false;      // nothing is saved before the file has been read
     bool grant_waiting_ = false;  // an interrupted spin's prize waits for its manager
-    std::string written_;  // the text the file holds: an unchanged state is not written again
+    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };

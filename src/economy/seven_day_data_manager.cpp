@@ -4,7 +4,6 @@
 #include "data/player_data_manage.h"
 #include "data/saturating.h"
 #include "data/seven_day_read_data.h"
-#include "data/write_read_d_json_data.h"
 #include "economy/chest_data_manage.h"
 #include "economy/reward_library.h"
 #include "engine/log/debug.h"
@@ -33,17 +32,11 @@ void SevenDayDataManager::Start() {
 }
 
 void SevenDayDataManager::LoadData() {
-    if (!WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) +
-                                " not read: the save-file service is not awake");
-        return;
-    }
-    auto saved = WriteReadDJsonData::_instance->LoadRecord<SevenDaySaveData>(kSaveFile);
-    save_read_ = true;
+    auto saved = file_.ReadRecord<SevenDaySaveData>();
     has_save_ = saved.has_value();
     if (!saved) return;
     _save_data = std::move(*saved);
-    written_ = engine::json::Dump(engine::json::ToJson(_save_data));
+    file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
 }
 
 bool SevenDayDataManager::IsNeedRefresh() {
@@ -165,11 +158,5 @@ bool SevenDayDataManager::Grant(int type, int64_t number) {
 }
 
 void SevenDayDataManager::SavaData() {
-    if (!save_read_ || !WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
-        return;
-    }
-    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
-    if (text == written_) return;
-    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+    file_.Write(engine::json::Dump(engine::json::ToJson(_save_data)));
 }

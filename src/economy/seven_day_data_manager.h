@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_save_file.h"
 #include "data/seven_day_reward.h"
 #include "economy/seven_day_save_data.h"
 #include "engine/core/behaviour.h"
@@ -38,7 +39,6 @@ class SevenDayDataManager : public engine::Behaviour {
   private:
     bool Grant(int type, int64_t number);
 
-    bool save_read_ = false;  // nothing is saved before the file has been read
-    std::string written_;     // the text the file holds: an unchanged state is not written again
+    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
     bool has_save_ = false;   // the file held a cycle
 };

@@ -156,23 +156,12 @@ void BossBaseClass::SetBossState(BossBaseState _state) {
     }
 }
 
-namespace {
-GameObject* MakeSlowEffect(engine::Transform* parent, bool scaled) {
-    EnemyManager* mgr = EnemyManager::_Instance.Get();
-    GameObject* fx = mgr && mgr->SlowDownParticle
-                         ? engine::Instantiate(mgr->SlowDownParticle, parent)
-                         : GameObject::Create("PropSlow", parent);
-    if (scaled) fx->GetTransform()->SetLocalScale(Vector3(3, 3, 3));
-    return fx;
-}
-}  // namespace
-
 void BossBaseClass::SlowDown(float SlowPercent) {
     if (is_death || all_buff.count(BossBuffObjectType::PropSlow)) return;
     float f = std::max(1 - SlowPercent, 0.0f);
     _min_speed *= f;
     _max_speed *= f;
-    all_buff[BossBuffObjectType::PropSlow] = MakeSlowEffect(GetTransform(), true);
+    all_buff[BossBuffObjectType::PropSlow] = EnemyManager::MakeSlowEffect(GetTransform(), true);
 }
 
 void BossBaseClass::SlowDown(float SlowPercent, float ContinueTime) {
@@ -181,7 +170,7 @@ void BossBaseClass::SlowDown(float SlowPercent, float ContinueTime) {
     _max_speed *= f;
     if (auto it = all_buff.find(BossBuffObjectType::PropSlow); it != all_buff.end())
         engine::Destroy(it->second);
-    all_buff[BossBuffObjectType::PropSlow] = MakeSlowEffect(GetTransform(), false);
+    all_buff[BossBuffObjectType::PropSlow] = EnemyManager::MakeSlowEffect(GetTransform());
     IsPropSlowdown = true;
     SlowContinueTime = ContinueTime;
 }

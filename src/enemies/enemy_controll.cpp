@@ -340,24 +340,12 @@ void EnemyControll::AddTrackSign() {
     GetGameObject()->AddComponent<EnemyDirectTip>();
 }
 
-namespace {
-engine::GameObject* MakeSlowEffect(engine::Transform* parent) {
-    EnemyManager* mgr = EnemyManager::_Instance.Get();
-    if (mgr && mgr->SlowDownParticle) {
-        GameObject* fx = engine::Instantiate(mgr->SlowDownParticle, parent);
-        return fx;
-    }
-    // Without an effect template the slow still needs its marker, so a restore finds it.
-    return GameObject::Create("PropSlow", parent);
-}
-}  // namespace
-
 void EnemyControll::SlowDown(float SlowPercent) {
     if (is_death || all_buff.count(MonsterBuffObjectType::PropSlow)) return;
     float f = std::max(1 - SlowPercent, 0.0f);
     _min_speed *= f;
     _max_speed *= f;
-    all_buff[MonsterBuffObjectType::PropSlow] = MakeSlowEffect(GetTransform());
+    all_buff[MonsterBuffObjectType::PropSlow] = EnemyManager::MakeSlowEffect(GetTransform());
 }
 
 void EnemyControll::SlowDown(float SlowPercent, float ContinueTime) {
@@ -365,7 +353,7 @@ void EnemyControll::SlowDown(float SlowPercent, float ContinueTime) {
     float f = std::max(1 - SlowPercent, 0.0f);
     _min_speed *= f;
     _max_speed *= f;
-    all_buff[MonsterBuffObjectType::PropSlow] = MakeSlowEffect(GetTransform());
+    all_buff[MonsterBuffObjectType::PropSlow] = EnemyManager::MakeSlowEffect(GetTransform());
     SlowContinueTime = ContinueTime;
     IsPropSlowdown = true;
 }

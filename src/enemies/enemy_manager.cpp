@@ -45,6 +45,15 @@ BossBaseClass* BombableBoss(engine::GameObject* g) {
 }
 }  // namespace
 
+engine::GameObject* EnemyManager::MakeSlowEffect(engine::Transform* parent, bool scaled) {
+    EnemyManager* mgr = _Instance.Get();
+    engine::GameObject* fx = mgr && mgr->SlowDownParticle
+                                 ? engine::Instantiate(mgr->SlowDownParticle, parent)
+                                 : engine::GameObject::Create("PropSlow", parent);
+    if (scaled) fx->GetTransform()->SetLocalScale(engine::Vector3(3, 3, 3));
+    return fx;
+}
+
 void EnemyManager::Awake() {
     _Instance = this;
     EnemyContent::ApplySceneSettings(*this);

@@ -32,6 +32,9 @@ class EnemyManager : public engine::Behaviour {
     void PropSlowDoun();
     void RestoreEnemySpeed();
     void FullScreenBoomb();
+    // The slow-down mark an enemy or boss carries while slowed, under `parent`: the scene's
+    // effect when it has one, else a bare marker so that a restore still finds it.
+    static engine::GameObject* MakeSlowEffect(engine::Transform* parent, bool scaled = false);
 
     std::string ClassName() const override { return "EnemyManager"; }
 

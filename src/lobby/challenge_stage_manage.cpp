@@ -3,7 +3,6 @@
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_challenge_stage_data.h"
-#include "data/write_read_d_json_data.h"
 #include "engine/log/debug.h"
 
 engine::Ref<ChallengeStageManage> ChallengeStageManage::_instance;
@@ -20,26 +19,14 @@ void ChallengeStageManage::OnDestroy() {
 
 void ChallengeStageManage::LoadData() {
     _save_data = ChallengeStageSaveData{};
-    if (!WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) +
-                                " not read: the save-file service is not awake");
-        return;
-    }
-    if (auto saved = WriteReadDJsonData::_instance->LoadRecord<ChallengeStageSaveData>(kSaveFile)) {
+    if (auto saved = file_.ReadRecord<ChallengeStageSaveData>()) {
         _save_data = std::move(*saved);
-        written_ = engine::json::Dump(engine::json::ToJson(_save_data));
+        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
     }
-    save_read_ = true;
 }
 
 void ChallengeStageManage::SaveData() {
-    if (!save_read_ || !WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
-        return;
-    }
-    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
-    if (text == written_) return;
-    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+    file_.Write(engine::json::Dump(engine::json::ToJson(_save_data)));
 }
 
 std::shared_ptr<DataStruct::ChallengeStageStruct> ChallengeStageManage::GetStageData() const {
@@ -49,7 +36,7 @@ std::shared_ptr<DataStruct::ChallengeStageStruct> ChallengeStageManage::GetStage
 }
 
 void ChallengeStageManage::Update() {
-    if (!InstanceField::Holds(_instance, this) || !save_read_) return;
+    if (!InstanceField::Holds(_instance, this) || !file_.IsRead()) return;
     WeeklyCycle();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/economy_save_file.h"
 #include "data/challenge_stage_struct.h"
 #include "engine/core/behaviour.h"
 #include "engine/time/clock.h"
@@ -52,6 +53,5 @@ class ChallengeStageManage : public engine::Behaviour {
     void ShowChallengeLevel();
     void NoteDifficultyUp();
 
-    bool save_read_ = false;  // nothing is saved before the file has been read
-    std::string written_;     // the text the file holds: an unchanged state is not written again
+    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };

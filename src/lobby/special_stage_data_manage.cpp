@@ -2,7 +2,6 @@
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
-#include "data/write_read_d_json_data.h"
 #include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
@@ -24,26 +23,14 @@ void SpecialStageDataManage::OnDestroy() {
 }
 
 void SpecialStageDataManage::LoadData() {
-    if (!WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) +
-                                " not read: the save-file service is not awake");
-        return;
-    }
-    if (auto saved = WriteReadDJsonData::_instance->LoadRecord<SpecialStageSaveData>(kSaveFile)) {
+    if (auto saved = file_.ReadRecord<SpecialStageSaveData>()) {
         _save_data = std::move(*saved);
-        written_ = engine::json::Dump(engine::json::ToJson(_save_data));
+        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
     }
-    save_read_ = true;
 }
 
 void SpecialStageDataManage::SaveData() {
-    if (!save_read_ || !WriteReadDJsonData::_instance) {
-        engine::Debug::LogError(std::string(kSaveFile) + " not saved: it has not been read");
-        return;
-    }
-    std::string text = engine::json::Dump(engine::json::ToJson(_save_data));
-    if (text == written_) return;
-    if (WriteReadDJsonData::_instance->ForceSaveJson(text, kSaveFile)) written_ = std::move(text);
+    file_.Write(engine::json::Dump(engine::json::ToJson(_save_data)));
 }
 
 int SpecialStageDataManage::IsSpecialStage() const {
@@ -51,7 +38,7 @@ int SpecialStageDataManage::IsSpecialStage() const {
 }
 
 void SpecialStageDataManage::Update() {
-    if (!InstanceField::Holds(_instance, this) || !save_read_) return;
+    if (!InstanceField::Holds(_instance, this) || !file_.IsRead()) return;
     bool farEnough = PlayerDataManage::_instance &&
                      PlayerDataManage::_instance->_save_data.stage_level >= kOpenStageLevel;
     if (_save_data.is_special_stage || !farEnough) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/economy_save_file.h"
 #include "engine/core/behaviour.h"
 #include "lobby/special_stage_save_data.h"
 
@@ -38,6 +39,5 @@ class SpecialStageDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    bool save_read_ = false;  // nothing is saved before the file has been read
-    std::string written_;     // the text the file holds: an unchanged state is not written again
+    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };
