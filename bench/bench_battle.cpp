@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
 #include "battle/battle_map.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/rsa_encryption.h"
@@ -54,7 +54,7 @@ std::unique_ptr<Battle> MakeBattle(int enemies) {
     cfg.seed = 5;
     cfg.persistentDataPath = b->data.string();
     b->engine = std::make_unique<engine::Engine>(cfg);
-    app::RegisterGame();
+    RegisterGame();
     GameServices::CreateRoot();
     StageDataManage::CreatePersistent();
     b->engine->Step();

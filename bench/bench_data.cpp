@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/guide_data.h"
 #include "data/player_data_manage.h"
 #include "data/read_achievement_data.h"

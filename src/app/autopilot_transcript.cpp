@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/autopilot.h"
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/add_attribute.h"

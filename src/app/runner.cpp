@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/autopilot.h"
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
 #include "engine/engine_all.h"
 #include "host/java_runtime.h"
 #include "host/substitute_sdk.h"

@@ -1,8 +1,6 @@
-// A battle map as its asset "Maps/<number>" describes it (ground, buildings, birth and spawn
-// points, navigation and camera settings), and the battle scene "Fight_Level_00<number>" built
-// from it: ground on layer 14, buildings on layer 8, "BirthPointParent", the wave spawner with
-// its points, "Enemy", "BulletNode", the camera and joystick, the squad; the navigation mesh is
-// baked from the ground and buildings as the scene loads.
+// A battle map as its asset "Maps/<number>" describes it: ground, buildings, birth and spawn
+// points, navigation and camera settings. The battle scene "Fight_Level_00<number>" is built
+// from it by the scenes' composition.
 #pragma once
 
 #include <optional>
@@ -41,6 +39,4 @@ struct BattleMap {
     static std::string SceneName(int number);
 
     engine::NavMeshSource NavSource() const;
-    // Builds the battle scene's objects.
-    void BuildScene() const;
 };

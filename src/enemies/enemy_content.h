@@ -14,8 +14,3 @@ class EnemyContent {
     static void ApplySceneSettings(EnemyManager& manager);
     static void ApplySceneSettings(ItemBoxManager& manager);
 };
-
-// The one line the game's registry calls.
-inline void RegisterEnemyContent() {
-    EnemyContent::RegisterEnemyContent();
-}

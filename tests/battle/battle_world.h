@@ -11,13 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "battle/battle_content.h"
+#include "scenes/game_templates.h"
 #include "battle/battle_map.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/rsa_encryption.h"

@@ -11,6 +11,7 @@
 #include "battle_world.h"
 #include "enemies/boss_base_class.h"
 #include "engine/physics/sphere_collider.h"
+#include "scenes/game_templates.h"
 
 using battle_test::BattleWorld;
 using engine::Vector3;

@@ -5,6 +5,7 @@
 #include "battle/soldier_move.h"
 #include "battle_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "scenes/game_templates.h"
 
 using battle_test::BattleWorld;
 using engine::Vector3;

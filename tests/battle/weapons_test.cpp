@@ -24,6 +24,7 @@
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/physics/sphere_collider.h"
+#include "scenes/game_templates.h"
 
 using battle_test::BattleWorld;
 using engine::Vector3;

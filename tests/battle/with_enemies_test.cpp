@@ -3,6 +3,7 @@
 #include "battle_world.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
+#include "scenes/game_templates.h"
 
 using battle_test::BattleWorld;
 

@@ -5,7 +5,7 @@
 #include "battle/battle_world.h"
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/battle_start.h"
-#include "battle_ui/battle_ui_content.h"
+#include "scenes/game_templates.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"

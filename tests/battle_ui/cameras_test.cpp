@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/neighbour_calls.h"
-#include "battle_ui/battle_ui_content.h"
+#include "scenes/game_templates.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/gaming_ui_control.h"

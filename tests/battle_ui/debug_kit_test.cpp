@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "battle/battle_world.h"
-#include "battle_ui/battle_ui_content.h"
+#include "scenes/game_templates.h"
 #include "battle_ui/battle_ui_templates.h"
 #include "battle_ui/fps_display.h"
 #include "battle_ui/test.h"

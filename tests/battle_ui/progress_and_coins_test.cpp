@@ -7,7 +7,7 @@
 #include "battle/battle_world.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/battle_start.h"
-#include "battle_ui/battle_ui_content.h"
+#include "scenes/game_templates.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "battle/battle_world.h"
 #include "battle_ui/battle_start.h"
 #include "battle_ui/settlement_calls.h"
-#include "battle_ui/settlement_content.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "data/read_text_config.h"
 #include "economy/chest_data_manage.h"
@@ -30,8 +30,8 @@ class SettlementWorld : public ::testing::Test {
         host::SubstituteSdkSettings settings;
         settings.answerFrames = 5;
         sdk = &host::SubstituteSdk::Install(settings);
-        app::RegisterGame();
-        app::CreatePersistentRoot();
+        RegisterGame();
+        CreatePersistentRoot();
         world.Step(2);
         ASSERT_TRUE(world.LoadBattle(1001));
         ASSERT_TRUE(SettlementUIControl::_SettlementUIControl);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
-#include "battle_ui/battle_ui_content.h"
+#include "scenes/game_templates.h"
 #include "battle_ui/test.h"
 #include "enemies/enemy_content.h"
 #include "engine/render/camera.h"

@@ -2,7 +2,7 @@
 // day, checked at start only; online time every 60 s of game time after the first 10 s.
 #include <gtest/gtest.h>
 
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "data_world.h"
 #include "lobby/buff_data_manage.h"

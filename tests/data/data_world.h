@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/rsa_encryption.h"
 #include "engine/engine_all.h"
 

@@ -1,6 +1,6 @@
 // The persistent services object: one copy, kept across scene loads, and woken so that every
 // save is read before anything can change it.
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 
 #include <gtest/gtest.h>
 

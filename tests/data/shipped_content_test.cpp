@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/read_achievement_data.h"
 #include "data/read_buff_data.h"
 #include "data/read_challenge_stage_data.h"

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "data/read_text_config.h"
 #include "economy/get_reward_node.h"
 #include "economy/seven_day_data_manager.h"
@@ -17,8 +18,8 @@ namespace {
 class RewardPop : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        app::RegisterGame();
-        app::CreatePersistentRoot();
+        RegisterGame();
+        CreatePersistentRoot();
         engine::Instantiate(engine::Resources::LoadPrefab(GetRewardNode::kTemplate))
             ->SetName("GetRewardNode");
         Step(2);

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_base.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "data/read_monster_data.h"
 #include "data/rsa_encryption.h"
@@ -83,8 +84,8 @@ class EnemyWorld {
         cfg.seed = seed;
         cfg.persistentDataPath = data_.string();
         engine_ = std::make_unique<engine::Engine>(cfg);
-        app::RegisterGame();
-        app::CreatePersistentRoot();
+        RegisterGame();
+        CreatePersistentRoot();
         StageDataManage::CreatePersistent();
         engine_->Step();
         PlayerDataManage::_instance->SetGuideStep(2);

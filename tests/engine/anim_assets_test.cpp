@@ -38,7 +38,11 @@ class TestAttackHook : public StateHook {
 EngineConfig TestData() {
     EngineConfig c;
     c.logEcho = false;
-    c.assetsPath = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+    // Beside this file; found from the shipped assets, since the compiler may name this file
+    // by a relative path.
+    c.assetsPath =
+        (std::filesystem::path(SQUAD_ASSETS_DIR).parent_path() / "tests" / "engine" / "data")
+            .string();
     return c;
 }
 

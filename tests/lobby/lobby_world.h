@@ -6,14 +6,15 @@
 #include <map>
 #include <string>
 
-#include "app/game_registry.h"
-#include "battle/battle_content.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
+#include "scenes/battle_scene.h"
 #include "battle/stage_data_manage.h"
 #include "data/data_world.h"
 #include "engine/scene/scene_manager.h"
 #include "host/substitute_sdk.h"
 #include "lobby/lobby_calls.h"
-#include "lobby/lobby_scene.h"
+#include "scenes/lobby_scene.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/ui_level_control.h"
@@ -65,8 +66,8 @@ class LobbyWorld : public data_test::DataWorld {
         Launch(false);
         if (onLaunch) onLaunch();
         host::SubstituteSdk::Install(sdk);
-        app::RegisterGame();
-        engine::GameObject* root = app::CreatePersistentRoot();  // with the guide
+        RegisterGame();
+        engine::GameObject* root = CreatePersistentRoot();  // with the guide
         Step();
         if (beforeLobby) beforeLobby(root);
         StageDataManage::CreatePersistent();

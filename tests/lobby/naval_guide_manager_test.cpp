@@ -11,6 +11,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "lobby_world.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 
 namespace {
 
@@ -138,8 +140,8 @@ TEST(NavalGuide, APartSlidesAndFadesInThenItsHandGrows) {
 TEST(NavalGuide, TheDragHintGetsItsTextAMomentAfterTheGuideStarts) {
     LobbyWorld w;
     w.Launch(false);
-    app::RegisterGame();
-    app::CreatePersistentRoot();  // with the guide
+    RegisterGame();
+    CreatePersistentRoot();  // with the guide
     w.Step();
     EXPECT_TRUE(TextOf(Guide()._8Text).empty());
     w.StepSeconds(0.25);

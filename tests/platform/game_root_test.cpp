@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
 #include "data/player_data_manage.h"
 #include "data/rsa_encryption.h"
 #include "engine/ui/ui.h"
@@ -31,16 +31,16 @@ class GameRoot : public ::testing::Test {
         engine_ = std::make_unique<Engine>(std::move(cfg));
         settings.answerFrames = 5;
         sdk_ = &host::SubstituteSdk::Install(std::move(settings));
-        app::RegisterGame();
+        RegisterGame();
         SceneManager::RegisterScene("loding", [] {});  // a boot scene by its upper-cased name
     }
     // Boots a player past the novice guide, so the lobby stays the active scene.
     void Boot() {
         std::ofstream(Application::PersistentDataPath() + "/PlayerDataManage.json")
             << RSAEncryption::Encrypt(R"({"guideSetp":2})");
-        SceneManager::LoadScene(app::kBootScene);
+        SceneManager::LoadScene(kBootScene);
         ASSERT_TRUE(engine_->RunUntil(
-            [] { return SceneManager::ActiveSceneName() == app::kLobbyScene; }, 10));
+            [] { return SceneManager::ActiveSceneName() == kLobbyScene; }, 10));
         engine_->RunFrames(1);
     }
     std::vector<std::string> Methods(size_t from) const {

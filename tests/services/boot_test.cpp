@@ -7,9 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "app/runner.h"
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "engine/engine_all.h"
 #include "services/audio_manager.h"
@@ -25,14 +26,14 @@ namespace {
 class Boot : public testing_support::EngineTest {
   protected:
     Boot() {
-        app::RegisterGame();
-        engine::SceneManager::LoadScene(app::kBootScene);
+        RegisterGame();
+        engine::SceneManager::LoadScene(kBootScene);
     }
 };
 
 TEST_F(Boot, TheBootSceneMakesTheRootAndHandsOverToTheLobbyOnTheNextFrame) {
     Step();
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), app::kBootScene);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kBootScene);
     EXPECT_TRUE(engine::GameObject::Find("Loding"));
     ASSERT_TRUE(UIDataManger::_UIDataManger);
     Step();
@@ -53,7 +54,7 @@ TEST_F(Boot, TheBootSceneMakesTheRootAndHandsOverToTheLobbyOnTheNextFrame) {
 TEST_F(Boot, BootingAgainKeepsTheOneRoot) {
     Step(2);
     engine::GameObject* root = UIDataManger::_UIDataManger->GetGameObject();
-    engine::SceneManager::LoadScene(app::kBootScene);
+    engine::SceneManager::LoadScene(kBootScene);
     Step(3);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "UIScenes");
     EXPECT_EQ(UIDataManger::_UIDataManger->GetGameObject(), root);
@@ -82,8 +83,8 @@ class Play : public ::testing::Test {
         engine::EngineConfig cfg = testing_support::QuietConfig();
         cfg.persistentDataPath = folder_.string();
         engine::Engine e(cfg);
-        app::RegisterGame();
-        app::CreatePersistentRoot();
+        RegisterGame();
+        CreatePersistentRoot();
         e.Step();
         if (add) PlayerDataManage::_instance->ChangeGoldNumber(add, false);
         return PlayerDataManage::_instance->GetGoldNumber();

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_registry.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "engine/engine_all.h"
 #include "support/engine_fixture.h"
 
@@ -13,8 +14,8 @@ namespace testing_support {
 class ServicesTest : public EngineTest {
   protected:
     explicit ServicesTest(engine::EngineConfig cfg = QuietConfig()) : EngineTest(std::move(cfg)) {
-        app::RegisterGame();
-        root_ = app::CreatePersistentRoot();
+        RegisterGame();
+        root_ = CreatePersistentRoot();
         Step();
     }
     engine::GameObject* Root() const { return root_.Get(); }

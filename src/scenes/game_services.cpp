@@ -1,4 +1,4 @@
-#include "data/game_services.h"
+#include "scenes/game_services.h"
 
 #include "data/guide_data.h"
 #include "data/player_data_manage.h"

@@ -1,41 +1,23 @@
-#include "app/game_registry.h"
+#include "scenes/persistent_root.h"
 
-#include "battle/battle_content.h"
 #include "battle/stage_data_manage.h"
-#include "battle_ui/battle_ui_content.h"
-#include "battle_ui/settlement_content.h"
-#include "data/game_services.h"
-#include "economy/reward_pop_content.h"
-#include "enemies/enemy_content.h"
 #include "engine/engine_all.h"
 #include "engine/ui/canvas.h"
-#include "lobby/lobby_scene.h"
 #include "lobby/naval_guide_manager.h"
 #include "platform/load_ad_control.h"
 #include "platform/network_check.h"
 #include "platform/sdk_fuc.h"
+#include "scenes/game_services.h"
 #include "services/audio_manager.h"
-#include "services/comment_pop.h"
 #include "services/init_device_setting.h"
 #include "services/loading_scene.h"
-#include "services/loding.h"
 #include "services/quit_game.h"
 #include "services/ui_data_manger.h"
-#include "services/ui_help_control.h"
 #include "services/widget_builder.h"
 
-namespace app {
-
 namespace {
-
 // Drawn above the scenes' own screens.
 constexpr int kPersistentCanvasOrder = 100;
-
-void BuildBootScene() {
-    CreatePersistentRoot();
-    engine::GameObject::Create("Loding")->AddComponent<Loding>();
-}
-
 }  // namespace
 
 engine::GameObject* CreatePersistentRoot() {
@@ -73,24 +55,3 @@ engine::GameObject* CreatePersistentRoot() {
     });
     return root;
 }
-
-void RegisterGame() {
-    // Once per assets folder: some templates follow what the assets hold.
-    static std::string doneFor;
-    if (doneFor == engine::Application::DataPath()) return;
-    doneFor = engine::Application::DataPath();
-    RegisterBattleContent();
-    RegisterEnemyContent();
-    RegisterBattleUiContent();
-    RegisterSettlementContent();
-    RegisterRewardPopContent();
-    engine::Resources::RegisterPrefab(LoadingScene::kTemplate, LoadingScene::Build);
-    engine::Resources::RegisterPrefab(QuitGame::kTemplate, QuitGame::Build);
-    engine::Resources::RegisterPrefab(CommentPop::kTemplate, CommentPop::Build);
-    engine::Resources::RegisterPrefab(UIHelpControl::kTemplate, UIHelpControl::Build);
-    engine::Resources::RegisterPrefab(LoadADControl::kTemplate, LoadADControl::Build);
-    engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
-    engine::SceneManager::RegisterScene(kLobbyScene, lobby::BuildLobbyScene);
-}
-
-}  // namespace app

@@ -1,13 +1,12 @@
-#include "lobby/lobby_scene.h"
+#include "scenes/lobby_scene.h"
 
-#include "economy/reward_pop_content.h"
+#include "economy/get_reward_group.h"
+#include "economy/get_reward_node.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_map_build.h"
 #include "lobby/main_ui_manager.h"
-
-namespace lobby {
 
 void BuildLobbyScene() {
     // The stage map wakes and starts first: the main menu's start reads its selection (the
@@ -19,7 +18,8 @@ void BuildLobbyScene() {
     LobbyMapBuild::BuildNavigation(canvas->GetTransform(), *menu);
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
-    BuildRewardPopUps(canvas->GetTransform());
+    // The reward pop-up and the fly-to-counter group, over what is there already; the main
+    // screen (with its top bar) is built first.
+    GetRewardNode::Build(canvas->GetTransform());
+    GetRewardGroup::Build(canvas->GetTransform());
 }
-
-}  // namespace lobby

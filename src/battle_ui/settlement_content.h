@@ -1,4 +1,0 @@
-// Registers the settlement screen's template; safe to call more than once.
-#pragma once
-
-void RegisterSettlementContent();
