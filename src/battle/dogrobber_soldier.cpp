@@ -2,7 +2,7 @@
 
 #include "battle/dogrobber_weapon.h"
 #include "engine/core/game_object.h"
-#include "lobby/roles_data_manage.h"
+#include "battle/lobby_calls.h"
 
 void DogrobberSoldier::Shooting(engine::GameObject* /*_obj*/) {
     if (is_launch) StartCoroutine("ShootBullet", ShootBullet());
@@ -53,10 +53,9 @@ void DogrobberSoldier::SetWeaponData(DataStruct::WeaponStruct _weapon_data) {
     StoreWeaponData(_weapon_data);
     _bullet_number = 1;
     int rank = 0;
-    if (RolesDataManage::_instance)
-        if (auto role = RolesDataManage::_instance->GetRoleData(
-                static_cast<DataStruct::RoleType>(_weapon_data.Role_Type)))
-            rank = role->Weapon_Rank;
+    if (auto role =
+            BattleToLobby::RoleData(static_cast<DataStruct::RoleType>(_weapon_data.Role_Type)))
+        rank = role->Weapon_Rank;
     SetLaunchRank(rank);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/enemy_calls.h"
+#include "battle/enemies_calls.h"
 #include "battle/main_camera.h"
 #include "battle/neighbour_calls.h"
 #include "battle/role_blood.h"
@@ -19,8 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
-#include "lobby/buff_data_manage.h"
-#include "lobby/roles_data_manage.h"
+#include "battle/lobby_calls.h"
 
 using DataStruct::BuffType;
 using DataStruct::RoleType;
@@ -71,7 +70,7 @@ void PlayerControll::Start() {
     if (joystick) joystick->SetTurnMoveSpeed(MoveRtateSpeed);
     _player_soldier = engine::Ref<Soldier>(GetComponent<Soldier>());
     _move_target = engine::Ref<SoldierMove>(GetComponent<SoldierMove>());
-    engine::GameObject* captain = EnemyCalls::PlayerCaptain();
+    engine::GameObject* captain = BattleToEnemies::PlayerCaptain();
     if (!captain && SoldierMgr::_Instance && SoldierMgr::_Instance->_captain)
         captain = SoldierMgr::_Instance->_captain->GetGameObject();
     if (captain) _look_target = engine::Ref<engine::Transform>(captain->GetTransform());
@@ -199,7 +198,7 @@ void PlayerControll::Update() {
         _soldier_base->SetSoldierAnimator(want);
 
         // Speed: the crate's raise, held down while a slow-down lasts.
-        float s = EnemyCalls::GetRoleSpeed(*this, 9.5f) * slow_factor_;
+        float s = BattleToEnemies::GetRoleSpeed(*this, 9.5f) * slow_factor_;
         if (captain && joystick) joystick->SetTurnMoveSpeed(s);
         if (_move_target) _move_target->SetMaxSpeed(s);
     }
@@ -230,7 +229,7 @@ void PlayerControll::SearchTarget() {
         Targets.emplace_back(c);
         engine::GameObject* g = c->GetGameObject();
         if (!g->CompareTag("Enemy")) continue;
-        if (EnemyCalls::IsDeadEnemy(g)) continue;
+        if (BattleToEnemies::IsDeadEnemy(g)) continue;
         float d = (g->GetTransform()->Position() - here).SqrMagnitude();
         if (d < best) {
             best = d;
@@ -302,7 +301,7 @@ void PlayerControll::HideMoveTip() {
 void PlayerControll::PlayerHit(int _number) {
     if (StageOver() || !_soldier_base || _soldier_base->_soldier_state == SoldierState::DEATH)
         return;
-    const int d = static_cast<int>(EnemyCalls::DownDefens(*this, static_cast<float>(_number)));
+    const int d = static_cast<int>(BattleToEnemies::DownDefens(*this, static_cast<float>(_number)));
     if (_player)
         if (auto* blood = _player->GetComponent<RoleBlood>())
             blood->ReduceBlood(static_cast<float>(d));
@@ -336,7 +335,7 @@ void PlayerControll::PlayerDie() {
         Show(_soldier_base->_buff_effect_HP_ADD, false);
         Show(_soldier_base->_help_effect, false);
     }
-    if (_player) EnemyCalls::DestroyTip(_player.Get());
+    if (_player) BattleToEnemies::DestroyTip(_player.Get());
     auto it = all_buff.find(PlayerBuffObjectType::strengthen);
     if (it != all_buff.end()) {
         engine::Destroy(it->second);
@@ -463,7 +462,7 @@ void PlayerControll::LandingStep() {
     IsLanding = false;
     PlayJoinSound(_role_type, 4);
     if (_soldier_base) Show(_soldier_base->_help_effect, true);
-    EnemyCalls::ShowRoleTip(model, _role_type);
+    BattleToEnemies::ShowRoleTip(model, _role_type);
 }
 
 void PlayerControll::DestoryParachute() {
@@ -487,7 +486,7 @@ void PlayerControll::JoiningStep() {
     is_join_team = true;
     if (_move_target) _move_target->SetCanMove(true);
     Show(_soldier_base->_help_effect, false);
-    EnemyCalls::DestroyTip(model);
+    BattleToEnemies::DestroyTip(model);
     PlayJoinSound(_role_type, 1);
     if (StageDataManage::_instance) StageDataManage::_instance->RescueNumber();
     if (_is_no_attack) {
@@ -527,16 +526,14 @@ float PlayerControll::GetNumberByType(float _original, BuffType _type, int _add_
 }
 
 void PlayerControll::UpdateBuff() {
-    if (RolesDataManage::_instance)
-        _role_data = *RolesDataManage::_instance->GetRoleData(_role_type);
+    if (BattleToLobby::HasRoles()) _role_data = *BattleToLobby::RoleData(_role_type);
     if (ReadWeaponData::_instance)
         _weapon_data = ReadWeaponData::_instance->GetStaticData(_role_type, _role_data.Rank);
 
-    BuffDataManage* account = BuffDataManage::_instance.Get();
     auto layers = [&](float x, BuffType t) {
-        if (account) x = account->GetNumberByType(x, t, 2);
+        x = BattleToLobby::BuffNumberByType(x, t, 2);
         x = GetNumberByType(x, t, 2);
-        if (account) x = account->GetNumberByType(x, t, 1);
+        x = BattleToLobby::BuffNumberByType(x, t, 1);
         return GetNumberByType(x, t, 1);
     };
     float H = layers(_role_data.HP, BuffType::UP_HP);
@@ -544,7 +541,7 @@ void PlayerControll::UpdateBuff() {
     float C = layers(_weapon_data.Critical, BuffType::UP_CHANCE);
     int64_t A = _weapon_data.Attack;
     auto accountDamage = [&](float x, int add) {
-        return account ? account->GetNumberByType(x, BuffType::UP_DAMAGE, add) : x;
+        return BattleToLobby::BuffNumberByType(x, BuffType::UP_DAMAGE, add);
     };
     A = TruncLong(accountDamage(static_cast<float>(A), 2));
     A = TruncLong(GetNumberByType(static_cast<float>(A), BuffType::UP_DAMAGE, 2));
@@ -567,9 +564,9 @@ void PlayerControll::UpdateBuff() {
     if (alive && _hp < 1) _hp = std::min(1.0f, Max_HP);
 
     DataStruct::WeaponStruct sent = _weapon_data;
-    sent.Attack = EnemyCalls::GetAttackNumber(*this, A2);
-    sent.Attack_Rate = EnemyCalls::GetAttackRate(*this, R / p);
-    sent.Range = EnemyCalls::GetAttackRange(*this, _weapon_data.Range);
+    sent.Attack = BattleToEnemies::GetAttackNumber(*this, A2);
+    sent.Attack_Rate = BattleToEnemies::GetAttackRate(*this, R / p);
+    sent.Range = BattleToEnemies::GetAttackRange(*this, _weapon_data.Range);
     sent.Critical = C;
     _soldier_base->SetWeaponData(sent);
     SyncBlood();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/enemy_calls.h"
+#include "battle/enemies_calls.h"
 #include "battle/formation.h"
 #include "battle/neighbour_calls.h"
 #include "battle/player_controll.h"
@@ -17,7 +17,8 @@
 #include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
-#include "lobby/roles_data_manage.h"
+#include "battle/battle_ui_calls.h"
+#include "battle/lobby_calls.h"
 
 using DataStruct::RoleType;
 
@@ -65,8 +66,7 @@ void SoldierMgr::OnDestroy() {
 engine::Routine SoldierMgr::InitPlayerObj() {
     _player_obj_list.clear();
     for (int k = 1; k <= 9; ++k) {
-        const bool advanced = RolesDataManage::_instance &&
-                              RolesDataManage::_instance->IsAdvanced(static_cast<RoleType>(k));
+        const bool advanced = BattleToLobby::IsAdvanced(static_cast<RoleType>(k));
         std::string path =
             advanced ? "Prefab/Soldier/Battle/Advanced/Soldier" : "Prefab/Soldier/Battle/Soldier";
         _player_obj_list.push_back(engine::Resources::LoadPrefab(path + std::to_string(k)));
@@ -77,9 +77,9 @@ engine::Routine SoldierMgr::InitPlayerObj() {
 }
 
 void SoldierMgr::Init() {
-    if (NeighbourCalls::GuideGameInit(true)) {
+    if (BattleToLobby::GuideGameInit(true)) {
         NeighbourCalls::CloseLoad();
-        NeighbourCalls::StartGuide(2);
+        BattleToLobby::StartGuide(2);
         InitRole();
         if (StageDataManage* stage = StageDataManage::_instance.Get()) {
             auto R = ReadStageData::_instance->GetStructData(stage->_stage_now_id);
@@ -87,7 +87,7 @@ void SoldierMgr::Init() {
         }
     } else {
         InitRole();
-        NeighbourCalls::InGameScene();
+        BattleToBattleUi::InGameScene();
     }
 }
 
@@ -97,13 +97,12 @@ void SoldierMgr::InitScene() {
 
 void SoldierMgr::InitRole() {
     is_game_fail = false;
-    if (RolesDataManage::_instance)
-        for (const auto& rec : RolesDataManage::_instance->GetUsedRole()) AddPlayer(rec->type);
+    for (RoleType type : BattleToLobby::UsedRoleTypes()) AddPlayer(type);
     if (!_soldiers.empty()) MakeCaptain(_soldiers.front().Get(), false, false);
     _onFormationChange.Invoke(FormationType::Surround);
-    NeighbourCalls::ChangeRoleUpdata();
+    BattleToBattleUi::ChangeRoleUpdata();
     SetRoleIconState();
-    if (!NeighbourCalls::GuideGameInit(false) && StageDataManage::_instance)
+    if (!BattleToLobby::GuideGameInit(false) && StageDataManage::_instance)
         StageDataManage::_instance->InitStage();
 }
 
@@ -188,7 +187,7 @@ void SoldierMgr::MakeCaptain(Soldier* s, bool switched, bool afterDeath) {
     if (pc && (switched || afterDeath)) pc->ShowMoveTip();
     if (pc && switched) pc->ChangePlaySound();
     SetListener(s, true);
-    EnemyCalls::SetPlayerCaptain(s->GetGameObject());
+    BattleToEnemies::SetPlayerCaptain(s->GetGameObject());
     if (pc && switched && pc->_soldier_base && pc->_soldier_base->_flag)
         pc->_soldier_base->_flag->Play();
 }
@@ -212,7 +211,7 @@ void SoldierMgr::SwitchRole() {
     ReIndex();
     MakeCaptain(_soldiers.front().Get(), true, false);
     _onFormationChange.Invoke(FormationType::Rank);
-    NeighbourCalls::ChangeRoleUpdata();
+    BattleToBattleUi::ChangeRoleUpdata();
     SetRoleIconState();
 }
 
@@ -224,8 +223,8 @@ void SoldierMgr::DieCaptain() {
     if (!anyJoined) {
         is_game_fail = true;
         engine::Time::SetTimeScale(0.25f);
-        NeighbourCalls::PlayCameraAnim();
-        NeighbourCalls::GameOverScreen();
+        BattleToBattleUi::PlayCameraAnim();
+        BattleToBattleUi::GameOverScreen();
         Invoke("GameOverFail", 0.5f);
         return;
     }
@@ -234,7 +233,7 @@ void SoldierMgr::DieCaptain() {
     ReIndex();
     MakeCaptain(_soldiers.front().Get(), false, true);
     _onFormationChange.Invoke(FormationType::Surround);
-    NeighbourCalls::ChangeRoleUpdata();
+    BattleToBattleUi::ChangeRoleUpdata();
     SetRoleIconState();
     UpdateTeamBuff();
 }
@@ -257,12 +256,12 @@ void SoldierMgr::GameOverFail() {
     engine::Time::SetTimeScale(1);
     const int type = StageDataManage::_instance ? StageDataManage::_instance->_stage_type : 0;
     if (type == 3) {
-        NeighbourCalls::ChallengeDefeatInterface();
+        BattleToBattleUi::ChallengeDefeatInterface();
     } else if (type == 0) {
-        NeighbourCalls::DefeatInterface();
+        BattleToBattleUi::DefeatInterface();
     } else {
         if (StageDataManage::_instance) StageDataManage::_instance->StageOver();
-        NeighbourCalls::SurperSettlementInterface();
+        BattleToBattleUi::SurperSettlementInterface();
     }
 }
 
@@ -337,9 +336,9 @@ bool SoldierMgr::Is_ShowHPAddEffect() const {
 
 void SoldierMgr::SetRoleIconState() {
     if (GetSurvivorsNumber() < 2)
-        NeighbourCalls::ChangeRoleClose();
+        BattleToBattleUi::ChangeRoleClose();
     else
-        NeighbourCalls::ChangeRoleOpen();
+        BattleToBattleUi::ChangeRoleOpen();
 }
 
 void SoldierMgr::SetTarget() {

@@ -7,7 +7,7 @@
 #include "battle/commander_soldier.h"
 #include "battle/commander_weapon.h"
 #include "battle/dogrobber_soldier.h"
-#include "battle/enemy_calls.h"
+#include "battle/enemies_calls.h"
 #include "battle/firebat_soldier.h"
 #include "battle/grenadier_soldier.h"
 #include "battle/medic_soldier.h"
@@ -74,7 +74,7 @@ GameObject* BuildSoldierObject(Transform* parent) {
     move->SetEndReachedDistance(BattleTuning::Number("soldier", "moverEndReached", 0.2f));
     move->SetRotationSpeed(BattleTuning::Number("soldier", "moverRotationSpeed", 720));
     auto* pc = go->AddComponent<PlayerControll>();
-    EnemyCalls::AddItemBoxRole(go);
+    BattleToEnemies::AddItemBoxRole(go);
     auto* body = go->AddComponent<engine::CapsuleCollider>();
     body->SetRadius(BattleTuning::Number("soldier", "colliderRadius", 0.5f));
     body->SetHeight(BattleTuning::Number("soldier", "colliderHeight", 2.0f));
@@ -151,7 +151,7 @@ GameObject* BuildModel(int k, bool advanced, Transform* parent) {
     WeaponTemplates::EquipRole(role);
     auto* blood = go->AddComponent<RoleBlood>();
     blood->Blood_Obj = engine::Ref<GameObject>(BuildBloodBar(go));
-    EnemyCalls::AddRoleTip(go);
+    BattleToEnemies::AddRoleTip(go);
 
     const Vector3 muzzle = BattleTuning::Vector("model", "launchPoint", {0, 1.2f, 0.8f});
     role->_Launch_effect =

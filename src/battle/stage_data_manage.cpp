@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/enemy_calls.h"
+#include "battle/enemies_calls.h"
 #include "battle/neighbour_calls.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
@@ -20,7 +20,10 @@
 #include "engine/input/joystick.h"
 #include "engine/log/debug.h"
 #include "engine/time/time.h"
-#include "lobby/buff_data_manage.h"
+#include "battle/battle_ui_calls.h"
+#include "battle/economy_calls.h"
+#include "battle/lobby_calls.h"
+#include "data/economy_calls.h"
 
 using DataStruct::AchievementType;
 using DataStruct::EventStrType;
@@ -120,10 +123,10 @@ void StageDataManage::InitStage() {
             break;
     }
 
-    if (EnemyCalls::HasSpawner()) {
+    if (BattleToEnemies::HasSpawner()) {
         _all_enemy_number = 0;
         try {
-            for (const auto& wave : EnemyCalls::SpawnerWaves()) {
+            for (const auto& wave : BattleToEnemies::SpawnerWaves()) {
                 _all_enemy_number += wave._people_number;
                 if (wave._is_boss > 0) _all_enemy_number += 1;
             }
@@ -132,10 +135,10 @@ void StageDataManage::InitStage() {
         }
     }
 
-    NeighbourCalls::OpenGameingUI(_stage_type);
-    NeighbourCalls::CompleteEvent(EventStrType::ONE_DAY_PLAY_TIME, 1);
+    BattleToBattleUi::OpenGameingUI(_stage_type);
+    DataToEconomy::CompleteEvent(EventStrType::ONE_DAY_PLAY_TIME, 1);
     NeighbourCalls::StartLevel(LevelName());
-    if (NeighbourCalls::IsGuide())
+    if (BattleToLobby::IsGuide())
         NeighbourCalls::LogEvent("GuidBegin", {{"GuidBegin", "GuidBegin"}});
 }
 
@@ -143,9 +146,9 @@ void StageDataManage::InitOrdinaryScenes() {
     auto R = ReadStageData::_instance->GetStructData(_stage_now_id);
     _stage_level = _stage_now_id - 1001;
     SetSceneState(R->Brightness, R->Degrees);
-    EnemyCalls::SetEnemyDataByOrdinary(_stage_now_id);
-    NeighbourCalls::ActivationEventByStage(_stage_now_id);
-    NeighbourCalls::CalculationProgress(R->_time_list);
+    BattleToEnemies::SetEnemyDataByOrdinary(_stage_now_id);
+    BattleToEconomy::ActivationEventByStage(_stage_now_id);
+    BattleToBattleUi::CalculationProgress(R->_time_list);
     NeighbourCalls::InitBGMusic(R->BGMIndex);
     if (NeighbourCalls::HasSDK()) NeighbourCalls::LogEvent("Play_Common", {{"Play_Common", "1"}});
     if (auto* p = Profile()) {
@@ -162,8 +165,8 @@ void StageDataManage::InitEndlessScenes() {
     auto R = ReadSpecialStageData::_instance->GetStructData(_stage_now_id);
     _stage_level = Profile() ? Profile()->_save_data.stage_level : 0;
     SetSceneState(R->Brightness, R->Degrees);
-    EnemyCalls::SetEnemyDataByEndLess(_stage_now_id);
-    NeighbourCalls::InitSuperProgress(R->_Star_List);
+    BattleToEnemies::SetEnemyDataByEndLess(_stage_now_id);
+    BattleToBattleUi::InitSuperProgress(R->_Star_List);
     NeighbourCalls::LogEvent("Play_Special", {{"Play_Special", "1"}});
 }
 
@@ -172,24 +175,24 @@ void StageDataManage::InitBossScenes() {
 }
 
 void StageDataManage::InitChallengeModeScenes() {
-    auto save = NeighbourCalls::ChallengeSave();
+    auto save = BattleToLobby::ChallengeSave();
     std::shared_ptr<DataStruct::ChallengeStageStruct> R;
     if (save && ReadChallengeStageData::_instance)
         R = ReadChallengeStageData::_instance->GetStructByLevel(save->first, save->second);
     _stage_level = Profile() ? Profile()->_save_data.stage_level : 0;
     if (!R) throw std::runtime_error("no challenge level for the saved difficulty and level");
     SetSceneState(R->Brightness, R->Degrees);
-    EnemyCalls::SetEnemyDataByChallenge(save->first, save->second);
+    BattleToEnemies::SetEnemyDataByChallenge(save->first, save->second);
 }
 
 void StageDataManage::SetSceneState(int _dayTime, int _degrees) {
-    engine::MaterialRef mat = EnemyCalls::StageMaterial();
+    engine::MaterialRef mat = BattleToEnemies::StageMaterial();
     auto apply = [&](float day, float snow, bool snowFx) {
         if (mat) {
             mat->SetFloat("_DayTime", day);
             mat->SetFloat("_SnowOnOff", snow);
         }
-        if (NeighbourCalls::HasSnowFX()) NeighbourCalls::SetSnowFX(snowFx);
+        if (BattleToBattleUi::HasSnowFX()) BattleToBattleUi::SetSnowFX(snowFx);
     };
     switch (_dayTime) {
         case 1:
@@ -241,7 +244,7 @@ int64_t StageDataManage::GetStageGold(int64_t _gold_number) const {
     const int L = _stage_level;
     float m;
     if (_stage_type == 3) {
-        m = NeighbourCalls::ChallengeGoldMultiple().value_or(1.0f);
+        m = BattleToLobby::ChallengeGoldMultiple().value_or(1.0f);
     } else if (L <= 50) {
         m = std::pow(1.15f, static_cast<float>(L));
     } else if (L <= 100) {
@@ -258,9 +261,7 @@ int StageDataManage::Remaining_Enemy() const {
 
 namespace {
 float GoldFactor() {
-    return BuffDataManage::_instance
-               ? BuffDataManage::_instance->GetNumberByType(1, DataStruct::BuffType::UP_GOLD, 1)
-               : 1.0f;
+    return BattleToLobby::BuffNumberByType(1, DataStruct::BuffType::UP_GOLD, 1);
 }
 }  // namespace
 
@@ -269,11 +270,11 @@ void StageDataManage::Kill_Enemy(int _enemy_id) {
     kill_enemy += 1;
     gold_number += TruncateToLong(GoldFactor() * static_cast<float>(GetStageGold(M.Gold)));
     exp_number += static_cast<int>(M.Exp);
-    NeighbourCalls::CompleteTask(TaskType::KILL_ENEMY, 1);
-    NeighbourCalls::CompleteAchievement(AchievementType::KILL_ENEMY, 1);
+    DataToEconomy::CompleteTask(TaskType::KILL_ENEMY, 1);
+    DataToEconomy::CompleteAchievement(AchievementType::KILL_ENEMY, 1);
     if (_stage_type >= 0 && _stage_type <= 2) {
         int v = _stage_type == 0 ? Remaining_Enemy() : _stage_type == 1 ? kill_enemy : kill_boss;
-        NeighbourCalls::UpFrag(v, _stage_type);
+        BattleToBattleUi::UpFrag(v, _stage_type);
     }
 }
 
@@ -282,16 +283,16 @@ void StageDataManage::Kill_BOSS(int _id) {
     kill_boss += 1;
     gold_number += TruncateToLong(GoldFactor() * static_cast<float>(GetStageGold(M.Gold)));
     exp_number += static_cast<int>(M.Exp);
-    NeighbourCalls::CompleteTask(TaskType::KILL_BOSS, 1);
-    NeighbourCalls::CompleteAchievement(static_cast<AchievementType>(M.Key), 1);
+    DataToEconomy::CompleteTask(TaskType::KILL_BOSS, 1);
+    DataToEconomy::CompleteAchievement(static_cast<AchievementType>(M.Key), 1);
 }
 
 void StageDataManage::RescueNumber() {
     rescue_number += 1;
-    if (NeighbourCalls::IsGuide() && rescue_number == 2)
+    if (BattleToLobby::IsGuide() && rescue_number == 2)
         NeighbourCalls::LogEvent("GuidIning", {{"GuidIning", "GuidIning"}});
-    NeighbourCalls::CompleteTask(TaskType::SAVE_PEOPLE, 1);
-    NeighbourCalls::CompleteAchievement(AchievementType::SAVE_PEOPLE, 1);
+    DataToEconomy::CompleteTask(TaskType::SAVE_PEOPLE, 1);
+    DataToEconomy::CompleteAchievement(AchievementType::SAVE_PEOPLE, 1);
 }
 
 void StageDataManage::AddEnemyEffect(engine::GameObject* _obj) {
@@ -337,35 +338,35 @@ void StageDataManage::StageOverByNormal() {
     is_stage_over = true;
     survivors_number = SoldierMgr::_Instance ? SoldierMgr::_Instance->GetSurvivorsNumber() : 0;
     const int seconds = static_cast<int>(stage_time);
-    NeighbourCalls::CompleteTask(TaskType::SURVIVAL_PEOPLE, survivors_number);
-    NeighbourCalls::CompleteTask(TaskType::SURVIVAL_NUMBER, survivors_number);
-    NeighbourCalls::CompleteTask(TaskType::SURVIVAL_TIME, seconds);
-    NeighbourCalls::CompleteAchievement(AchievementType::SURVIVAL_PEOPLE, survivors_number);
-    NeighbourCalls::CompleteAchievement(AchievementType::SURVIVAL_TIME, seconds);
+    DataToEconomy::CompleteTask(TaskType::SURVIVAL_PEOPLE, survivors_number);
+    DataToEconomy::CompleteTask(TaskType::SURVIVAL_NUMBER, survivors_number);
+    DataToEconomy::CompleteTask(TaskType::SURVIVAL_TIME, seconds);
+    DataToEconomy::CompleteAchievement(AchievementType::SURVIVAL_PEOPLE, survivors_number);
+    DataToEconomy::CompleteAchievement(AchievementType::SURVIVAL_TIME, seconds);
     if (survivors_number <= 0) {
-        NeighbourCalls::CompleteAchievement(AchievementType::FAIL_TIME, 1);
-        NeighbourCalls::CompleteEvent(EventStrType::FAIL_NUMBER, 1);
-        NeighbourCalls::CompleteEvent(EventStrType::COMPLETE_NUMBER, 0);
+        DataToEconomy::CompleteAchievement(AchievementType::FAIL_TIME, 1);
+        DataToEconomy::CompleteEvent(EventStrType::FAIL_NUMBER, 1);
+        DataToEconomy::CompleteEvent(EventStrType::COMPLETE_NUMBER, 0);
         _star_number = 0;
         _stage_score = 0;
         NeighbourCalls::OutLevel(LevelName(), 1);
-        if (NeighbourCalls::IsGuide())
+        if (BattleToLobby::IsGuide())
             NeighbourCalls::LogEvent("GuidEndFailed", {{"GuidEndFailed", "GuidEndFailed"}});
     } else {
-        NeighbourCalls::CompleteAchievement(AchievementType::SUCCESSS_TIME, 1);
-        NeighbourCalls::CompleteTask(TaskType::PASS_CHECKPOINT, 1);
-        NeighbourCalls::CompleteEvent(EventStrType::COMPLETE_NUMBER, 1);
-        NeighbourCalls::CompleteEvent(EventStrType::FAIL_NUMBER, 0);
+        DataToEconomy::CompleteAchievement(AchievementType::SUCCESSS_TIME, 1);
+        DataToEconomy::CompleteTask(TaskType::PASS_CHECKPOINT, 1);
+        DataToEconomy::CompleteEvent(EventStrType::COMPLETE_NUMBER, 1);
+        DataToEconomy::CompleteEvent(EventStrType::FAIL_NUMBER, 0);
         _stage_score = kill_enemy + 500 * kill_boss + 80 * survivors_number + 200 * rescue_number;
         _star_number = GetScoreNumber(_stage_score, R->_Star_List);
         NeighbourCalls::OutLevel(LevelName(), 0);
-        if (NeighbourCalls::IsGuide())
+        if (BattleToLobby::IsGuide())
             NeighbourCalls::LogEvent("GuidEndSucc", {{"GuidEndSucc", "GuidEndSucc"}});
     }
-    NeighbourCalls::SaveTasks();
-    NeighbourCalls::SaveAchievements();
-    NeighbourCalls::SaveEvents();
-    NeighbourCalls::CloseEventByStage(_stage_now_id);
+    DataToEconomy::SaveTasks();
+    DataToEconomy::SaveAchievements();
+    DataToEconomy::SaveEvents();
+    BattleToEconomy::CloseEventByStage(_stage_now_id);
 
     // Chests for stars reached for the first time; the loops stop at the shorter of the star
     // count and the reward list, so a short reward list cannot abandon the save below.
@@ -388,12 +389,12 @@ void StageDataManage::StageOverByNormal() {
     SaveData();
     ReceiveAwards();
 
-    if (survivors_number > 0 && NeighbourCalls::GetGuidStep() == 0) {
+    if (survivors_number > 0 && BattleToLobby::GetGuidStep() == 0) {
         UpReward();
         guide_raised_ = true;
         gold_number /= 2;
         exp_number /= 2;
-        NeighbourCalls::SetGuidSetp(1);
+        BattleToLobby::SetGuidSetp(1);
     }
 }
 
@@ -407,9 +408,9 @@ void StageDataManage::ReceiveAwards() {
     if (p && _stage_type == 0 && joined && _stage_now_id == p->GetNowLevelID()) p->UpStageLevel();
     chest_list.clear();
     for (int id : _reward_list)
-        if (auto chest = NeighbourCalls::AddChest(id)) chest_list.push_back(chest);
+        if (auto chest = BattleToEconomy::AddChest(id)) chest_list.push_back(chest);
     if (p) p->SaveData();
-    NeighbourCalls::SaveChests();
+    BattleToEconomy::SaveChests();
 }
 
 void StageDataManage::UpReward() {
@@ -430,12 +431,12 @@ void StageDataManage::UpReward() {
         p->ChangeExpNumber(exp_number);
     }
     for (const auto& chest : chest_list) {
-        auto C = ReadChestData::_instance->GetStructData(NeighbourCalls::ChestIdOf(chest));
+        auto C = ReadChestData::_instance->GetStructData(BattleToEconomy::ChestIdOf(chest));
         // A chest without an upgrade stays as it is.
-        if (C->UP_ID != 0) NeighbourCalls::RaiseChest(chest, *C);
+        if (C->UP_ID != 0) BattleToEconomy::RaiseChest(chest, *C);
     }
     if (PlayerDataManage* p = Profile()) p->SaveData();
-    NeighbourCalls::SaveChests();
+    BattleToEconomy::SaveChests();
     gold_number *= 2;
     exp_number *= 2;
     for (int& id : _reward_list) {
@@ -448,7 +449,7 @@ void StageDataManage::StageOverBySpecial() {
     auto S = ReadSpecialStageData::_instance->GetStructData(_stage_now_id);
     is_stage_over = true;
     survivors_number = SoldierMgr::_Instance ? SoldierMgr::_Instance->GetSurvivorsNumber() : 0;
-    NeighbourCalls::CompleteTask(TaskType::IN_SPECIAL_STAGE, 1);
+    DataToEconomy::CompleteTask(TaskType::IN_SPECIAL_STAGE, 1);
     PlayerDataManage* p = Profile();
     if (_stage_type == 1) {
         _stage_score = kill_enemy;
@@ -468,7 +469,7 @@ void StageDataManage::StageOverBySpecial() {
     const int rewards = static_cast<int>(S->_Reward_list.size());
     for (int i = 0; i < std::min(_star_number, rewards); ++i)
         _reward_list.push_back(S->_Reward_list[i]);
-    NeighbourCalls::SpecialStageComplete();
+    BattleToLobby::SpecialStageComplete();
     if (p) {
         p->ChangeGoldNumber(gold_number, false);
         p->ChangeExpNumber(exp_number);
@@ -494,7 +495,7 @@ void StageDataManage::StageOverByChallenge() {
         p->ChangeMeritNumber(merit_number);
         p->SaveData();
     }
-    NeighbourCalls::SaveChallenge();
+    BattleToLobby::SaveChallenge();
 }
 
 // ---- Stage save -----------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/enemy_calls.h"
+#include "battle/enemies_calls.h"
 #include "engine/core/game_object.h"
 #include "engine/math/random.h"
 
@@ -23,7 +23,7 @@ int64_t ToDamage(float damage) {
 bool HitWith(engine::GameObject* target, float weapon_attack, bool critical) {
     if (!target || !target->CompareTag("Enemy")) return false;
     float damage = critical ? weapon_attack * 2 : weapon_attack;
-    return EnemyCalls::EnemyHit(target, ToDamage(damage));
+    return BattleToEnemies::EnemyHit(target, ToDamage(damage));
 }
 
 bool Hit(engine::GameObject* target, float weapon_attack, float weapon_critical) {

@@ -2,14 +2,12 @@
 
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "battle_ui/battle_ui_services.h"
+#include "battle_ui/lobby_calls.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/time/time.h"
-#include "lobby/main_ui_manager.h"
-#include "lobby/menu_move.h"
 
 namespace {
 SettlementUIControl* Settlement() {
@@ -25,7 +23,7 @@ void AnimationEvent::Begin321(const std::string& text) {
 void AnimationEvent::End321() {
     auto* ui = GamingUIControl::_GamingUIControl.Get();
     if (ui && ui->beginTimeText) ui->beginTimeText->GetGameObject()->SetActive(false);
-    BattleUiServices::GuideSet8Obj(false);
+    BattleUiToLobby::GuideSet8Obj(false);
     if (ui) ui->EndCountdown();
     // A pause window opened during the digits keeps game time stopped; continuing runs it.
     if (!ui || !ui->is_OpenStopPlane) engine::Time::SetTimeScale(1);
@@ -76,12 +74,12 @@ void AnimationEvent::IsCompetent_ennd() {
 }
 
 void AnimationEvent::EndRightMove() {
-    if (auto* move = MenuMove::_MenuMove.Get()) move->EndMove();
+    BattleUiToLobby::MenuEndMove();
 }
 
 void AnimationEvent::TurnMapEnd() {
     // RoleControl.RoleExplicitBack(true): the role screen is not built yet.
-    if (auto* move = MenuMove::_MenuMove.Get()) move->is_play = false;
+    BattleUiToLobby::MenuMoveStopped();
 }
 
 void AnimationEvent::RoleShowBack() {
@@ -93,14 +91,13 @@ void AnimationEvent::CloseSetUpPlane_Ai() {
 }
 
 void AnimationEvent::menu_button() {
-    if (auto* menu = MainUIManager::_MainUIManager.Get()) menu->is_play_menubutton = false;
+    BattleUiToLobby::MenuButtonStopped();
 }
 
 void AnimationEvent::OpenLevelTip() {
     auto* anim = GetComponent<engine::Animator>();
     if (!anim) return;
-    MainUIManager* menu = MainUIManager::_MainUIManager.Get();
-    anim->Play(menu && menu->is_play_mapAn ? "menu_beginbuttonTips_dong" : "None", 11);
+    anim->Play(BattleUiToLobby::IsPlayMapAn() ? "menu_beginbuttonTips_dong" : "None", 11);
 }
 
 void AnimationEvent::OpenEndAnimal() {

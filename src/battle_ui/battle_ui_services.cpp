@@ -4,11 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/neighbour_calls.h"
-#include "economy/achievement_data_manage.h"
-#include "economy/task_data_manage.h"
-#include "lobby/naval_guide_manager.h"
-#include "lobby/roles_data_manage.h"
 #include "platform/cads_manager.h"
 #include "platform/load_ad_control.h"
 #include "platform/tolvio_sdk.h"
@@ -113,37 +108,6 @@ void CloseLoading() {
 void OpenLoadFailed() {
     BattleUiCallTrace::Note("OpenLoadFailed");
     if (LoadADControl::_instance) LoadADControl::_instance->OpenLoadFailed(0);
-}
-
-std::vector<TaskRow> TaskList() {
-    std::vector<TaskRow> rows;
-    if (!TaskDataManage::_instance) return rows;
-    for (const auto& t : TaskDataManage::_instance->_task_list)
-        if (t) rows.push_back({t->id, t->number, t->need_number, t->is_complete});
-    return rows;
-}
-std::optional<int> TaskIcon(int task_id) {
-    if (!TaskDataManage::_instance) return std::nullopt;
-    auto t = TaskDataManage::_instance->GetDataById(task_id);
-    if (!t) return std::nullopt;
-    return t->icon;
-}
-bool FindAchievement(int id, AchievementRow& out) {
-    if (!AchievementDataManage::_instance) return false;
-    for (const auto& a : AchievementDataManage::_instance->GetAchiveAllData())
-        if (a && a->ID == id) {
-            out = {static_cast<int>(a->Type), a->Level};
-            return true;
-        }
-    return false;
-}
-void GuideSet8Obj(bool on) {
-    BattleUiCallTrace::Note("Set8Obj", on ? "true" : "false");
-    if (NavalGuideManager::_inctence) NavalGuideManager::_inctence->Set8Obj(on);
-}
-bool IsRoleAdvanced(int role_type) {
-    return RolesDataManage::_instance &&
-           RolesDataManage::_instance->IsAdvanced(static_cast<DataStruct::RoleType>(role_type));
 }
 
 }  // namespace BattleUiServices

@@ -1,8 +1,7 @@
-// The battle screens' calls into the screen toolkit, audio, the video service, the ad overlay
-// and the few lobby and reward managers they read. Each function is the one place its call is
-// made and names the call it stands for; a call whose object is absent does nothing and a query
-// answers what the game shows without it. Every call is noted in the engine's call trace, which
-// tests read.
+// The battle screens' calls into the screen toolkit, audio, the video service and the ad
+// overlay. Each function is the one place its call is made and names the call it stands for; a
+// call whose object is absent does nothing and a query answers what the game shows without it.
+// Every call is noted in the engine's call trace, which tests read.
 #pragma once
 
 #include <cstdint>
@@ -70,27 +69,5 @@ bool IsVideoReady(const std::string& type);
 void OpenLoading();
 void CloseLoading();
 void OpenLoadFailed();
-
-// TaskDataManage._instance._task_list: (id, number, need_number, completed) of each task, in
-// list order; empty without the task manager
-struct TaskRow {
-    int id = 0;
-    int number = 0;
-    int need_number = 0;
-    bool completed = false;
-};
-std::vector<TaskRow> TaskList();
-// TaskDataManage._instance.GetDataById(id).icon; none for a task not in the list
-std::optional<int> TaskIcon(int task_id);
-// AchievementDataManage._instance.GetAchiveAllData(): (type, level) of the entry with that id
-struct AchievementRow {
-    int type = 0;
-    int level = 0;
-};
-bool FindAchievement(int id, AchievementRow& out);
-// NavalGuideManager._inctence.Set8Obj(on)
-void GuideSet8Obj(bool on);
-// RoleControl.IsRoleAdvanced(type), which answers RolesDataManage._instance.IsAdvanced(type)
-bool IsRoleAdvanced(int role_type);
 
 }  // namespace BattleUiServices

@@ -13,6 +13,7 @@
 #include "engine/math/random.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_all.h"
+#include "battle/lobby_calls.h"
 
 engine::Ref<GamingPropControl> GamingPropControl::_imstance;
 
@@ -77,7 +78,7 @@ void GamingPropControl::SetPropData(const PropData& data) {
         if (data._type == 1 && data._number <= 0) show = false;
         cd->SetActive(show);
     }
-    obj->SetActive(!NeighbourCalls::IsGuide());
+    obj->SetActive(!BattleToLobby::IsGuide());
 }
 
 void GamingPropControl::Updata() {

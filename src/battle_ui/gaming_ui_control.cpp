@@ -21,6 +21,9 @@
 #include "engine/log/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "battle/battle_ui_calls.h"
+#include "battle/lobby_calls.h"
+#include "battle_ui/economy_calls.h"
 
 engine::Ref<GamingUIControl> GamingUIControl::_GamingUIControl;
 
@@ -94,7 +97,7 @@ void GamingUIControl::OpenGameingUI(int /*specialType*/) {
     for (const Obj& o : {Kill_plane, gameProgress, switchrole, coin_display, dropitem_tip_palne})
         SetActive(o, true);
     if (gaming_anim) gaming_anim->Play("None", 8);
-    if (NeighbourCalls::GuideGameInit(true)) {
+    if (BattleToLobby::GuideGameInit(true)) {
         SetActive(PauseButton, false);
     } else {
         SetActive(attributeandskill_palne, true);
@@ -105,7 +108,7 @@ void GamingUIControl::OpenGameingUI(int /*specialType*/) {
             attr->Invoke("OpenAddAttributeAD", AddAttribute::kOpenDelay);
         }
     }
-    SetActive(PauseButton, !NeighbourCalls::IsGuide());
+    SetActive(PauseButton, !BattleToLobby::IsGuide());
 
     const int type = StageType();
     const bool challenge = type == 3;
@@ -113,7 +116,7 @@ void GamingUIControl::OpenGameingUI(int /*specialType*/) {
     SetActive(Gameprogress_ChallengeModel, challenge);
     SetActive(BackMain, !challenge);
     SetActive(BackMain_ChallengeModel, challenge);
-    auto save = NeighbourCalls::ChallengeSave();
+    auto save = BattleToLobby::ChallengeSave();
     if (challenge && save) InitChallengeModelLevel(save->first);
     if (auto* t =
             UiBuild::ChildText(challenge ? BackMain_ChallengeModel.Get() : BackMain.Get(), "Text"))
@@ -158,7 +161,7 @@ void GamingUIControl::StopGame() {
     if (StageType() == 3) {
         SetActive(PausePlane_ChallengeModel, true);
     } else {
-        OpenTask(BattleUiServices::TaskList());
+        OpenTask(BattleUiToEconomy::TaskList());
         SetActive(PausePlane, true);
     }
     BattleUiServices::ClickVideoAds("Pause", [](int, const std::string&) {});
@@ -206,16 +209,16 @@ void GamingUIControl::BackUIScence() {
             engine::SceneManager::LoadScene("UIScenes");
             break;
         case 3:
-            NeighbourCalls::ChallengeDefeatInterface();
+            BattleToBattleUi::ChallengeDefeatInterface();
             break;
         default:
             if (StageDataManage::_instance) StageDataManage::_instance->StageOver();
-            NeighbourCalls::SurperSettlementInterface();
+            BattleToBattleUi::SurperSettlementInterface();
             break;
     }
 }
 
-void GamingUIControl::OpenTask(const std::vector<BattleUiServices::TaskRow>& tasks) {
+void GamingUIControl::OpenTask(const std::vector<BattleUiToEconomy::TaskRow>& tasks) {
     if (tasks.empty()) {
         engine::Debug::Log("任务列表数据为空");
         return;
@@ -287,7 +290,9 @@ std::string GamingUIControl::GetIcon(int m_type) {
                                    "/兵种-2", "/兵种-4", "/兵种-8", "/兵种-1"};
     if (m_type < 1 || m_type > 9) return {};
     std::string folder =
-        BattleUiServices::IsRoleAdvanced(m_type) ? "UI/HeadPortrait_Advanced" : "UI/HeadPortrait";
+        BattleToLobby::IsAdvanced(static_cast<DataStruct::RoleType>(m_type))
+            ? "UI/HeadPortrait_Advanced"
+            : "UI/HeadPortrait";
     return folder + kFiles[m_type - 1];
 }
 
@@ -430,7 +435,7 @@ void GamingUIControl::PopAhivelLayer(int id, int type) {
     const std::string sid = std::to_string(id);
     if (type == 2) {
         text(0, "任务");
-        const auto portrait = BattleUiServices::TaskIcon(id);
+        const auto portrait = BattleUiToEconomy::TaskIcon(id);
         icon(portrait ? "UI/AchiveIcon/任务npc头像" + std::to_string(*portrait) : std::string());
         text(3, rtc ? rtc->GetTextLanguage("任务名", "任务" + sid + "名称") : std::string());
     } else if (type == 1) {
@@ -442,8 +447,8 @@ void GamingUIControl::PopAhivelLayer(int id, int type) {
 }
 
 std::string GamingUIControl::AchievementIcon(int id) {
-    BattleUiServices::AchievementRow a;
-    if (!BattleUiServices::FindAchievement(id, a)) return {};
+    BattleUiToEconomy::AchievementRow a;
+    if (!BattleUiToEconomy::FindAchievement(id, a)) return {};
     if (a.type >= 100) return "UI/AchiveIcon/Boss";
     if (a.level > 9) return {};
     const int tier = (a.level + 2) / 3;  // ceil(level / 3): 1-3 give 1, 4-6 give 2, 7-9 give 3

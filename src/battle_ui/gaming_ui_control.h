@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_all.h"
+#include "battle_ui/economy_calls.h"
 
 namespace engine {
 class Animator;
@@ -101,7 +102,7 @@ class GamingUIControl : public engine::Behaviour {
     // Points the result-window text fields at the battle's result screen, when it has one.
     void BindSettlementTexts();
     void FontLaugSize();
-    void OpenTask(const std::vector<BattleUiServices::TaskRow>& tasks);
+    void OpenTask(const std::vector<BattleUiToEconomy::TaskRow>& tasks);
 
     // Between InGameScene and End321: the countdown holds game time at 0.
     bool IsCounting() const { return is_counting_; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/neighbour_calls.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/settlement_calls.h"
 #include "data/instance_field.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "battle/lobby_calls.h"
 
 engine::Ref<SettlementUIControl> SettlementUIControl::_SettlementUIControl;
 
@@ -139,10 +139,10 @@ void SettlementUIControl::Open(SettlementType type) {
     // The free better reward belongs to the run that wins the guided first stage, which the
     // stage run marks by moving the guide from 0 to 1; a later run with the step still at 1
     // pays by video.
-    const int guideBefore = NeighbourCalls::GetGuidStep();
+    const int guideBefore = BattleToLobby::GetGuidStep();
     if (auto* s = Stage()) s->StageOver();
     guide_free_ =
-        type == SettlementType::victory && guideBefore == 0 && NeighbourCalls::GetGuidStep() == 1;
+        type == SettlementType::victory && guideBefore == 0 && BattleToLobby::GetGuidStep() == 1;
     settlementType = type;
     SetActive(GameOverWin, true);
     if (auto* t = ChildComp<engine::Text>(GameOver_plane.Get(), "文本"))
@@ -240,7 +240,7 @@ engine::Routine SettlementUIControl::NumericalScroll(RollType type) {
 }
 
 void SettlementUIControl::ShowEndButtons() {
-    const int step = NeighbourCalls::GetGuidStep();
+    const int step = BattleToLobby::GetGuidStep();
     const bool win = settlementType == SettlementType::victory;
     if (step == 0 && !win) {
         SetActive(Restart_button, true);

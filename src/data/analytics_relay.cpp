@@ -1,13 +1,13 @@
 #include "data/analytics_relay.h"
 
+#include "data/platform_calls.h"
 #include "engine/log/debug.h"
-#include "platform/sdk_fuc.h"
 
 void AnalyticsRelay::LogEvent(const std::string& eventId,
                               const std::map<std::string, std::string>& lable) {
     engine::Debug::Log(Describe(eventId, lable));
     // An event sent before the SDK facade has woken is lost, as with any caller.
-    if (SDKFuc::instance) SDKFuc::instance->LogEvent(eventId, lable);
+    DataToPlatform::LogEvent(eventId, lable);
 }
 
 std::string AnalyticsRelay::Describe(const std::string& eventId,

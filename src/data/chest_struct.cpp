@@ -1,15 +1,14 @@
 #include "data/chest_struct.h"
 
 #include "data/special_stage_struct.h"
-#include "lobby/roles_data_manage.h"
+#include "data/lobby_calls.h"
 
 namespace DataStruct {
 
 int ChestStruct::GetRoleFragment() const {
     std::vector<WeightType> candidates;
     for (const auto& entry : RewardList) {
-        bool atMax = RolesDataManage::_instance &&
-                     RolesDataManage::_instance->IsRoleMax(static_cast<RoleType>(entry._type));
+        bool atMax = DataToLobby::IsRoleMax(static_cast<RoleType>(entry._type));
         if (!atMax) candidates.push_back(entry);
     }
     if (candidates.empty()) return static_cast<int>(RoleType::RIFLEMAN);

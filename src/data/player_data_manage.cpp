@@ -12,9 +12,8 @@
 #include "data/write_read_d_json_data.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "lobby/main_ui_manager.h"
-#include "lobby/roles_data_manage.h"
-#include "platform/tolvio_sdk.h"
+#include "data/lobby_calls.h"
+#include "data/platform_calls.h"
 
 engine::Ref<PlayerDataManage> PlayerDataManage::_instance;
 
@@ -110,9 +109,9 @@ void PlayerDataManage::ChangeExpNumber(int number) {
         int surplus = _save_data.Exp;
         _save_data.Exp = 0;
         RebuildBuffs();
-        if (ReadRolesData::_instance && RolesDataManage::_instance)
+        if (ReadRolesData::_instance && DataToLobby::HasRoles())
             for (auto type : ReadRolesData::_instance->GetUnlockRole(_save_data.Level))
-                RolesDataManage::_instance->UpLevelUnlockRole(type);
+                DataToLobby::UpLevelUnlockRole(type);
         AnalyticsRelay::LogEvent("Player_Level",
                                  {{"Player_Level", "Level_" + std::to_string(_save_data.Level)}});
         // The surplus is added again and may raise further levels, one per call.
@@ -237,17 +236,17 @@ void PlayerDataManage::LaugeChange(int value) {
 bool PlayerDataManage::Getis_need_AD() {
     // The platform bridge answers whether "double_mfzs" is ready; without a bridge no video
     // can be shown.
-    is_need_AD = TolvioSDK::instance && TolvioSDK::instance->IsAdReady("double_mfzs");
+    is_need_AD = DataToPlatform::IsAdReady("double_mfzs");
     return is_need_AD;
 }
 
 void PlayerDataManage::RefreshGoldDisplay() {
     // The lobby's main menu shows the new balance while it exists.
-    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->UpDataCoinUI();
+    DataToLobby::UpDataCoinUI();
 }
 
 void PlayerDataManage::RefreshDiamondDisplay() {
-    if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->UpDataDiamondsUI();
+    DataToLobby::UpDataDiamondsUI();
 }
 
 void PlayerDataManage::NotePropAdded() {

@@ -3,46 +3,26 @@
 #include <exception>
 
 #include "data/analytics_relay.h"
+#include "data/economy_calls.h"
+#include "data/lobby_calls.h"
 #include "data/player_data_manage.h"
 #include "data/saturating.h"
-#include "economy/achievement_data_manage.h"
-#include "economy/event_data_manage.h"
-#include "economy/roulette_data_manger.h"
-#include "economy/shop_data_manage.h"
-#include "economy/task_data_manage.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
-#include "lobby/buff_data_manage.h"
-#include "lobby/challenge_stage_manage.h"
 
 std::vector<PlayerDataManage::Step> PlayerDataManage::DailyResetSteps() {
     return {
         {"ad_prop_time", [this] { _save_data.ad_prop_time = 1; }},
         // Today's tasks from the current stage: TaskDataManage.UpdataTask.
-        {"TaskDataManage.UpdataTask",
-         [] {
-             if (TaskDataManage::_instance) TaskDataManage::_instance->UpdataTask();
-         }},
+        {"TaskDataManage.UpdataTask", [] { DataToEconomy::UpdataTask(); }},
         // The daily events: EventDataManage.UpdateEventByDay.
-        {"EventDataManage.UpdateEventByDay",
-         [] {
-             if (EventDataManage::_instance) EventDataManage::_instance->UpdateEventByDay();
-         }},
+        {"EventDataManage.UpdateEventByDay", [] { DataToEconomy::UpdateEventByDay(); }},
         // The shop's free claims: ShopDataManage.UpdateDayReceive.
-        {"ShopDataManage.UpdateDayReceive",
-         [] {
-             if (ShopDataManage::_instance) ShopDataManage::_instance->UpdateDayReceive();
-         }},
+        {"ShopDataManage.UpdateDayReceive", [] { DataToEconomy::UpdateDayReceive(); }},
         // The challenge mode's daily items: ChallengeStageManage.UpdateByDay.
-        {"ChallengeStageManage.UpdateByDay",
-         [] {
-             if (ChallengeStageManage::_instance) ChallengeStageManage::_instance->UpdateByDay();
-         }},
+        {"ChallengeStageManage.UpdateByDay", [] { DataToLobby::UpdateByDay(); }},
         // The roulette's wheel and free spins: RouletteDataManger.UpdataTrunTable.
-        {"RouletteDataManger.UpdataTrunTable",
-         [] {
-             if (RouletteDataManger::_instance) RouletteDataManger::_instance->UpdataTrunTable();
-         }},
+        {"RouletteDataManger.UpdataTrunTable", [] { DataToEconomy::UpdataTrunTable(); }},
         {"CommentNumber", [this] { CommentNumber(0); }},
         {"daily counters",
          [this] {
@@ -58,47 +38,24 @@ std::vector<PlayerDataManage::Step> PlayerDataManage::OnlineTimeSteps() {
     return {
         // EventDataManage.CompleteEvent(EventStrType::ALL_DAY_TIME, 60).
         {"EventDataManage.CompleteEvent(ALL_DAY_TIME)",
-         [] {
-             if (EventDataManage::_instance)
-                 EventDataManage::_instance->CompleteEvent(DataStruct::EventStrType::ALL_DAY_TIME,
-                                                           60);
-         }},
+         [] { DataToEconomy::CompleteEvent(DataStruct::EventStrType::ALL_DAY_TIME, 60); }},
         // EventDataManage.CompleteEvent(EventStrType::ONE_DAY_TIME, 60).
         {"EventDataManage.CompleteEvent(ONE_DAY_TIME)",
-         [] {
-             if (EventDataManage::_instance)
-                 EventDataManage::_instance->CompleteEvent(DataStruct::EventStrType::ONE_DAY_TIME,
-                                                           60);
-         }},
+         [] { DataToEconomy::CompleteEvent(DataStruct::EventStrType::ONE_DAY_TIME, 60); }},
         // TaskDataManage.CompleteTask(TaskType::ONLINE_TIME, 60).
         {"TaskDataManage.CompleteTask(ONLINE_TIME)",
-         [] {
-             if (TaskDataManage::_instance)
-                 TaskDataManage::_instance->CompleteTask(DataStruct::TaskType::ONLINE_TIME, 60);
-         }},
+         [] { DataToEconomy::CompleteTask(DataStruct::TaskType::ONLINE_TIME, 60); }},
         // AchievementDataManage.CompleteAchievement(AchievementType::ONLINE_TIME, 60).
         {"AchievementDataManage.CompleteAchievement(ONLINE_TIME)",
          [] {
-             if (AchievementDataManage::_instance)
-                 AchievementDataManage::_instance->CompleteAchievement(
-                     DataStruct::AchievementType::ONLINE_TIME, 60);
+             DataToEconomy::CompleteAchievement(DataStruct::AchievementType::ONLINE_TIME, 60);
          }},
         // TaskDataManage.SaveData.
-        {"TaskDataManage.SaveData",
-         [] {
-             if (TaskDataManage::_instance) TaskDataManage::_instance->SaveData();
-         }},
+        {"TaskDataManage.SaveData", [] { DataToEconomy::SaveTasks(); }},
         // AchievementDataManage.SaveEventData.
-        {"AchievementDataManage.SaveEventData",
-         [] {
-             if (AchievementDataManage::_instance)
-                 AchievementDataManage::_instance->SaveEventData();
-         }},
+        {"AchievementDataManage.SaveEventData", [] { DataToEconomy::SaveAchievements(); }},
         // EventDataManage.SaveEventData.
-        {"EventDataManage.SaveEventData",
-         [] {
-             if (EventDataManage::_instance) EventDataManage::_instance->SaveEventData();
-         }},
+        {"EventDataManage.SaveEventData", [] { DataToEconomy::SaveEvents(); }},
     };
 }
 
@@ -112,10 +69,7 @@ void PlayerDataManage::RunStep(const char* phase, const Step& step) {
 }
 
 void PlayerDataManage::RebuildBuffs() {
-    RunStep("UpdateBuff", {"BuffDataManage.UpdateBuff", [] {
-                               if (BuffDataManage::_instance)
-                                   BuffDataManage::_instance->UpdateBuff();
-                           }});
+    RunStep("UpdateBuff", {"BuffDataManage.UpdateBuff", [] { DataToLobby::UpdateBuff(); }});
 }
 
 int PlayerDataManage::DayNumber(engine::DateTime local) {

@@ -7,7 +7,7 @@
 
 #include "data/achievement_type.h"
 #include "economy/achievement_data.h"
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "engine/core/behaviour.h"
 
 class AchievementDataManage : public engine::Behaviour {
@@ -45,5 +45,5 @@ class AchievementDataManage : public engine::Behaviour {
   private:
     void ShowCompletionNotice(int id);
 
-    EconomySaveFile save_{kSaveFile};
+    ManagerSaveFile save_{kSaveFile};
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/chest_save_data.h"
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "engine/core/behaviour.h"
 #include "engine/time/clock.h"
 
@@ -57,6 +57,6 @@ class ChestDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    EconomySaveFile file_{kSaveFile};
+    ManagerSaveFile file_{kSaveFile};
     int64_t last_once_id_ = 0;
 };

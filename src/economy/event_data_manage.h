@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/event_str_type.h"
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "economy/event_data.h"
 #include "engine/core/behaviour.h"
 
@@ -45,5 +45,5 @@ class EventDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    EconomySaveFile save_{kSaveFile};
+    ManagerSaveFile save_{kSaveFile};
 };

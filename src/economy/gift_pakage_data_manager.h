@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "economy/gift_pakage_save_data.h"
 #include "engine/core/behaviour.h"
 
@@ -40,5 +40,5 @@ class GiftPakageDataManager : public engine::Behaviour {
   private:
     bool IsOnOffer(int id);
 
-    EconomySaveFile file_{kSaveFile};
+    ManagerSaveFile file_{kSaveFile};
 };

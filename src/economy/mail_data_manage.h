@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/mail_struct.h"
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "economy/mail_save.h"
 #include "engine/core/behaviour.h"
 
@@ -42,6 +42,6 @@ class MailDataManage : public engine::Behaviour {
     int64_t NextOnceId();
     static std::shared_ptr<DataStruct::MailStruct> FindRow(int _mail_id);
 
-    EconomySaveFile save_{kSaveFile};
+    ManagerSaveFile save_{kSaveFile};
     int64_t last_once_id_ = 0;
 };

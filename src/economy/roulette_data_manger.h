@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "data/roulette_struct.h"
 #include "economy/roulette_data_save.h"
 #include "engine/core/behaviour.h"
@@ -68,5 +68,5 @@ class RouletteDataManger : public engine::Behaviour {
     static bool CanGrant(int type);
 
     bool grant_waiting_ = false;  // an interrupted spin's prize waits for its manager
-    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "data/seven_day_reward.h"
 #include "economy/seven_day_save_data.h"
 #include "engine/core/behaviour.h"
@@ -39,6 +39,6 @@ class SevenDayDataManager : public engine::Behaviour {
   private:
     bool Grant(int type, int64_t number);
 
-    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
     bool has_save_ = false;   // the file held a cycle
 };

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "economy/shop_data.h"
 #include "economy/shop_save.h"
 #include "engine/core/behaviour.h"
@@ -38,5 +38,5 @@ class ShopDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    EconomySaveFile file_{kSaveFile};
+    ManagerSaveFile file_{kSaveFile};
 };

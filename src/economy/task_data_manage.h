@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/task_type.h"
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "economy/task_data.h"
 #include "engine/core/behaviour.h"
 
@@ -49,5 +49,5 @@ class TaskDataManage : public engine::Behaviour {
     static Entry MakeTask(int _task_id);
     void ShowCompletionNotice(int _task_id);
 
-    EconomySaveFile save_{kSaveFile};
+    ManagerSaveFile save_{kSaveFile};
 };

@@ -10,7 +10,6 @@
 #include "enemies/boss_jump.h"
 #include "enemies/enemy_direct_tip.h"
 #include "enemies/enemy_manager.h"
-#include "enemies/enemy_outside_calls.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/level_scale.h"
 #include "engine/anim/animator.h"
@@ -20,6 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
+#include "enemies/economy_calls.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -233,7 +233,7 @@ engine::Routine BossBaseClass::CoinCreat() {
     for (int i = 0; i < n; ++i) {
         int64_t value =
             BattleSide::StageGold(static_cast<int64_t>(d[2] * static_cast<float>(m.Gold)));
-        EnemyOutsideCalls::SpawnCoin(GetTransform()->Position(), d[0], value, true);
+        EnemiesToEconomy::SpawnCoin(GetTransform()->Position(), d[0], value, true);
         co_await engine::WaitForSeconds{0.05f};
     }
 }

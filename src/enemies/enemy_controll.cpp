@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
+#include "enemies/economy_calls.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -283,7 +284,7 @@ void EnemyControll::EnemyDeath() {
             int64_t value =
                 BattleSide::StageGold(static_cast<int64_t>(drop[2] * static_cast<float>(m.Gold)));
             for (int i = 0; i < n; ++i)
-                EnemyOutsideCalls::SpawnCoin(RandomGoldPos(GetTransform()->Position()), drop[0],
+                EnemiesToEconomy::SpawnCoin(RandomGoldPos(GetTransform()->Position()), drop[0],
                                              value, false);
         }
     }

@@ -2,40 +2,40 @@
 
 #include <cmath>
 
-#include "enemies/enemy_outside_calls.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "enemies/battle_ui_calls.h"
 
 void EnemyDirectTip::Start() {
     InitDirectTip();
 }
 
 void EnemyDirectTip::InitDirectTip() {
-    if (enemyDirectUI || !EnemyOutsideCalls::HasGamingUI()) return;
+    if (enemyDirectUI || !EnemiesToBattleUi::HasGamingUI()) return;
     engine::GameObject* ui = nullptr;
     if (_type == 3)
         ui = CloneAirDrop();
     else if (_type == 2)
         ui = CloneRoleIcon(roleType);
     else
-        ui = EnemyOutsideCalls::CloneArrow(is_boss);
+        ui = EnemiesToBattleUi::CloneArrow(is_boss);
     if (!ui) return;
     enemyDirectUI = ui;
     is_Open = true;
 }
 
 engine::GameObject* EnemyDirectTip::CloneRoleIcon(DataStruct::RoleType m_type) {
-    engine::GameObject* icon = EnemyOutsideCalls::CloneRoleImage();
+    engine::GameObject* icon = EnemiesToBattleUi::CloneRoleImage();
     if (!icon) return nullptr;
     icon->GetTransform()->SetLocalPosition(engine::Vector3(1, 1, 0));
     icon->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 0));
-    EnemyOutsideCalls::SetRoleIcon(icon, m_type);
+    EnemiesToBattleUi::SetRoleIcon(icon, m_type);
     return icon;
 }
 
 engine::GameObject* EnemyDirectTip::CloneAirDrop() {
-    engine::GameObject* icon = EnemyOutsideCalls::CloneRoleImage();
+    engine::GameObject* icon = EnemiesToBattleUi::CloneRoleImage();
     if (!icon) return nullptr;
     icon->GetTransform()->SetLocalPosition(engine::Vector3(1, 1, 0));
     icon->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 0));

@@ -22,8 +22,9 @@
 #include "engine/math/random.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/time/time.h"
-#include "lobby/roles_data_manage.h"
-#include "lobby/special_stage_data_manage.h"
+#include "battle/lobby_calls.h"
+#include "enemies/lobby_calls.h"
+#include "enemies/battle_ui_calls.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -280,7 +281,7 @@ engine::Routine EnemySpwanManager::InitEnemy() {
                         _boss_gameobj = b;
                         EnemyOutsideCalls::InitBGMusic(BackGroundMusicType::BGM_BossFight);
                         EnemyOutsideCalls::PlayEffectSound(EffectSoundType::Enemy_bossWaring);
-                        EnemyOutsideCalls::GameProgressBossTipAnim();
+                        EnemiesToBattleUi::GameProgressBossTipAnim();
                         _endless_number = 1;
                     }
                 }
@@ -306,11 +307,11 @@ void EnemySpwanManager::NextEnemyTime() {
                          : 0;
         StartCoroutine("InitEnemy", InitEnemy());
         StartCoroutine("InitItemBox", InitItemBox());
-        EnemyOutsideCalls::AirPlaneAnimal();
+        EnemiesToBattleUi::AirPlaneAnimal();
     } else {
         StartCoroutine("GameOver", GameOver());
     }
-    EnemyOutsideCalls::GameProgressAddCount();
+    EnemiesToBattleUi::GameProgressAddCount();
 }
 
 engine::Routine EnemySpwanManager::InitItemBox() {
@@ -382,13 +383,11 @@ engine::Routine EnemySpwanManager::InitNoAttackRole() {
         }
         // The stage may have ended during the search.
         if (SquadFailed() || StageIsOver()) co_return;
-        RolesDataManage* roles = RolesDataManage::_instance.Get();
-        std::vector<RolesDataManage::Record> used;
-        if (roles) used = roles->GetUsedRole();
+        const std::vector<DataStruct::RoleType> used = BattleToLobby::UsedRoleTypes();
         if (used.empty()) {
             engine::Debug::LogError("EnemySpwanManager: no unlocked role; rescue soldier skipped");
         } else {
-            SoldierMgr::_Instance->AddLandingPlayer(Draw(used)->type, candidate, false);
+            SoldierMgr::_Instance->AddLandingPlayer(Draw(used), candidate, false);
         }
         co_await engine::WaitForSeconds{15};
     }
@@ -405,8 +404,8 @@ engine::Routine EnemySpwanManager::GameOver() {
             engine::Time::SetTimeScale(0.25f);
             StageDataManage* stage = StageDataManage::_instance.Get();
             if (StageType() != 0 || !stage || stage->kill_boss <= 0)
-                EnemyOutsideCalls::PlayCameraAnim();
-            if (EnemyOutsideCalls::HasGamingUI()) EnemyOutsideCalls::GamingUIGameOver();
+                EnemiesToBattleUi::PlayCameraAnim();
+            if (EnemiesToBattleUi::HasGamingUI()) EnemiesToBattleUi::GamingUIGameOver();
             Invoke("GameComplete", 0.5f);
             co_return;
         }
@@ -428,7 +427,7 @@ void EnemySpwanManager::GameComplete() {
         OpenVictoryInterface();
     } else {
         Invoke("PlayCameraAnimEffect", 5.2f);
-        EnemyOutsideCalls::InitGameOverProgress(5);
+        EnemiesToBattleUi::InitGameOverProgress(5);
     }
 }
 
@@ -439,9 +438,9 @@ void EnemySpwanManager::PlayCameraAnimEffect() {
 void EnemySpwanManager::OpenVictoryInterface() {
     engine::Time::SetTimeScale(1);
     if (StageType() == 3)
-        EnemyOutsideCalls::ChallengeVictoryInterface();
+        EnemiesToBattleUi::ChallengeVictoryInterface();
     else
-        EnemyOutsideCalls::VictoryInterface();
+        EnemiesToBattleUi::VictoryInterface();
 }
 
 void EnemySpwanManager::InitOneEnemy(engine::GameObject* Enemy) {
@@ -483,8 +482,7 @@ engine::GameObject* EnemySpwanManager::CreatBossZombies(int _boss_key, int _crea
 engine::GameObject* EnemySpwanManager::CreatBossZombiesByPoint(int _boss_key, Vector3 _start_point,
                                                                int _create_boss_id) {
     int level = StageLevel();
-    SpecialStageDataManage* special = SpecialStageDataManage::_instance.Get();
-    if (special && special->IsSpecialStage() == 2) {
+    if (EnemiesToLobby::IsSpecialStage() == 2) {
         int s = 0;
         if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) s = p->_save_data.stage_level;
         level = s + _wave_number - (s >= 50 ? 7 : 5);

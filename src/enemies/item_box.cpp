@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
+#include "enemies/battle_ui_calls.h"
 
 using engine::Vector3;
 
@@ -131,7 +132,7 @@ void ItemBox::AddBUFF() {
             if (auto* role = s->GetComponent<ItemBoxRole>())
                 role->AddBuffByType(_type, _add_pro, _box_show_time);
         }
-    EnemyOutsideCalls::AddNewDrop(static_cast<int>(_type));
+    EnemiesToBattleUi::AddNewDrop(static_cast<int>(_type));
     RemoveBox();
 }
 

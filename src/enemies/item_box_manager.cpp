@@ -6,10 +6,10 @@
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "enemies/enemy_content.h"
-#include "enemies/enemy_outside_calls.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_role.h"
 #include "engine/time/time.h"
+#include "enemies/battle_ui_calls.h"
 
 engine::Ref<ItemBoxManager> ItemBoxManager::_instance;
 
@@ -61,7 +61,7 @@ void ItemBoxManager::Update() {
     if (_launch_time > 3) {
         _is_launch = false;
         _launch_time = 0;
-        EnemyOutsideCalls::AirPlaneAnimal();
+        EnemiesToBattleUi::AirPlaneAnimal();
         if (_launch_obj) engine::Destroy(_launch_obj);
         _launch_obj.Reset();
     }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "data/challenge_stage_struct.h"
 #include "engine/core/behaviour.h"
 #include "engine/time/clock.h"
@@ -53,5 +53,5 @@ class ChallengeStageManage : public engine::Behaviour {
     void ShowChallengeLevel();
     void NoteDifficultyUp();
 
-    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };

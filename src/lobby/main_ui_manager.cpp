@@ -21,6 +21,7 @@
 #include "lobby/roles_data_manage.h"
 #include "lobby/ui_level_control.h"
 #include "services/ui_data_manger.h"
+#include "lobby/economy_calls.h"
 
 engine::Ref<MainUIManager> MainUIManager::_MainUIManager;
 
@@ -278,7 +279,7 @@ void MainUIManager::SetUpButton() {
 
 void MainUIManager::AddDiamonds() {
     LobbyCalls::PlaySmallButton();
-    MainUICalls::ShowShopLayer();
+    LobbyToEconomy::ShowShopLayer();
 }
 
 void MainUIManager::PersonalInformation() {

@@ -1,6 +1,5 @@
 // The main menu's part in the stage map and the bottom menu: the arrows toward the newest
 // stage, the jump to it, and the wiggle of menu buttons whose pages have something waiting.
-#include "economy/mail_data_manage.h"
 #include "engine/anim/animator.h"
 #include "lobby/camera_move.h"
 #include "lobby/lobby_calls.h"
@@ -8,6 +7,7 @@
 #include "lobby/main_ui_manager.h"
 #include "lobby/menbutton_item.h"
 #include "lobby/menubutton_control.h"
+#include "lobby/economy_calls.h"
 
 namespace {
 constexpr int kMenuButtons = 5;
@@ -21,7 +21,7 @@ void MainUIManager::LevelPositioning() {
 bool MainUIManager::IsComplete(int m_type) const {
     switch (m_type) {
         case 0: {
-            const auto [tasks, achievements] = MainUICalls::AchiveNumber();
+            const auto [tasks, achievements] = LobbyToEconomy::AchiveNumber();
             return tasks + achievements > 0;
         }
         case 1:
@@ -29,9 +29,9 @@ bool MainUIManager::IsComplete(int m_type) const {
         case 2:
             return !IsComplete(0) && !IsComplete(1) && !IsComplete(4);
         case 3:
-            return MailDataManage::_instance && !MailDataManage::_instance->_save_data.empty();
+            return !LobbyToEconomy::MailIds().empty();
         case 4:
-            return MainUICalls::GetFreeChestNumber() > 0;
+            return LobbyToEconomy::GetFreeChestNumber() > 0;
         default:
             return false;
     }

@@ -1,11 +1,11 @@
 // The main screen's free-diamond hint, red dots and side buttons.
 #include "data/player_data_manage.h"
 #include "data/read_mail_data.h"
-#include "economy/mail_data_manage.h"
 #include "lobby/main_ui_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/ui_level_control.h"
 #include "services/ui_data_manger.h"
+#include "lobby/economy_calls.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int NewestStage() {
 
 void MainUIManager::UpdateDiamondTips() {
     engine::Animator* anim = ScreenAnimator();
-    const bool free = MainUICalls::ShopDayReceive();
+    const bool free = LobbyToEconomy::ShopDayReceive();
     if (is_playerDimAnim && free) {
         is_playerDimAnim = false;
         if (anim) anim->Play("FreeDiamondsTips", kDiamondTipsLayer);
@@ -44,13 +44,13 @@ void MainUIManager::UpdateDiamondTips() {
 }
 
 void MainUIManager::UpdateRedPoints() {
-    const auto [tasks, achievements] = MainUICalls::AchiveNumber();
+    const auto [tasks, achievements] = LobbyToEconomy::AchiveNumber();
     Show(testPointSmall, tasks > 0);
     Show(achivePointSmall, achievements > 0);
     const int sum = tasks + achievements;
     Show(achivePoint, sum != 0);
     if (sum != 0) SetNumber(achiveNumber, sum);
-    const int chests = MainUICalls::GetFreeChestNumber();
+    const int chests = LobbyToEconomy::GetFreeChestNumber();
     Show(chestPoint, chests > 0);
     SetNumber(chestNumber, chests);
 }
@@ -62,22 +62,21 @@ void MainUIManager::RoleRedPoint() {
 }
 
 void MainUIManager::MailRedPoint(int is_refresh) {
-    MailDataManage* mails = MailDataManage::_instance.Get();
-    if (!mails || mails->_save_data.empty()) {
+    const std::vector<int> mails = LobbyToEconomy::MailIds();
+    if (mails.empty()) {
         Show(mailPoint, false);
         return;
     }
-    if (!MainUICalls::MailUpdateRedPoint() && is_refresh != 1) return;
+    if (!LobbyToEconomy::MailUpdateRedPoint() && is_refresh != 1) return;
     if (MainUICalls::IsNeedAD()) {
         Show(mailPoint, true);
-        SetNumber(mailNumber, static_cast<int>(mails->_save_data.size()));
+        SetNumber(mailNumber, static_cast<int>(mails.size()));
         return;
     }
     // Without a ready video only the free letters can be claimed.
     int free = 0;
-    for (const auto& m : mails->_save_data) {
-        auto row =
-            ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(m._id) : nullptr;
+    for (int id : mails) {
+        auto row = ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(id) : nullptr;
         if (row && row->Type == 2) ++free;
     }
     Show(mailPoint, free > 0);
@@ -101,24 +100,24 @@ void MainUIManager::UpdataMapLeftButton(int is_init) {
             Show(sign_button, false);
             Show(prop_button, false);
         } else {
-            Show(first_gift_button, MainUICalls::IsShowFirstButton());
-            Show(limited_gift_button, MainUICalls::IsShowExcessButton());
+            Show(first_gift_button, LobbyToEconomy::IsShowFirstButton());
+            Show(limited_gift_button, LobbyToEconomy::IsShowExcessButton());
             Show(sign_button, true);
             Show(prop_button, true);
         }
         // A pack on offer takes the roulette's place while no video is ready.
-        Show(turntable_button, !(MainUICalls::IsShowGiftButton() && !MainUICalls::IsNeedAD()));
+        Show(turntable_button, !(LobbyToEconomy::IsShowGiftButton() && !MainUICalls::IsNeedAD()));
     }
     SideButtonDots();
 }
 
 void MainUIManager::SideButtonDots() {
     UIDataManger* toolkit = UIDataManger::_UIDataManger.Get();
-    Show(turntable_red, MainUICalls::RouletteFreeTime() > 0);
+    Show(turntable_red, LobbyToEconomy::RouletteFreeTime() > 0);
     Show(first_gift_red, toolkit && toolkit->gift_red_show);
     Show(limited_gift_red, toolkit && toolkit->gift_red_show_ex);
-    Show(sign_red, MainUICalls::SevenDayRedPoint());
-    Show(prop_red, MainUICalls::PropAddNumber() > 0);
+    Show(sign_red, LobbyToEconomy::SevenDayRedPoint());
+    Show(prop_red, LobbyToEconomy::PropAddNumber() > 0);
     if (map_left_red_display)
         for (const auto* dot :
              {&turntable_red, &first_gift_red, &limited_gift_red, &sign_red, &prop_red})

@@ -1,6 +1,5 @@
 #include "lobby/naval_guide_manager.h"
 
-#include "battle/neighbour_calls.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "data/player_data_manage.h"
@@ -9,6 +8,7 @@
 #include "lobby/lobby_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/ui_level_control.h"
+#include "battle/battle_ui_calls.h"
 
 engine::Ref<NavalGuideManager> NavalGuideManager::_inctence;
 
@@ -188,5 +188,5 @@ void NavalGuideManager::LevelOneGameBegin() {
         ani->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
         if (ani->Controller()) ani->Play("MoveAni", 0);
     }
-    NeighbourCalls::InGameScene();
+    BattleToBattleUi::InGameScene();
 }

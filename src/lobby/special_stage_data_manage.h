@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 #include "engine/core/behaviour.h"
 #include "lobby/special_stage_save_data.h"
 
@@ -39,5 +39,5 @@ class SpecialStageDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    EconomySaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };

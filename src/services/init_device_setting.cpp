@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
 #include "engine/render/screen.h"
-#include "platform/sdk_fuc.h"
+#include "data/platform_calls.h"
 
 engine::Ref<InitDeviceSetting> InitDeviceSetting::_instance;
 
@@ -35,8 +35,7 @@ void InitDeviceSetting::Start() {
     if (!InstanceField::Publish(_instance, this)) return;
     int level = DeviceLevel(engine::SystemInfo::ProcessorFrequency(),
                             engine::SystemInfo::SystemMemorySize());
-    if (SDKFuc::instance)
-        SDKFuc::instance->LogEvent("DeviceLevel", {{"DeviceLevel", std::to_string(level)}});
+    DataToPlatform::LogEvent("DeviceLevel", {{"DeviceLevel", std::to_string(level)}});
     float scale = ResolutionScale(level);
     if (scale != 1.0f) {
         // Products in single precision, cut to whole pixels: 1080 x 0.7 gives 756.

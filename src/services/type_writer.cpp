@@ -3,8 +3,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
-#include "lobby/naval_guide_manager.h"
 #include "services/audio_manager.h"
+#include "services/lobby_calls.h"
+#include "engine/core/game_object.h"
 
 engine::Ref<TypeWriter> TypeWriter::_inctence;
 
@@ -19,16 +20,13 @@ void TypeWriter::OnDestroy() {
 namespace {
 // The guide's dialogue scroll bar stays at its top while a line types.
 void ScrollGuideText() {
-    if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get())
-        if (guide->_scr) guide->_scr->SetValue(0.001f);
+    if (engine::Scrollbar* bar = ServicesToLobby::GuideScrollbar()) bar->SetValue(0.001f);
 }
 }  // namespace
 
 void TypeWriter::Start() {
-    if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get())
-        if (guide->_thisLayer)
-            backButton =
-                engine::Ref<engine::Button>(guide->_thisLayer->GetComponent<engine::Button>());
+    if (engine::GameObject* layer = ServicesToLobby::GuideLayer())
+        backButton = engine::Ref<engine::Button>(layer->GetComponent<engine::Button>());
 }
 
 size_t TypeWriter::Letters(const std::string& utf8) {
@@ -71,7 +69,7 @@ engine::Routine TypeWriter::Typing() {
         co_await engine::WaitForSeconds{time};
     }
     // The line is complete: the guide's button moves the dialogue on again.
-    if (NavalGuideManager* guide = NavalGuideManager::_inctence.Get()) guide->GuiButtonType();
+    ServicesToLobby::GuiButtonType();
     ScrollGuideText();
 }
 

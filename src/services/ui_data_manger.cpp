@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle_ui/gaming_ui_control.h"
+#include "services/battle_ui_calls.h"
 #include "data/instance_field.h"
 #include "data/read_chest_data.h"
 #include "engine/log/debug.h"
@@ -160,16 +160,14 @@ void UIDataManger::CloseLoad() {
 
 void UIDataManger::InitGameingCoin() {
     gameing_coin = 0;
-    if (GamingUIControl::_GamingUIControl) GamingUIControl::_GamingUIControl->UpdataCoin(0);
+    ServicesToBattleUi::UpdataCoin(0);
 }
 
 void UIDataManger::AddGameingCoin(int64_t m_coin, engine::Vector2 pos) {
     if (m_coin < 0) return;
     gameing_coin += m_coin;
-    if (auto* ui = GamingUIControl::_GamingUIControl.Get()) {
-        ui->UpdataCoin(gameing_coin);
-        ui->GetCoinAnimtion(pos.x, pos.y, m_coin);
-    }
+    ServicesToBattleUi::UpdataCoin(gameing_coin);
+    ServicesToBattleUi::GetCoinAnimtion(pos.x, pos.y, m_coin);
 }
 
 // ---- Icons ----------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 // and the snow switch, on the screen alone.
 #include <gtest/gtest.h>
 
-#include "battle/neighbour_calls.h"
 #include "scenes/game_templates.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
@@ -10,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/engine_all.h"
 #include "engine/render/camera.h"
+#include "battle/battle_ui_calls.h"
 
 TEST(CanvasScale, OnlyScreensWiderThanNineBySixteenAreScaled) {
     struct Case {
@@ -32,7 +32,7 @@ TEST(BattleCamera, ClosingAnimationFieldOfViewResetAndSnow) {
     engine::Instantiate(engine::Resources::LoadPrefab(GamingUIControl::kPrefab));
     e.Step();
 
-    NeighbourCalls::PlayCameraAnim();
+    BattleToBattleUi::PlayCameraAnim();
     auto* anim = camObj->GetComponent<engine::Animator>();
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("CameraClose"));
@@ -41,9 +41,9 @@ TEST(BattleCamera, ClosingAnimationFieldOfViewResetAndSnow) {
     e.RunFrames(3);
     EXPECT_FLOAT_EQ(cam->FieldOfView(), 75);
 
-    ASSERT_TRUE(NeighbourCalls::HasSnowFX());
-    NeighbourCalls::SetSnowFX(true);
+    ASSERT_TRUE(BattleToBattleUi::HasSnowFX());
+    BattleToBattleUi::SetSnowFX(true);
     EXPECT_TRUE(CameraFXController::_instance->SnowFX->ActiveSelf());
-    NeighbourCalls::SetSnowFX(false);
+    BattleToBattleUi::SetSnowFX(false);
     EXPECT_FALSE(CameraFXController::_instance->SnowFX->ActiveSelf());
 }

@@ -14,11 +14,11 @@
 #include "battle_ui/ui_build.h"
 #include "economy/goldcoin.h"
 #include "enemies/enemy_content.h"
-#include "enemies/enemy_outside_calls.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_all.h"
 #include "services/common_resources.h"
+#include "enemies/economy_calls.h"
 
 using battle_test::BattleWorld;
 
@@ -213,7 +213,7 @@ TEST_F(InBattle, EnemiesDropTheScenesCoinTemplateWhichHopsToTheCaptain) {
     const int64_t gold = world.Profile().GetGoldNumber();
     const int before = Coins();
     // The call a dying enemy makes, at the captain's feet.
-    EnemyOutsideCalls::SpawnCoin(CaptainAt() + engine::Vector3{1, -1, 0}, 1, 23, false);
+    EnemiesToEconomy::SpawnCoin(CaptainAt() + engine::Vector3{1, -1, 0}, 1, 23, false);
     ASSERT_EQ(Coins(), before + 1);
     ASSERT_TRUE(
         world.E().RunUntil([&] { return BattleUiCallTrace::Count("AddGameingCoin", "23"); }, 600));
@@ -223,7 +223,7 @@ TEST_F(InBattle, EnemiesDropTheScenesCoinTemplateWhichHopsToTheCaptain) {
     engine::Destroy(CommonResources::_instance->GetGameObject());
     world.Step();
     const int left = Coins();
-    EnemyOutsideCalls::SpawnCoin(CaptainAt(), 1, 5, false);
+    EnemiesToEconomy::SpawnCoin(CaptainAt(), 1, 5, false);
     EXPECT_EQ(Coins(), left);
 }
 

@@ -5,6 +5,7 @@
 #include "battle_ui/settlement_world.h"
 #include "data/read_chest_data.h"
 #include "engine/log/debug.h"
+#include "enemies/battle_ui_calls.h"
 
 namespace settlement_test {
 namespace {
@@ -15,7 +16,7 @@ TEST_F(SettlementScreen, VictoryClosesTheRunOnceAndRollsUpItsFigures) {
     const int64_t gold = world.Profile().GetGoldNumber();
     const size_t calls = sdk->Calls().size();
     Win(10, 2, 1500);                       // 1090 points: three stars
-    EnemyOutsideCalls::VictoryInterface();  // a second end changes nothing
+    EnemiesToBattleUi::VictoryInterface();  // a second end changes nothing
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
     auto saved = engine::json::Parse(world.ReadSave(StageDataManage::kSaveFile));
     ASSERT_EQ(saved.size(), 1u);

@@ -12,9 +12,9 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "data/read_text_config.h"
 #include "economy/chest_data_manage.h"
-#include "enemies/enemy_outside_calls.h"
 #include "host/substitute_sdk.h"
 #include "services/ui_data_manger.h"
+#include "enemies/battle_ui_calls.h"
 
 namespace settlement_test {
 
@@ -66,7 +66,7 @@ class SettlementWorld : public ::testing::Test {
         Stage().kill_boss = bosses;
         Stage().gold_number = gold;
         Stage().exp_number = 40;
-        EnemyOutsideCalls::VictoryInterface();
+        EnemiesToBattleUi::VictoryInterface();
     }
     // Every member falls; the squad asks for the defeat screen half a second of game time later.
     void Lose() {

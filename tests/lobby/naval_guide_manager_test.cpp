@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/neighbour_calls.h"
 #include "data/player_data_manage.h"
 #include "data/read_text_config.h"
 #include "engine/time/time.h"
@@ -13,6 +12,7 @@
 #include "lobby_world.h"
 #include "scenes/game_registry.h"
 #include "scenes/persistent_root.h"
+#include "battle/lobby_calls.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ TEST(NavalGuideManager, TheDialogueTypesEachLineAndTapsLeadIntoTheBattle) {
     LobbyWorld w;
     w.Profile(1001, 0);
     w.OpenLobby();
-    ASSERT_TRUE(NeighbourCalls::GuideGameInit(true));
+    ASSERT_TRUE(BattleToLobby::GuideGameInit(true));
     EXPECT_EQ(Guide().virtureSetp, 0);
-    NeighbourCalls::StartGuide(2);
+    BattleToLobby::StartGuide(2);
     w.Step();
     EXPECT_TRUE(Guide()._chiefObj->ActiveSelf());
     EXPECT_EQ(Guide().virtureSetp, 1);
@@ -158,7 +158,7 @@ TEST(NavalGuideManager, PagesWithoutContentDoNothingAtAnyStep) {
         const int subStep = Guide().virtureSetp;
         const int loads = w.TotalLoads();
         const bool overlay = Guide()._thisLayer->ActiveSelf();
-        for (int page : {4, 6, 7}) NeighbourCalls::StartGuide(page);
+        for (int page : {4, 6, 7}) BattleToLobby::StartGuide(page);
         w.Step();
         EXPECT_EQ(Guide().virtureSetp, subStep);
         EXPECT_EQ(w.TotalLoads(), loads);
@@ -196,8 +196,8 @@ TEST(NavalGuideManager, AFinishedGuideAnswersNothingAndEmptyPagesDoNothing) {
     w.Profile(1003, 2);
     w.OpenLobby();
     EXPECT_FALSE(Guide().Is_Guide());
-    EXPECT_FALSE(NeighbourCalls::GuideGameInit(true));
-    for (int page : {4, 6, 7, 2, 3}) NeighbourCalls::StartGuide(page);
+    EXPECT_FALSE(BattleToLobby::GuideGameInit(true));
+    for (int page : {4, 6, 7, 2, 3}) BattleToLobby::StartGuide(page);
     Guide().ChangeButtonListen();
     EXPECT_FALSE(Guide()._thisLayer->ActiveSelf());
     // Even with the overlay up, no row matches a finished guide: taps do nothing.
@@ -219,11 +219,11 @@ TEST(NavalGuideManager, StepQueriesReadAndWriteTheProfile) {
     w.Profile(1001, 0);
     w.OpenLobby();
     EXPECT_TRUE(Guide().BreakThrough());
-    NeighbourCalls::SetGuidSetp(1);
+    BattleToLobby::SetGuidSetp(1);
     EXPECT_EQ(PlayerDataManage::_instance->GetGuideSetp(), 1);
     EXPECT_TRUE(Guide().LevelFinish());
-    EXPECT_TRUE(NeighbourCalls::IsGuide());
-    EXPECT_EQ(NeighbourCalls::GetGuidStep(), 1);
+    EXPECT_TRUE(BattleToLobby::IsGuide());
+    EXPECT_EQ(BattleToLobby::GetGuidStep(), 1);
 }
 
 }  // namespace

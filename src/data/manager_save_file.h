@@ -7,9 +7,9 @@
 
 #include "engine/json/json.h"
 
-class EconomySaveFile {
+class ManagerSaveFile {
   public:
-    explicit EconomySaveFile(std::string filename) : filename_(std::move(filename)) {}
+    explicit ManagerSaveFile(std::string filename) : filename_(std::move(filename)) {}
 
     // The plain text of the save; none when it is missing, empty or unreadable. Afterwards the
     // file counts as read, unless the save service is not awake or the file is still in place

@@ -15,7 +15,7 @@ class GameObject;
 }
 class PlayerControll;
 
-namespace EnemyCalls {
+namespace BattleToEnemies {
 
 // Wave spawner.
 bool HasSpawner();
@@ -50,4 +50,4 @@ void AddRoleTip(engine::GameObject* model);
 void ShowRoleTip(engine::GameObject* model, DataStruct::RoleType role);
 void DestroyTip(engine::GameObject* model);
 
-}  // namespace EnemyCalls
+}  // namespace BattleToEnemies

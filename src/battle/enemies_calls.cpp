@@ -1,4 +1,4 @@
-#include "battle/enemy_calls.h"
+#include "battle/enemies_calls.h"
 
 #include "battle/player_controll.h"
 #include "enemies/boss_base_class.h"
@@ -9,7 +9,7 @@
 #include "enemies/item_box_role.h"
 #include "engine/core/game_object.h"
 
-namespace EnemyCalls {
+namespace BattleToEnemies {
 
 bool HasSpawner() {
     return static_cast<bool>(EnemySpwanManager::_instance);
@@ -129,4 +129,4 @@ void DestroyTip(engine::GameObject* model) {
     }
 }
 
-}  // namespace EnemyCalls
+}  // namespace BattleToEnemies

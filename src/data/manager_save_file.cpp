@@ -1,4 +1,4 @@
-#include "economy/economy_save_file.h"
+#include "data/manager_save_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include "data/write_read_d_json_data.h"
 #include "engine/log/debug.h"
 
-std::optional<std::string> EconomySaveFile::Read() {
+std::optional<std::string> ManagerSaveFile::Read() {
     if (!WriteReadDJsonData::_instance) {
         engine::Debug::LogError(filename_ + " not read: the save-file service is not awake");
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<std::string> EconomySaveFile::Read() {
     return text;
 }
 
-bool EconomySaveFile::Write(const std::string& text) {
+bool ManagerSaveFile::Write(const std::string& text) {
     if (!read_ || !WriteReadDJsonData::_instance) {
         engine::Debug::LogError(filename_ + " not saved: it has not been read");
         return false;
@@ -30,20 +30,20 @@ bool EconomySaveFile::Write(const std::string& text) {
     return true;
 }
 
-void EconomySaveFile::SetAside(const std::string& reason) {
+void ManagerSaveFile::SetAside(const std::string& reason) {
     if (WriteReadDJsonData::_instance) WriteReadDJsonData::_instance->SetAside(filename_, reason);
     written_.reset();
     NoteNothingTakenIn();
 }
 
-void EconomySaveFile::NoteNothingTakenIn() {
+void ManagerSaveFile::NoteNothingTakenIn() {
     // A file that could be neither read nor moved aside is kept: nothing may replace it.
     read_ = !HoldsData();
     if (!read_)
         engine::Debug::LogError(filename_ + " could not be read nor moved aside; it is kept");
 }
 
-bool EconomySaveFile::HoldsData() const {
+bool ManagerSaveFile::HoldsData() const {
     std::string path = WriteReadDJsonData::PathOf(filename_);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return false;

@@ -1,0 +1,10 @@
+// The enemy side's call into the lobby's special stages; without the manager it answers no
+// special stage. The rescued soldiers' roles come through the battle's calls into the lobby.
+#pragma once
+
+namespace EnemiesToLobby {
+
+// SpecialStageDataManage._instance.IsSpecialStage(): the open special kind, 0 without one.
+int IsSpecialStage();
+
+}  // namespace EnemiesToLobby

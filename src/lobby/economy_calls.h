@@ -1,0 +1,36 @@
+// The lobby's reads of the reward screens and managers that the main menu polls for its red
+// dots and side buttons, and its calls into the reward screens it opens. Each function is the
+// one place its call is made and names the call it stands for; without the manager a query
+// answers nothing to claim, and a screen's own state reads as the screen being absent.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace LobbyToEconomy {
+
+// AchiveLayer.AchiveNumber(): tasks, then achievements, complete and not yet claimed.
+std::pair<int, int> AchiveNumber();
+// ChestBoxLayer.GetFreeChestNumber(): free chests plus ready chests among the four timed ones.
+int GetFreeChestNumber();
+// SevenDay.IsShowRedPoint(): the sign-in dot.
+bool SevenDayRedPoint();
+// PropControlk._intance.temp_addnumber: props added since the prop panel was last filled.
+int PropAddNumber();
+// GiftContoler.isShowFirstButton(), isShowExcessButton(), IsShowGiftButton().
+bool IsShowFirstButton();
+bool IsShowExcessButton();
+bool IsShowGiftButton();
+// MailLayer._instence.is_upDataRedPoint: false only while the mail page is the open page.
+bool MailUpdateRedPoint();
+// RouletteDataManger._instance.GetFreeTime(): free spins left.
+int RouletteFreeTime();
+// ShopDataManage._instance.IsDayReceive(): today's free diamonds wait.
+bool ShopDayReceive();
+// ShopLayer._instence.ShowThisLayer() when the shop exists.
+void ShowShopLayer();
+// The ids of MailDataManage._instance._save_data, in the order the letters came; none without
+// the manager.
+std::vector<int> MailIds();
+
+}  // namespace LobbyToEconomy
