@@ -3,11 +3,11 @@
 #include "battle/alp_controll.h"
 #include "battle/ray_cast_detection_house.h"
 #include "battle/role_blood.h"
-#include "battle_world.h"
+#include "support/battle_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 using engine::Vector3;
 
 namespace {

@@ -8,12 +8,12 @@
 #include "battle/sniper_weapon.h"
 #include "battle/soldier_templates.h"
 #include "battle/weapon_damage.h"
-#include "battle_world.h"
+#include "support/battle_world.h"
 #include "enemies/boss_base_class.h"
 #include "engine/physics/sphere_collider.h"
 #include "scenes/game_templates.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 using engine::Vector3;
 
 namespace {

@@ -2,10 +2,10 @@
 // a squad in its battle scene.
 #include "battle/formation.h"
 #include "battle/soldier_base.h"
-#include "battle_world.h"
+#include "support/battle_world.h"
 #include "data/read_buff_data.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 using DataStruct::RoleType;
 using engine::Vector3;
 

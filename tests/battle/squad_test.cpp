@@ -3,11 +3,11 @@
 #include "battle/ar_weapon.h"
 #include "battle/soldier_base.h"
 #include "battle/soldier_move.h"
-#include "battle_world.h"
+#include "support/battle_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "scenes/game_templates.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 using engine::Vector3;
 
 namespace {

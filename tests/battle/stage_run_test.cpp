@@ -2,12 +2,12 @@
 // defeat end, the stage save and its reload.
 #include <cmath>
 
-#include "battle_world.h"
+#include "support/battle_world.h"
 #include "data/read_chest_data.h"
 #include "data/read_stage_data.h"
 #include "lobby/buff_data_manage.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The squad against the real waves: the spawner's opening enemies fall to the squad's fire and
 // each kill is counted with its gold.
-#include "battle_world.h"
+#include "support/battle_world.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "scenes/game_templates.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 namespace {
 

@@ -5,34 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/battle_world.h"
-#include "battle_ui/battle_start.h"
-#include "scenes/game_templates.h"
+#include "support/battle_world.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_build.h"
-#include "enemies/enemy_content.h"
 #include "engine/ui/ui_all.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 namespace {
 
-class Attribute : public ::testing::Test {
+class Attribute : public testing_support::BattleScreenTest {
   protected:
-    void SetUp() override {
-        world.Launch();
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
-        ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
-    }
     AddAttribute& Pop() { return *AddAttribute::_intance; }
     engine::GameObject* At(const std::string& path) {
         return UiBuild::Child(GamingUIControl::_GamingUIControl->GetGameObject(),
                               "AddAttribute/" + path);
     }
-    BattleWorld world;
 };
 
 }  // namespace
@@ -83,9 +72,7 @@ class AttributeAtStart : public ::testing::Test {
   protected:
     bool Start(bool guideDone) {
         world.Launch(guideDone);
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
-        return world.LoadBattle(1001);
+        return world.LoadBattleScreen(1001);
     }
     static bool Open() {
         return AddAttribute::_intance && AddAttribute::_intance->is_open_addattribute;

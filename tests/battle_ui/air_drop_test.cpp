@@ -2,29 +2,18 @@
 // removal when it runs out, a refresh that rescues a closing icon, and the supply plane.
 #include <gtest/gtest.h>
 
-#include "battle/battle_world.h"
-#include "battle_ui/battle_start.h"
-#include "scenes/game_templates.h"
+#include "support/battle_world.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_air_drop_item.h"
-#include "enemies/enemy_content.h"
 #include "enemies/item_box_role.h"
 
-using battle_test::BattleWorld;
 
 namespace {
 
-class AirDrop : public ::testing::Test {
+class AirDrop : public testing_support::BattleScreenTest {
   protected:
-    void SetUp() override {
-        world.Launch();
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
-        ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
-    }
     // Gives the captain a crate buff of that kind and time, as a picked-up crate does.
     void GiveBuff(ItemBoxType type, float seconds) {
         auto* role = world.Squad()._captain->GetComponent<ItemBoxRole>();
@@ -32,7 +21,6 @@ class AirDrop : public ::testing::Test {
         role->_all_item_buff[type] = seconds;
     }
     UIAirDropControl& Screen() { return *UIAirDropControl::_intance; }
-    BattleWorld world;
 };
 
 }  // namespace

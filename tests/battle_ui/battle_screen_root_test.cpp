@@ -121,7 +121,7 @@ TEST_F(BattleScreenOnRoot, CompletionPopUpsShowTheTaskPortraitAndTheAchievementP
 }
 
 TEST_F(BattleScreenOnRoot, ATaskCompletedInBattlePopsItsNoticeThatHidesAgain) {
-    ASSERT_TRUE(battle_ui_test::PastTheStart(world));
+    ASSERT_TRUE(world.PastTheStart());
     auto& tasks = *TaskDataManage::_instance;
     if (tasks._task_list.empty()) tasks.UpdataTask();
     ASSERT_FALSE(tasks._task_list.empty());

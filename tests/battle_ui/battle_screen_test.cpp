@@ -2,10 +2,8 @@
 // starts the waves, pause, continue and leave, the kill counter, and one screen at a time.
 #include <gtest/gtest.h>
 
-#include "battle/battle_world.h"
+#include "support/battle_world.h"
 #include "battle_ui/add_attribute.h"
-#include "battle_ui/battle_start.h"
-#include "scenes/game_templates.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
@@ -15,11 +13,10 @@
 #include "battle_ui/ui_air_drop_control.h"
 #include "data/read_text_config.h"
 #include "economy/task_data_manage.h"
-#include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/ui/ui.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 namespace {
 
@@ -31,11 +28,9 @@ class BattleScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         world.Launch();
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
         if (!engine::SceneManager::HasScene("UIScenes"))
             engine::SceneManager::RegisterScene("UIScenes", [] {});
-        ASSERT_TRUE(world.LoadBattle(1001));
+        ASSERT_TRUE(world.LoadBattleScreen(1001));
         ASSERT_TRUE(GamingUIControl::_GamingUIControl);
     }
     GamingUIControl& Ui() { return *GamingUIControl::_GamingUIControl; }
@@ -88,7 +83,7 @@ TEST_F(BattleScreen, CountdownFreezesTimeAndSpawnsThenItsEndStartsTheFirstWaveAt
 }
 
 TEST_F(BattleScreen, PauseStopsTimeAtTheWindowsOpenEventAndContinueRunsItAgain) {
-    ASSERT_TRUE(battle_ui_test::PastTheStart(world));
+    ASSERT_TRUE(world.PastTheStart());
     TaskDataManage::_instance->_task_list.clear();  // a day without tasks: an empty window
     {
         auto r = Click(kPause);
@@ -139,7 +134,7 @@ TEST_F(BattleScreen, ACountdownEndingUnderThePauseWindowLeavesTimeStoppedUntilCo
 }
 
 TEST_F(BattleScreen, LeavingAnOrdinaryStageLoadsTheLobbyWithoutSettlementOrStageSave) {
-    ASSERT_TRUE(battle_ui_test::PastTheStart(world));
+    ASSERT_TRUE(world.PastTheStart());
     const bool hadSave = world.HasSave("StageDataManage.json");
     const std::string before = hadSave ? world.ReadSave("StageDataManage.json") : "";
     ASSERT_TRUE(Click(kPause));

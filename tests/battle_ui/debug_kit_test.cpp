@@ -6,17 +6,15 @@
 
 #include <cstdlib>
 
-#include "battle/battle_world.h"
-#include "scenes/game_templates.h"
+#include "support/battle_world.h"
 #include "battle_ui/battle_ui_templates.h"
 #include "battle_ui/fps_display.h"
 #include "battle_ui/test.h"
 #include "battle_ui/track_camera.h"
-#include "enemies/enemy_content.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_all.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 namespace {
 
@@ -24,9 +22,7 @@ class DebugKit : public ::testing::Test {
   protected:
     void SetUp() override {
         world.Launch();
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
-        ASSERT_TRUE(world.LoadBattle(1001));
+        ASSERT_TRUE(world.LoadBattleScreen(1001));
         EXPECT_FALSE(TrackCamera::_intance) << "not in a player's battle";
         EXPECT_EQ(engine::GameObject::FindObjectOfType<::Test>(), nullptr);
         for (const char* kit : {BattleUiTemplates::kTrackCamera, BattleUiTemplates::kTestPanel})

@@ -4,23 +4,21 @@
 
 #include <algorithm>
 
-#include "battle/battle_world.h"
+#include "support/battle_world.h"
 #include "battle/stage_data_manage.h"
-#include "battle_ui/battle_start.h"
 #include "scenes/game_templates.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_build.h"
 #include "economy/goldcoin.h"
-#include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_all.h"
 #include "services/common_resources.h"
 #include "enemies/economy_calls.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 namespace {
 
@@ -148,15 +146,8 @@ TEST(CompletionPopUps, AFourthWhileThreeShowIsMadeFiveHundredFiftyFiveBelowTheTe
     EXPECT_EQ(ui.ahiveUnitList.size(), 4u) << "a hidden one is used again";
 }
 
-class InBattle : public ::testing::Test {
+class InBattle : public testing_support::BattleScreenTest {
   protected:
-    void SetUp() override {
-        world.Launch();
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
-        ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
-    }
     engine::Vector3 CaptainAt() {
         return world.Squad()._captain->GetGameObject()->GetTransform()->Position();
     }
@@ -169,7 +160,6 @@ class InBattle : public ::testing::Test {
     int Coins() {
         return static_cast<int>(engine::GameObject::FindObjectsOfType<Goldcoin>().size());
     }
-    BattleWorld world;
 };
 
 TEST_F(InBattle, TheBossBarFollowsTheBossesOwnHitPoints) {

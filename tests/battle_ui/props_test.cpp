@@ -2,35 +2,24 @@
 // on game time, and the air drop's crate call.
 #include <gtest/gtest.h>
 
-#include "battle/battle_world.h"
-#include "battle_ui/battle_start.h"
-#include "scenes/game_templates.h"
+#include "support/battle_world.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_air_drop_item.h"
 #include "battle_ui/ui_build.h"
-#include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_all.h"
 
-using battle_test::BattleWorld;
 
 namespace {
 
-class Props : public ::testing::Test {
+class Props : public testing_support::BattleScreenTest {
   protected:
-    void SetUp() override {
-        world.Launch();
-        RegisterEnemyContent();
-        RegisterBattleUiContent();
-        ASSERT_TRUE(world.LoadBattle(1001));
-        ASSERT_TRUE(battle_ui_test::PastTheStart(world));
-    }
     void SetStock(int type, int64_t n) {
         world.Profile().ChangePropNumber(type, n - world.Profile().GetPropNumber(type));
         GamingPropControl::_imstance->SetData();
@@ -50,7 +39,6 @@ class Props : public ::testing::Test {
     engine::UIClickResult Press(const char* name) {
         return engine::UI::ClickWidget(UiBuild::Child(Button(name), "图标")->GetTransform());
     }
-    BattleWorld world;
 };
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 #include "scenes/game_registry.h"
 #include "scenes/persistent_root.h"
-#include "battle/battle_world.h"
-#include "battle_ui/battle_start.h"
+#include "support/battle_world.h"
 #include "battle_ui/settlement_calls.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "data/read_text_config.h"
@@ -36,7 +35,7 @@ class SettlementWorld : public ::testing::Test {
         ASSERT_TRUE(world.LoadBattle(1001));
         ASSERT_TRUE(SettlementUIControl::_SettlementUIControl);
         if (startPast) {
-            ASSERT_TRUE(battle_ui_test::PastTheStart(world));
+            ASSERT_TRUE(world.PastTheStart());
         }
     }
 
@@ -94,7 +93,7 @@ class SettlementWorld : public ::testing::Test {
         world.Step(2);
     }
 
-    battle_test::BattleWorld world;
+    testing_support::BattleWorld world;
     host::SubstituteSdk* sdk = nullptr;
     // Set up past the countdown and the attribute pop-up (a fixture may want the start itself).
     bool startPast = true;

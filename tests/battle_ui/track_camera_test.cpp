@@ -4,20 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/battle_world.h"
-#include "scenes/game_templates.h"
+#include "support/battle_world.h"
 #include "battle_ui/test.h"
-#include "enemies/enemy_content.h"
 #include "engine/render/camera.h"
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 TEST(TrackCameraInBattle, OrbitsWhileHeldAndRecoversBehindTheCaptain) {
     BattleWorld world;
     world.Launch();
-    RegisterEnemyContent();
-    RegisterBattleUiContent();
-    ASSERT_TRUE(world.LoadBattle(1001));
+    ASSERT_TRUE(world.LoadBattleScreen(1001));
     engine::GameObject* camObj = engine::GameObject::Create("TrackCamera");
     camObj->AddComponent<engine::Camera>();
     auto* track = camObj->AddComponent<TrackCamera>();

@@ -4,12 +4,12 @@
 
 #include "scenes/game_services.h"
 #include "data/player_data_manage.h"
-#include "data_world.h"
+#include "support/data_world.h"
 #include "lobby/buff_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
+using testing_support::DataWorld;
 using engine::DateTime;
 using engine::json::Json;
 constexpr const char* kSave = "PlayerDataManage.json";

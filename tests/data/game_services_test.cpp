@@ -7,13 +7,13 @@
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/write_read_d_json_data.h"
-#include "data_world.h"
+#include "support/data_world.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/roles_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
+using testing_support::DataWorld;
 using DataStruct::RoleType;
 using engine::json::Json;
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data_world.h"
+#include "support/data_world.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::ReadFile;
-using data_test::WriteFile;
+using testing_support::DataWorld;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 TEST(GuideFile, AFirstRunCreatesTheFileAtStepZero) {
     DataWorld w;

@@ -4,12 +4,12 @@
 
 #include "data/player_data_manage.h"
 #include "data/read_text_config.h"
-#include "data_world.h"
+#include "support/data_world.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using engine::json::Json;
 
 Json Row(const std::string& type, const std::string& key, const std::string& che,

@@ -5,13 +5,13 @@
 #include "data/player_data_manage.h"
 #include "data/rsa_encryption.h"
 #include "data/write_read_d_json_data.h"
-#include "data_world.h"
+#include "support/data_world.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::ReadFile;
-using data_test::WriteFile;
+using testing_support::DataWorld;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 namespace fs = std::filesystem;
 
 WriteReadDJsonData& Service() {

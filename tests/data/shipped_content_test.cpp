@@ -1,13 +1,15 @@
 // Every shipped table and localisation file under assets/ loads clean and holds together:
-// ids that records refer to exist, and the shapes the game relies on are there. A file that is
-// not shipped yet is skipped with a message naming it.
+// ids that records refer to exist, and the shapes the game relies on are there. The tables are
+// the ones the assets hold; a table the game reads that is not shipped fails, as does a shipped
+// table that no reader reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
-#include "scenes/game_services.h"
 #include "data/read_achievement_data.h"
 #include "data/read_buff_data.h"
 #include "data/read_challenge_stage_data.h"
@@ -27,59 +29,76 @@
 #include "data/read_weapon_data.h"
 #include "data/seven_day_read_data.h"
 #include "data/text_file_class.h"
-#include "data_world.h"
+#include "scenes/game_services.h"
+#include "support/data_world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using data_test::DataWorld;
+using testing_support::DataWorld;
 
 fs::path Shipped() {
     return fs::path(SQUAD_ASSETS_DIR);
 }
 
-struct TableCase {
-    const char* resource;
-    std::function<size_t(engine::GameObject*)> load;  // adds the reader, answers its store size
-};
+// Adds the reader of a table to an object and answers how many records it holds.
+using LoadTable = std::function<size_t(engine::GameObject*)>;
 
 template <class Reader, class F>
-TableCase Case(const char* resource, F size) {
-    return {resource,
+std::pair<std::string, LoadTable> Case(F size) {
+    return {Reader::kResource,
             [size](engine::GameObject* go) -> size_t { return size(*go->AddComponent<Reader>()); }};
 }
 
-const std::vector<TableCase>& Tables() {
-    static const std::vector<TableCase> tables = {
-        Case<ReadStageData>("Json/stageData_CH_an", [](auto& r) { return r.stget_list.size(); }),
-        Case<ReadMonsterData>("Json/monster_CH_an",
-                              [](auto& r) { return r.MomsterDataList.size(); }),
-        Case<ReadRolesData>("Json/role", [](auto& r) { return r.RolesDataList.size(); }),
-        Case<ReadWeaponData>("Json/weapon", [](auto& r) { return r.WeaponDataList.size(); }),
-        Case<ReadUserData>("Json/userData", [](auto& r) { return r.UserDataList.size(); }),
-        Case<ReadChestData>("Json/chestData", [](auto& r) { return r.ChestDataList.size(); }),
-        Case<ReadGiftPakageData>("Json/packageData",
-                                 [](auto& r) { return r.GiftPakageDataList.size(); }),
-        Case<ReadShopData>("Json/shopData", [](auto& r) { return r.ShopDataList.size(); }),
-        Case<ReadTaskData>("Json/taskData", [](auto& r) { return r.TaskDataList.size(); }),
-        Case<ReadAchievementData>("Json/achievementData",
-                                  [](auto& r) { return r.AchievementDataList.size(); }),
-        Case<ReadEventData>("Json/eventData", [](auto& r) { return r.EventDataList.size(); }),
-        Case<ReadMailData>("Json/mailData", [](auto& r) { return r.MailDataList.size(); }),
-        Case<ReadRouletteData>("Json/RouletteData",
-                               [](auto& r) { return r.RouletteDataList_List.size(); }),
-        Case<SevenDayReadData>("Json/SignData", [](auto& r) { return r.SevenDataList.size(); }),
-        Case<ReadSpecialStageData>("Json/specialStageData",
-                                   [](auto& r) { return r.StageDataList.size(); }),
-        Case<ReadChallengeStageData>("Json/ChallengeStageData",
-                                     [](auto& r) { return r._challenge_stage_list.size(); }),
-        Case<ReadBuffData>("Json/buffData", [](auto& r) { return r.BuffDataList.size(); }),
+// The game's table readers by the resource they read.
+const std::map<std::string, LoadTable>& Readers() {
+    static const std::map<std::string, LoadTable> readers = {
+        Case<ReadStageData>([](auto& r) { return r.stget_list.size(); }),
+        Case<ReadMonsterData>([](auto& r) { return r.MomsterDataList.size(); }),
+        Case<ReadRolesData>([](auto& r) { return r.RolesDataList.size(); }),
+        Case<ReadWeaponData>([](auto& r) { return r.WeaponDataList.size(); }),
+        Case<ReadUserData>([](auto& r) { return r.UserDataList.size(); }),
+        Case<ReadChestData>([](auto& r) { return r.ChestDataList.size(); }),
+        Case<ReadGiftPakageData>([](auto& r) { return r.GiftPakageDataList.size(); }),
+        Case<ReadShopData>([](auto& r) { return r.ShopDataList.size(); }),
+        Case<ReadTaskData>([](auto& r) { return r.TaskDataList.size(); }),
+        Case<ReadAchievementData>([](auto& r) { return r.AchievementDataList.size(); }),
+        Case<ReadEventData>([](auto& r) { return r.EventDataList.size(); }),
+        Case<ReadMailData>([](auto& r) { return r.MailDataList.size(); }),
+        Case<ReadRouletteData>([](auto& r) { return r.RouletteDataList_List.size(); }),
+        Case<SevenDayReadData>([](auto& r) { return r.SevenDataList.size(); }),
+        Case<ReadSpecialStageData>([](auto& r) { return r.StageDataList.size(); }),
+        Case<ReadChallengeStageData>([](auto& r) { return r._challenge_stage_list.size(); }),
+        Case<ReadBuffData>([](auto& r) { return r.BuffDataList.size(); }),
     };
-    return tables;
+    return readers;
 }
 
-fs::path TableFile(const std::string& resource) {
-    return Shipped() / "Resources" / (resource + ".json");
+// The names of the JSON files of a folder of the shipped assets, without ".json", sorted.
+std::vector<std::string> ShippedJson(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The shipped tables as resources ("Json/role").
+std::vector<std::string> ShippedTables() {
+    std::vector<std::string> out;
+    for (const auto& name : ShippedJson(Shipped() / "Resources" / "Json"))
+        out.push_back("Json/" + name);
+    return out;
+}
+
+// The localisation files the game reads: the main one and the special languages' one.
+const std::vector<std::string>& TextFiles() {
+    static const std::vector<std::string> files = {
+        ReadTextConfig::FileOf(DeviceLanguage::Chinese),
+        ReadTextConfig::FileOf(DeviceLanguage::Korean)};
+    return files;
 }
 
 engine::EngineConfig ShippedConfig() {
@@ -89,33 +108,43 @@ engine::EngineConfig ShippedConfig() {
     return cfg;
 }
 
-class ShippedTable : public ::testing::TestWithParam<size_t> {};
-
-TEST_P(ShippedTable, LoadsWithoutAnError) {
-    const TableCase& c = Tables()[GetParam()];
-    if (!fs::exists(TableFile(c.resource)))
-        GTEST_SKIP() << TableFile(c.resource) << " is not shipped yet";
-    engine::Engine engine(ShippedConfig());
-    size_t records = c.load(engine::GameObject::Create("reader"));
-    EXPECT_TRUE(engine::Debug::Errors().empty()) << c.resource << ":\n" << DataWorld::AllErrors();
-    EXPECT_GT(records, 0u) << c.resource << " holds no records";
+std::string TestName(std::string text) {
+    for (char& ch : text)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTable, ::testing::Range<size_t>(0, 17),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name = Tables()[info.param].resource + 5;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+TEST(ShippedContent, EveryTableTheGameReadsIsShippedAndEveryShippedTableIsRead) {
+    const std::vector<std::string> shipped = ShippedTables();
+    for (const auto& [resource, load] : Readers())
+        EXPECT_TRUE(std::count(shipped.begin(), shipped.end(), resource))
+            << resource << " is not shipped under " << Shipped() / "Resources";
+    for (const auto& resource : shipped)
+        EXPECT_TRUE(Readers().count(resource)) << resource << " is shipped but no reader reads it";
+    for (const auto& file : TextFiles())
+        EXPECT_TRUE(fs::exists(Shipped() / "StreamingAssets" / file)) << file << " is not shipped";
+}
 
-class ShippedText : public ::testing::TestWithParam<const char*> {};
+class ShippedTable : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedTable, LoadsWithoutAnError) {
+    auto reader = Readers().find(GetParam());
+    ASSERT_NE(reader, Readers().end()) << GetParam() << " has no reader";
+    engine::Engine engine(ShippedConfig());
+    size_t records = reader->second(engine::GameObject::Create("reader"));
+    EXPECT_TRUE(engine::Debug::Errors().empty()) << GetParam() << ":\n" << DataWorld::AllErrors();
+    EXPECT_GT(records, 0u) << GetParam() << " holds no records";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTable, ::testing::ValuesIn(ShippedTables()),
+                         [](const auto& info) { return TestName(info.param.substr(5)); });
+
+class ShippedText : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedText, ParsesWithOneRowPerTypeAndKey) {
-    fs::path file = Shipped() / "StreamingAssets" / GetParam();
-    if (!fs::exists(file)) GTEST_SKIP() << file << " is not shipped yet";
+    fs::path file = Shipped() / "StreamingAssets" / (GetParam() + ".json");
     auto table = engine::json::FromJson<DataStruct::TextFileClass>(
-        engine::json::Parse(data_test::ReadFile(file)));
+        engine::json::Parse(testing_support::ReadFile(file)));
     EXPECT_FALSE(table.TextFlieData.empty());
     std::set<std::pair<std::string, std::string>> seen;
     for (const auto& row : table.TextFlieData) {
@@ -126,25 +155,10 @@ TEST_P(ShippedText, ParsesWithOneRowPerTypeAndKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedText,
-                         ::testing::Values("TextFlieData.json", "TextFlieDataSpe.json"),
-                         [](const auto& info) {
-                             return std::string(info.param).find("Spe") != std::string::npos
-                                        ? std::string("Special")
-                                        : std::string("Main");
-                         });
-
-bool AllShipped(std::string& missing) {
-    for (const auto& c : Tables())
-        if (!fs::exists(TableFile(c.resource))) missing += TableFile(c.resource).string() + " ";
-    for (const char* f : {"TextFlieData.json", "TextFlieDataSpe.json"})
-        if (!fs::exists(Shipped() / "StreamingAssets" / f))
-            missing += (Shipped() / "StreamingAssets" / f).string() + " ";
-    return missing.empty();
-}
+                         ::testing::ValuesIn(ShippedJson(Shipped() / "StreamingAssets")),
+                         [](const auto& info) { return TestName(info.param); });
 
 TEST(ShippedContent, TheWholeServicesObjectStartsClean) {
-    std::string missing;
-    if (!AllShipped(missing)) GTEST_SKIP() << "not shipped yet: " << missing;
     engine::Engine engine(ShippedConfig());
     GameServices::CreateRoot();
     engine.RunFrames(3);
@@ -153,8 +167,6 @@ TEST(ShippedContent, TheWholeServicesObjectStartsClean) {
 }
 
 TEST(ShippedContent, TablesHoldTogether) {
-    std::string missing;
-    if (!AllShipped(missing)) GTEST_SKIP() << "not shipped yet: " << missing;
     engine::Engine engine(ShippedConfig());
     GameServices::CreateRoot();
     ASSERT_TRUE(engine::Debug::Errors().empty()) << DataWorld::AllErrors();

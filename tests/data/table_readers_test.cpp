@@ -21,13 +21,13 @@
 #include "data/read_user_data.h"
 #include "data/read_weapon_data.h"
 #include "data/seven_day_read_data.h"
-#include "data_world.h"
+#include "support/data_world.h"
 #include "lobby/roles_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using DataStruct::RoleType;
 using engine::json::Json;
 

@@ -8,7 +8,7 @@
 #include "economy/get_reward_layer.h"
 #include "economy/get_reward_node.h"
 #include "engine/ui/ui.h"
-#include "lobby/lobby_world.h"
+#include "support/lobby_world.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class FlyToCounter : public ::testing::Test {
     }
     static bool Busy(size_t i) { return Layer(i)._hidShowLayer->ActiveSelf(); }
     static engine::Transform* Counter(int type) {
-        auto& menu = lobby_test::Menu();
+        auto& menu = testing_support::Menu();
         return (type == 1 ? menu.coin_text : menu.diamonds_text)->GetTransform();
     }
     // The world position of the fight button: a reward icon somewhere low on the screen.
@@ -49,7 +49,7 @@ class FlyToCounter : public ::testing::Test {
             EXPECT_TRUE(t->LocalRotation() == engine::Quaternion::Identity());
         }
     }
-    lobby_test::LobbyWorld w;
+    testing_support::LobbyWorld w;
 };
 
 TEST_F(FlyToCounter, BothRewardDisplaysLiveInTheLobbyOverTheMainScreen) {
@@ -158,7 +158,7 @@ TEST_F(FlyToCounter, TheBackgroundSwallowsTouchesOnlyWhenAskedAndOnlyWhileFlying
 TEST_F(FlyToCounter, AnUnknownRewardTypeLeavesTheLayerIdle) {
     Group().ShowThisLayer(3, Start(), true);
     EXPECT_FALSE(Busy(0));
-    EXPECT_EQ(lobby_test::LobbyWorld::CountLog("unknown reward type 3"), 1);
+    EXPECT_EQ(testing_support::LobbyWorld::CountLog("unknown reward type 3"), 1);
 }
 
 TEST_F(FlyToCounter, TheInstanceIsNoneOnceTheGroupIsDestroyed) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
@@ -13,8 +13,8 @@
 
 namespace reward_test {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using engine::json::Json;
 
 // Chest ids: 1 free (2-3 fragments of roles 1 and 2), 2 one hour (exactly 3 of roles 1-3),

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "data/read_roulette_data.h"
 #include "economy/chest_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using DataStruct::RouletteStruct;
 using engine::DateTime;
 using engine::json::Json;
@@ -330,9 +330,9 @@ TEST(RouletteDataManger, ARestartRestoresTheWheelExactly) {
 
 TEST(RouletteDataManger, AnUnreadableSaveIsKeptAsideAndTheWheelStartsFresh) {
     DataWorld w(PlainTable());
-    data_test::WriteFile(w.SavePath(kSave), "not a cipher text");
+    testing_support::WriteFile(w.SavePath(kSave), "not a cipher text");
     w.Launch();
-    EXPECT_TRUE(data_test::fs::exists(w.SavePath(std::string(kSave) + ".unreadable")));
+    EXPECT_TRUE(testing_support::fs::exists(w.SavePath(std::string(kSave) + ".unreadable")));
     EXPECT_EQ(Wheel().GetFreeTime(), 3);
     EXPECT_EQ(w.SaveJson(kSave)["turntabledata"].size(), 6u);
 }

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/chest_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using engine::DateTime;
 using engine::json::Json;
 constexpr const char* kSave = "SevenDaySigned.json";

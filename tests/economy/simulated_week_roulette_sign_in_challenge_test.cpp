@@ -3,7 +3,7 @@
 // their state on the same day and when the clock goes back, and restore it exactly.
 #include <gtest/gtest.h>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/seven_day_data_manager.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using engine::DateTime;
 using engine::json::Json;
 
@@ -28,8 +28,8 @@ ChallengeStageManage& Challenge() {
 
 // Twenty ordinary stages, so that the fifteenth can be reached.
 DataWorld::Tables TwentyStages() {
-    Json fixture = engine::json::Parse(data_test::ReadFile(
-        data_test::FixtureAssets() / "Resources/Json/stageData_CH_an.json"))["stageData"];
+    Json fixture = engine::json::Parse(testing_support::ReadFile(
+        testing_support::FixtureAssets() / "Resources/Json/stageData_CH_an.json"))["stageData"];
     Json rows = Json::array();
     for (int i = 0; i < 20; ++i) {
         Json row = fixture[static_cast<size_t>(std::min(i, 4))];

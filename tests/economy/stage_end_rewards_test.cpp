@@ -2,7 +2,7 @@
 // memory during the stage, the files at its end, the stage's own events only while it runs.
 #include <gtest/gtest.h>
 
-#include "battle/battle_world.h"
+#include "support/battle_world.h"
 #include "economy/achievement_data_manage.h"
 #include "economy/event_data_manage.h"
 #include "economy/mail_data_manage.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using battle_test::BattleWorld;
+using testing_support::BattleWorld;
 
 TEST(StageEndRewards, AWonStageCountsInTasksAchievementsAndEventsAndSendsItsLetter) {
     BattleWorld world;

@@ -290,10 +290,10 @@ TEST(TaskDataManage, NothingIsSavedOverWhatIsNotAPlainFile) {
 
 TEST(TaskDataManage, AnUnreadableSaveIsKeptAsideAndTheDayStartsFresh) {
     World w;
-    data_test::WriteFile(w.SavePath(kSave), "not a cipher text");
+    testing_support::WriteFile(w.SavePath(kSave), "not a cipher text");
     w.Launch();
     EXPECT_TRUE(w.HasSave(std::string(kSave) + ".unreadable"));
-    EXPECT_EQ(data_test::ReadFile(w.SavePath(std::string(kSave) + ".unreadable")),
+    EXPECT_EQ(testing_support::ReadFile(w.SavePath(std::string(kSave) + ".unreadable")),
               "not a cipher text");
     EXPECT_EQ(w.SaveJson(kSave).size(), 3u);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/achievement_data_manage.h"
 #include "economy/event_data_manage.h"
@@ -19,7 +19,7 @@ using engine::json::Json;
 // Tasks: 1 kills (a follow-up, 11), 2 survival time, 3 online time, 4 kills for a chest,
 // 5 survivors; stage 1001 gives 1, 2 and 3, stage 1002 gives 4 and 5, stage 1003 none.
 inline std::string TaskTable() {
-    return data_test::Table(
+    return testing_support::Table(
         "taskData",
         Json::array({
             {{"ID", 1},
@@ -46,7 +46,7 @@ inline std::string AchievementTable() {
                     {"RewardContent", reward},
                     {"BOSS_ID", 0}};
     };
-    return data_test::Table("achievementData", Json::array({
+    return testing_support::Table("achievementData", Json::array({
                                                    row(1001, 1, 1, 3, "2|10"),
                                                    row(1002, 1, 2, 5, "2|20;1|7"),
                                                    row(6001, 6, 1, 100, "1|60"),
@@ -70,7 +70,7 @@ inline std::string EventTable() {
                     {"TriggerNumber", repeats},
                     {"RewardContent", mail}};
     };
-    return data_test::Table("eventData", Json::array({
+    return testing_support::Table("eventData", Json::array({
                                              row(1, 1, 3, 2, 1, 1),
                                              row(2, 1, 180, 4, 1, 2),
                                              row(3, 1, 120, 3, 1, 1),
@@ -84,7 +84,7 @@ inline std::string EventTable() {
 
 // Letters: 1 free gold and diamonds, 2 diamonds after a video, 3 a free chest.
 inline std::string MailTable() {
-    return data_test::Table("mailData", Json::array({
+    return testing_support::Table("mailData", Json::array({
                                             {{"ID", 1}, {"Type", 2}, {"Reward", "1|1000;2|10"}},
                                             {{"ID", 2}, {"Type", 1}, {"Reward", "2|20"}},
                                             {{"ID", 3}, {"Type", 2}, {"Reward", "3|1001"}},
@@ -94,7 +94,7 @@ inline std::string MailTable() {
 // The fixture stages with our own task and event lists.
 inline std::string StageTable() {
     Json stages = engine::json::Parse(
-        data_test::ReadFile(data_test::FixtureAssets() / "Resources/Json/stageData_CH_an.json"));
+        testing_support::ReadFile(testing_support::FixtureAssets() / "Resources/Json/stageData_CH_an.json"));
     for (auto& row : stages["stageData"]) {
         int id = row["ID"].get<int>();
         row["Task"] = id == 1001 ? "1|2|3" : id == 1002 ? "4|5" : "";
@@ -111,7 +111,7 @@ inline std::map<std::string, std::string> OurTables() {
             {"Resources/Json/stageData_CH_an.json", StageTable()}};
 }
 
-class World : public data_test::DataWorld {
+class World : public testing_support::DataWorld {
   public:
     // `overrides` replaces some of our tables.
     explicit World(engine::DateTime start = engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0),

@@ -19,10 +19,8 @@
 #include "battle/soldier_base.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "data/read_monster_data.h"
-#include "data/rsa_encryption.h"
 #include "enemies/boss_base_class.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_controll.h"
@@ -35,6 +33,7 @@
 #include "engine/engine_all.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "support/data_world.h"
 
 namespace enemy_test {
 
@@ -66,31 +65,23 @@ struct FieldOptions {
     std::vector<float> rings = {15, 30, 60, 75};
 };
 
-class EnemyWorld {
+class EnemyWorld : public testing_support::GameWorld {
   public:
-    EnemyWorld() : data_(NewFolder()) { RSAEncryption::UseShippedKey(); }
-    ~EnemyWorld() {
-        engine_.reset();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
-    EnemyWorld(const EnemyWorld&) = delete;
-    EnemyWorld& operator=(const EnemyWorld&) = delete;
+    EnemyWorld() : GameWorld("enemies") {}
 
     // Engine, services and stage run; then the field.
     void Launch(FieldOptions opt = {}, uint64_t seed = 7) {
         engine::EngineConfig cfg;
         cfg.logEcho = false;
         cfg.seed = seed;
-        cfg.persistentDataPath = data_.string();
-        engine_ = std::make_unique<engine::Engine>(cfg);
+        Start(cfg);
         RegisterGame();
         CreatePersistentRoot();
         StageDataManage::CreatePersistent();
-        engine_->Step();
+        E().Step();
         PlayerDataManage::_instance->SetGuideStep(2);
         BuildField(opt);
-        engine_->Step();
+        E().Step();
     }
 
     void BuildField(const FieldOptions& opt) {
@@ -162,7 +153,7 @@ class EnemyWorld {
         if (isCaptain) squad->_captain = soldier;
         squad->_soldiers.emplace_back(soldier);
         // The controller takes its stats when it starts; the test's hit points come after.
-        engine_->Step();
+        E().Step();
         pc->_hp = pc->Max_HP = hp;
         if (hp >= 1e6f) body->AddComponent<KeepAlive>()->hp = hp;
         return pc;
@@ -206,16 +197,15 @@ class EnemyWorld {
         s.InitStage();
     }
 
-    void Step(int frames = 1, float dt = kDt) { engine_->RunFrames(frames, dt); }
+    void Step(int frames = 1, float dt = kDt) { E().RunFrames(frames, dt); }
     void StepSeconds(float seconds, float dt = kDt) {
         Step(static_cast<int>(seconds / dt + 0.5f), dt);
     }
     bool RunUntil(const std::function<bool()>& c, float seconds, float dt = kDt) {
-        return engine_->RunUntil(c, static_cast<int>(seconds / dt) + 1, dt);
+        return E().RunUntil(c, static_cast<int>(seconds / dt) + 1, dt);
     }
 
     StageDataManage& Stage() { return *StageDataManage::_instance; }
-    engine::Engine& E() { return *engine_; }
 
     std::vector<EnemyControll*> LiveEnemies() const {
         std::vector<EnemyControll*> out;
@@ -263,18 +253,6 @@ class EnemyWorld {
     EnemyManager* enemyManager = nullptr;
     ItemBoxManager* boxes = nullptr;
     EnemySpwanManager* spawner = nullptr;
-
-  private:
-    static fs::path NewFolder() {
-        static int n = 0;
-        fs::path p = fs::temp_directory_path() /
-                     ("squad-enemies-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(p);
-        fs::create_directories(p);
-        return p;
-    }
-    fs::path data_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace enemy_test

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
+using testing_support::DataWorld;
 using DataStruct::BuffType;
 
 // Level 1 grants nothing; 2 two damage percents (10, 20); 3 a flat HP 50, then an HP percent

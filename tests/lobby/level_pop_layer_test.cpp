@@ -7,11 +7,11 @@
 #include "data/player_data_manage.h"
 #include "data/read_text_config.h"
 #include "engine/ui/ui.h"
-#include "lobby_world.h"
+#include "support/lobby_world.h"
 
 namespace {
 
-using namespace lobby_test;
+using namespace testing_support;
 
 const char* const kConfirm = "Canvas/LevelPopLayer/HideShowLayer/ConfirmButton";
 

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace lobby_test;
+using namespace testing_support;
 
 std::string ButtonPath(int type) {
     return std::string("Canvas/Lobby/MenuButtons/") + LobbyMapBuild::kButtons[type];

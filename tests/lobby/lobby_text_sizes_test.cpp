@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "lobby/level_pop_layer.h"
-#include "lobby_world.h"
+#include "support/lobby_world.h"
 #include "services/text_size_laug.h"
 
 namespace {
 
-using namespace lobby_test;
+using namespace testing_support;
 
 TEST(LobbyTextSizes, EachLanguageSizesItsLobbyLabelsAndThePopUpTitle) {
     const struct {

@@ -25,12 +25,12 @@
 #include "engine/ui/ui.h"
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/roles_data_manage.h"
-#include "lobby_world.h"
+#include "support/lobby_world.h"
 #include "services/ui_data_manger.h"
 
 namespace {
 
-using namespace lobby_test;
+using namespace testing_support;
 
 TEST(MainUIManager, CurrencyLabelsFollowTheProfile) {
     LobbyWorld w;
@@ -100,7 +100,7 @@ TEST(MainUIManager, StageTipShowsTheSelectedStagesTexts) {
 
 namespace {
 
-using namespace lobby_test;
+using namespace testing_support;
 
 // Every dot of the red-dot table, by the field that holds it.
 const std::vector<std::pair<const char*, engine::Ref<engine::GameObject> MainUIManager::*>> kDots =

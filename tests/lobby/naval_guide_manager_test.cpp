@@ -9,14 +9,14 @@
 #include "data/read_text_config.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
-#include "lobby_world.h"
+#include "support/lobby_world.h"
 #include "scenes/game_registry.h"
 #include "scenes/persistent_root.h"
 #include "battle/lobby_calls.h"
 
 namespace {
 
-using namespace lobby_test;
+using namespace testing_support;
 
 NavalGuideManager& Guide() {
     return *NavalGuideManager::_inctence;

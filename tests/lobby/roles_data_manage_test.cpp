@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
-using data_test::Table;
+using testing_support::DataWorld;
+using testing_support::Table;
 using DataStruct::RoleType;
 using DataStruct::UpLevelType;
 using engine::json::Json;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "data/player_data_manage.h"
 
 namespace {
 
-using data_test::DataWorld;
+using testing_support::DataWorld;
 using engine::DateTime;
 using engine::json::Json;
 constexpr const char* kSave = "SpecialStageDataManage.json";

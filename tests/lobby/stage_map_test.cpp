@@ -18,6 +18,7 @@
 namespace {
 
 using namespace lobby_test;
+using namespace testing_support;
 using engine::Color;
 using engine::Vector2;
 
@@ -56,15 +57,15 @@ TEST(StageMap, ThirtyStagesMakeSixGroupsOfFiveMarkersInStageOrder) {
         lastZ = z;
     }
     EXPECT_EQ(Map().end_LevelObj.Get(), Map().ALLLevel_UI.back().Get());
-    EXPECT_EQ(data_test::DataWorld::CountLog("数据分发完毕"), 0);
-    EXPECT_EQ(data_test::DataWorld::AllErrors(), "");
+    EXPECT_EQ(testing_support::DataWorld::CountLog("数据分发完毕"), 0);
+    EXPECT_EQ(testing_support::DataWorld::AllErrors(), "");
 }
 
 TEST(StageMap, TwelveStagesGiveThreeGroupsTheLastWithTwoMarkers) {
     Json rows = Json::array();
     Json all = engine::json::Parse(ShippedText("Resources/Json/stageData_CH_an.json"))["stageData"];
     for (int i = 0; i < 12; ++i) rows.push_back(all[i]);
-    MapWorld w({{"Resources/Json/stageData_CH_an.json", data_test::Table("stageData", rows)}});
+    MapWorld w({{"Resources/Json/stageData_CH_an.json", testing_support::Table("stageData", rows)}});
     w.Profile(1012, 2);
     w.OpenLobby();
     EXPECT_EQ(Map().group_number, 3);
@@ -72,7 +73,7 @@ TEST(StageMap, TwelveStagesGiveThreeGroupsTheLastWithTwoMarkers) {
     EXPECT_EQ(Map().GetTransform()->GetChild(2)->ChildCount() -
                   Map().GetTransform()->GetChild(0)->ChildCount(),
               -3);
-    EXPECT_EQ(data_test::DataWorld::CountLog("数据分发完毕"), 1);
+    EXPECT_EQ(testing_support::DataWorld::CountLog("数据分发完毕"), 1);
     // The newest stage lies beyond what the short map can scroll to: the glide stops at the
     // map's far end.
     const float lowest = -(Map().alllength_Group * Cam().ratio - 1280);

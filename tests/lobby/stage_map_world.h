@@ -9,15 +9,17 @@
 #include "engine/input/input.h"
 #include "lobby/camera_move.h"
 #include "lobby/level_item.h"
-#include "lobby_world.h"
+#include "support/lobby_world.h"
 
 namespace lobby_test {
 
+using engine::json::Json;
+
 inline std::string ShippedText(const std::string& path) {
-    return data_test::ReadFile(data_test::fs::path(SQUAD_ASSETS_DIR) / path);
+    return testing_support::ReadFile(testing_support::fs::path(SQUAD_ASSETS_DIR) / path);
 }
 
-class MapWorld : public LobbyWorld {
+class MapWorld : public testing_support::LobbyWorld {
   public:
     // The shipped assets as they are.
     MapWorld() : LobbyWorld(ShippedAssets{}) {}
@@ -53,7 +55,7 @@ class MapWorld : public LobbyWorld {
 };
 
 inline LevelItem* Marker(int id) {
-    return Map().FindLevelItem(id);
+    return testing_support::Map().FindLevelItem(id);
 }
 inline CameraMove& Cam() {
     return *CameraMove::Instance;

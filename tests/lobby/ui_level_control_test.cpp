@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "lobby_world.h"
+#include "support/lobby_world.h"
 
 namespace {
 
-using namespace lobby_test;
+using namespace testing_support;
 
 struct RestoreCase {
     const char* what;

@@ -10,7 +10,7 @@
 #include "scenes/persistent_root.h"
 #include "scenes/battle_scene.h"
 #include "battle/stage_data_manage.h"
-#include "data/data_world.h"
+#include "support/data_world.h"
 #include "engine/scene/scene_manager.h"
 #include "host/substitute_sdk.h"
 #include "lobby/lobby_calls.h"
@@ -19,22 +19,22 @@
 #include "lobby/naval_guide_manager.h"
 #include "lobby/ui_level_control.h"
 
-namespace lobby_test {
+namespace testing_support {
 
 using engine::json::Json;
 
 // The tables plus, unless given, the shipped animator controllers of the lobby's screens and
 // the shipped materials (the press highlight).
-inline data_test::DataWorld::Tables WithLobbyAssets(data_test::DataWorld::Tables tables) {
+inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
     for (const char* path :
          {"Resources/Anim/UI/Lobby.json", "Resources/Anim/NavalGuide.json",
           "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json"})
         if (!tables.count(path))
-            tables[path] = data_test::ReadFile(data_test::fs::path(SQUAD_ASSETS_DIR) / path);
+            tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }
 
-class LobbyWorld : public data_test::DataWorld {
+class LobbyWorld : public DataWorld {
   protected:
     // On the shipped assets as they are (the fixtures are not copied, so nothing is removed).
     struct ShippedAssets {};
@@ -96,4 +96,4 @@ inline StageDataManage& Stage() {
     return *StageDataManage::_instance;
 }
 
-}  // namespace lobby_test
+}  // namespace testing_support

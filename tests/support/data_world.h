@@ -1,5 +1,7 @@
-// A small world for the game-data tests: fixture tables (some replaced per test), a data
-// folder that outlives each engine so a test can quit and relaunch, and a manual clock.
+// The shared test worlds' base and the data world. A game world owns a data folder that
+// outlives each engine, so a test can quit and relaunch on the same saves, and reads and writes
+// the enciphered saves in it. The data world runs on the game-data fixture tables (some replaced
+// per test) with a manual clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,11 +14,11 @@
 #include <sstream>
 #include <string>
 
-#include "scenes/game_services.h"
 #include "data/rsa_encryption.h"
 #include "engine/engine_all.h"
+#include "scenes/game_services.h"
 
-namespace data_test {
+namespace testing_support {
 
 namespace fs = std::filesystem;
 
@@ -37,6 +39,7 @@ inline void WriteFile(const fs::path& p, const std::string& text) {
     out << text;
 }
 
+// An empty folder of its own for this process.
 inline fs::path NewTempFolder(const std::string& kind) {
     static int counter = 0;
     fs::path p = fs::temp_directory_path() / ("squad-" + kind + "-" + std::to_string(::getpid()) +
@@ -46,51 +49,11 @@ inline fs::path NewTempFolder(const std::string& kind) {
     return p;
 }
 
-class DataWorld {
+class GameWorld {
   public:
-    using Tables = std::map<std::string, std::string>;
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
 
-    // `tables` replaces files of the fixture assets, by path below the assets folder
-    // ("Resources/Json/role.json", "StreamingAssets/TextFlieData.json").
-    explicit DataWorld(std::map<std::string, std::string> tables = {},
-                       engine::DateTime start = engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0))
-        : clock(std::make_shared<engine::ManualClock>(start)), data(NewTempFolder("data")) {
-        RSAEncryption::UseShippedKey();
-        if (tables.empty()) {
-            assets = FixtureAssets();
-        } else {
-            assets = NewTempFolder("assets");
-            ownsAssets_ = true;
-            fs::copy(FixtureAssets(), assets, fs::copy_options::recursive);
-            for (const auto& [path, text] : tables) WriteFile(assets / path, text);
-        }
-    }
-    ~DataWorld() {
-        Quit();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-        if (ownsAssets_) fs::remove_all(assets, ec);
-    }
-    DataWorld(const DataWorld&) = delete;
-    DataWorld& operator=(const DataWorld&) = delete;
-
-    // A fresh engine on the same data folder and clock; with services, the persistent object
-    // is made and one frame stepped (every start has run, the daily reset with them).
-    engine::Engine& Launch(bool withServices = true) {
-        Quit();
-        engine::EngineConfig cfg;
-        cfg.logEcho = false;
-        cfg.seed = 7;
-        cfg.assetsPath = assets.string();
-        cfg.persistentDataPath = data.string();
-        cfg.clock = clock;
-        engine_ = std::make_unique<engine::Engine>(cfg);
-        if (withServices) {
-            GameServices::CreateRoot();
-            engine_->Step();
-        }
-        return *engine_;
-    }
     void Quit() { engine_.reset(); }
     engine::Engine& E() { return *engine_; }
     void Step(int frames = 1, float dt = 1.0f / 60.0f) { engine_->RunFrames(frames, dt); }
@@ -121,12 +84,73 @@ class DataWorld {
         return out;
     }
 
-    std::shared_ptr<engine::ManualClock> clock;
     fs::path data;
-    fs::path assets;
+
+  protected:
+    explicit GameWorld(const std::string& kind) : data(NewTempFolder(kind)) {
+        RSAEncryption::UseShippedKey();
+    }
+    ~GameWorld() {
+        Quit();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    // A fresh engine of that configuration on the data folder.
+    engine::Engine& Start(engine::EngineConfig cfg) {
+        Quit();
+        cfg.persistentDataPath = data.string();
+        engine_ = std::make_unique<engine::Engine>(std::move(cfg));
+        return *engine_;
+    }
 
   private:
     std::unique_ptr<engine::Engine> engine_;
+};
+
+class DataWorld : public GameWorld {
+  public:
+    using Tables = std::map<std::string, std::string>;
+
+    // `tables` replaces files of the fixture assets, by path below the assets folder
+    // ("Resources/Json/role.json", "StreamingAssets/TextFlieData.json").
+    explicit DataWorld(std::map<std::string, std::string> tables = {},
+                       engine::DateTime start = engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0))
+        : GameWorld("data"), clock(std::make_shared<engine::ManualClock>(start)) {
+        if (tables.empty()) {
+            assets = FixtureAssets();
+        } else {
+            assets = NewTempFolder("assets");
+            ownsAssets_ = true;
+            fs::copy(FixtureAssets(), assets, fs::copy_options::recursive);
+            for (const auto& [path, text] : tables) WriteFile(assets / path, text);
+        }
+    }
+    ~DataWorld() {
+        Quit();
+        std::error_code ec;
+        if (ownsAssets_) fs::remove_all(assets, ec);
+    }
+
+    // A fresh engine on the same data folder and clock; with services, the persistent object
+    // is made and one frame stepped (every start has run, the daily reset with them).
+    engine::Engine& Launch(bool withServices = true) {
+        engine::EngineConfig cfg;
+        cfg.logEcho = false;
+        cfg.seed = 7;
+        cfg.assetsPath = assets.string();
+        cfg.clock = clock;
+        engine::Engine& e = Start(std::move(cfg));
+        if (withServices) {
+            GameServices::CreateRoot();
+            e.Step();
+        }
+        return e;
+    }
+
+    std::shared_ptr<engine::ManualClock> clock;
+    fs::path assets;
+
+  private:
     bool ownsAssets_ = false;
 };
 
@@ -137,4 +161,4 @@ inline std::string Table(const std::string& root, const engine::json::Json& rows
     return j.dump();
 }
 
-}  // namespace data_test
+}  // namespace testing_support
