@@ -40,7 +40,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 format:
-	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@tools/check-format.sh --fix
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

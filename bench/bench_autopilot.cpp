@@ -27,8 +27,8 @@ void BM_AutopilotStage(benchmark::State& state) {
         fs::remove_all(data);
         fs::create_directories(data);
         std::ofstream(data / "PlayerDataManage.json", std::ios::binary) << RSAEncryption::Encrypt(
-            R"({"Level":1,"stage_id":)" + std::to_string(state.range(0)) +
-            R"(,"stage_level":)" + std::to_string(state.range(0) - 1001) + R"(,"guideSetp":2})");
+            R"({"Level":1,"stage_id":)" + std::to_string(state.range(0)) + R"(,"stage_level":)" +
+            std::to_string(state.range(0) - 1001) + R"(,"guideSetp":2})");
         app::RunOptions options;
         options.dataFolder = data.string();
         options.battles = 1;

@@ -10,13 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "scenes/game_registry.h"
 #include "battle/battle_map.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/rsa_encryption.h"
@@ -24,6 +22,8 @@
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/engine_all.h"
 #include "lobby/roles_data_manage.h"
+#include "scenes/game_registry.h"
+#include "scenes/game_services.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Ticker : public Behaviour {
-public:
+  public:
     int ticks = 0;
     int waits = 0;
     void Start() override { StartCoroutine(Loop()); }
@@ -48,7 +48,7 @@ long ResidentKb() {
 }
 
 class Churner : public Behaviour {
-public:
+  public:
     PrefabRef prefab;
     void Update() override {
         for (int i = 0; i < 1000; ++i) {
@@ -74,6 +74,8 @@ void BM_InstantiateAndDestroyThousandPerFrame(benchmark::State& state) {
     state.counters["rss_growth_kb"] = static_cast<double>(after - before);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_InstantiateAndDestroyThousandPerFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstantiateAndDestroyThousandPerFrame)
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "scenes/game_services.h"
 #include "data/guide_data.h"
 #include "data/player_data_manage.h"
 #include "data/read_achievement_data.h"
@@ -30,6 +29,7 @@
 #include "data/write_read_d_json_data.h"
 #include "engine/engine_all.h"
 #include "lobby/roles_data_manage.h"
+#include "scenes/game_services.h"
 
 namespace {
 

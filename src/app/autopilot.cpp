@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "scenes/game_registry.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
@@ -27,6 +26,7 @@
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/ui_level_control.h"
+#include "scenes/game_registry.h"
 #include "services/quit_game.h"
 #include "services/ui_data_manger.h"
 
@@ -267,7 +267,8 @@ bool Autopilot::Settlement() {
         Tap(s->Restart_button->GetTransform(), "restart on the result screen");
         return true;
     }
-    if (Usable(s->BackButton.Get())) Tap(s->BackButton->GetTransform(), "back on the result screen");
+    if (Usable(s->BackButton.Get()))
+        Tap(s->BackButton->GetTransform(), "back on the result screen");
     return true;
 }
 
@@ -367,7 +368,8 @@ void Autopilot::UseProps() {
     const Vector3 c = Flat(squad->HandleOnGetCaptainPosition());
     int close = 0;
     for (const auto& e : spawner->CurrentSceneEnemy)
-        if (e && e->ActiveInHierarchy() && (Flat(e->GetTransform()->Position()) - c).Magnitude() < 8)
+        if (e && e->ActiveInHierarchy() &&
+            (Flat(e->GetTransform()->Position()) - c).Magnitude() < 8)
             ++close;
     bool bossClose = spawner->_boss_gameobj &&
                      (Flat(spawner->_boss_gameobj->GetTransform()->Position()) - c).Magnitude() < 9;
@@ -381,7 +383,8 @@ void Autopilot::UseProps() {
                     (p._type == 4 && close == 0);
         if (!want) continue;
         Transform* icon = FindShown(p._obj->GetTransform(), "图标");
-        if (Transform* cd = p._obj->GetTransform()->Find("冷却倒计时"); cd && Shown(cd->GetGameObject()))
+        if (Transform* cd = p._obj->GetTransform()->Find("冷却倒计时");
+            cd && Shown(cd->GetGameObject()))
             continue;
         static const char* kNames[] = {"", "bomb", "slow-down", "", "air drop"};
         if (icon && Usable(icon->GetGameObject()) &&

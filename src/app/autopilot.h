@@ -23,8 +23,8 @@ class Transform;
 namespace app {
 
 struct AutopilotOptions {
-    int battles = 3;     // battles to play after the guide
-    int stage = 0;       // 0: the stage map's newest stage
+    int battles = 3;        // battles to play after the guide
+    int stage = 0;          // 0: the stage map's newest stage
     bool handsOff = false;  // taps the screens but gives the squad no input in battle
 };
 
@@ -93,8 +93,8 @@ class Autopilot {
     bool stageGivenUp_ = false;
     int stageDrags_ = 0;
     std::deque<engine::Touch> touches_;  // the frames of a gesture under way
-    std::string scene_;  // the active scene, kept by SceneLoaded
-    std::array<bool, 10> shown_{};  // each watched screen: shown last frame
+    std::string scene_;                  // the active scene, kept by SceneLoaded
+    std::array<bool, 10> shown_{};       // each watched screen: shown last frame
     std::vector<BattleRecord> battles_;
     BattleRecord current_;
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "app/autopilot.h"
-#include "scenes/game_registry.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/add_attribute.h"
@@ -21,6 +20,7 @@
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
+#include "scenes/game_registry.h"
 #include "services/quit_game.h"
 #include "services/ui_data_manger.h"
 
@@ -221,10 +221,10 @@ std::vector<std::string> Autopilot::Summary() const {
         diamonds += b.diamonds;
     }
     std::ostringstream os;
-    os << "summary: " << battles_.size() << " battles, " << won << " won, "
-       << battles_.size() - won << " lost; " << stars << " stars, " << kills << " kills, "
-       << rescues << " rescued; " << Signed(gold) << " gold, " << Signed(diamonds) << " diamonds; "
-       << savesWritten_ << " saves written";
+    os << "summary: " << battles_.size() << " battles, " << won << " won, " << battles_.size() - won
+       << " lost; " << stars << " stars, " << kills << " kills, " << rescues << " rescued; "
+       << Signed(gold) << " gold, " << Signed(diamonds) << " diamonds; " << savesWritten_
+       << " saves written";
     out.push_back(os.str());
     for (const auto& b : battles_) {
         std::ostringstream l;

@@ -7,16 +7,18 @@
 #include <sstream>
 
 #include "app/autopilot.h"
-#include "scenes/game_registry.h"
 #include "engine/engine_all.h"
 #include "host/java_runtime.h"
 #include "host/substitute_sdk.h"
+#include "scenes/game_registry.h"
 
 namespace app {
 
 std::string DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/squad";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/squad";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/squad";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/squad";
     return ".squad-data";
 }
 
@@ -35,7 +37,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     cfg.seed = options.seed;
     cfg.persistentDataPath = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     cfg.logEcho = false;
-    if (options.clockStart) cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
+    if (options.clockStart)
+        cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
     RunResult result;
     engine::Engine engine(cfg);
     // Registration reads template settings from the assets, which needs the running engine.

@@ -17,15 +17,15 @@ namespace app {
 
 struct RunOptions {
     uint64_t seed = 1;
-    std::string dataFolder;            // empty: the user's data folder
+    std::string dataFolder;                      // empty: the user's data folder
     std::optional<engine::DateTime> clockStart;  // none: the system clock
-    int64_t frameLimit = 0;            // 0: none
-    double gameTimeLimit = 0;          // seconds of game time, 0: none
-    double realTimeLimit = 4 * 3600;   // seconds of simulated real time: a run always ends
+    int64_t frameLimit = 0;                      // 0: none
+    double gameTimeLimit = 0;                    // seconds of game time, 0: none
+    double realTimeLimit = 4 * 3600;  // seconds of simulated real time: a run always ends
     float dt = 1.0f / 60.0f;
     bool quiet = false;
     int battles = 3;
-    int stage = 0;  // 0: the stage map's newest
+    int stage = 0;          // 0: the stage map's newest
     bool handsOff = false;  // the squad gets no input in battle
 };
 

@@ -1,8 +1,8 @@
 #include "battle/dogrobber_soldier.h"
 
 #include "battle/dogrobber_weapon.h"
-#include "engine/core/game_object.h"
 #include "battle/lobby_calls.h"
+#include "engine/core/game_object.h"
 
 void DogrobberSoldier::Shooting(engine::GameObject* /*_obj*/) {
     if (is_launch) StartCoroutine("ShootBullet", ShootBullet());

@@ -19,11 +19,14 @@ std::shared_ptr<ChestSaveData> AddChest(int chest_id) {
 void SaveChests() {
     if (ChestDataManage::_instance) ChestDataManage::_instance->SaveData();
 }
-void RaiseChest(const std::shared_ptr<ChestSaveData>& chest, const DataStruct::ChestStruct& before) {
+void RaiseChest(const std::shared_ptr<ChestSaveData>& chest,
+                const DataStruct::ChestStruct& before) {
     if (!chest) return;
     chest->_chest_id = before.UP_ID;
     chest->_chest_start_time = EconomyClock::Text(engine::Clock::Now().AddSeconds(before.Time));
 }
-int ChestIdOf(const std::shared_ptr<ChestSaveData>& chest) { return chest ? chest->_chest_id : 0; }
+int ChestIdOf(const std::shared_ptr<ChestSaveData>& chest) {
+    return chest ? chest->_chest_id : 0;
+}
 
 }  // namespace BattleToEconomy

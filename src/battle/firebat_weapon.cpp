@@ -7,6 +7,7 @@
 void FirebatWeapon::OnTriggerEnter(engine::Collider* other) {
     if (!IsEnemy(other) || GetGameObject()->IsDestroying()) return;
     engine::GameObject* enemy = other->GetGameObject();
-    if (BattleToEnemies::HasCommonEnemy(enemy) && !BattleToEnemies::EnemyInHitReaction(enemy)) ShowHit();
+    if (BattleToEnemies::HasCommonEnemy(enemy) && !BattleToEnemies::EnemyInHitReaction(enemy))
+        ShowHit();
     engine::Destroy(GetGameObject());
 }

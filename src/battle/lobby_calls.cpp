@@ -43,7 +43,8 @@ void SaveChallenge() {
     if (ChallengeStageManage::_instance) ChallengeStageManage::_instance->SaveData();
 }
 void SpecialStageComplete() {
-    if (SpecialStageDataManage::_instance) SpecialStageDataManage::_instance->SpecialStageComplete();
+    if (SpecialStageDataManage::_instance)
+        SpecialStageDataManage::_instance->SpecialStageComplete();
 }
 
 bool HasRoles() {
@@ -55,7 +56,8 @@ bool IsAdvanced(DataStruct::RoleType type) {
 std::vector<DataStruct::RoleType> UsedRoleTypes() {
     std::vector<DataStruct::RoleType> types;
     if (RolesDataManage::_instance)
-        for (const auto& rec : RolesDataManage::_instance->GetUsedRole()) types.push_back(rec->type);
+        for (const auto& rec : RolesDataManage::_instance->GetUsedRole())
+            types.push_back(rec->type);
     return types;
 }
 std::shared_ptr<DataStruct::RolesStruct> RoleData(DataStruct::RoleType type) {

@@ -25,11 +25,14 @@ void PlayEffectSound(int effect_sound, bool loop) {
 }
 void PlayEffectSoundOn(int effect_sound, engine::AudioSource* source) {
     if (AudioManager::_instance)
-        AudioManager::_instance->PlayEffecctSound(static_cast<EffectSoundType>(effect_sound), source);
+        AudioManager::_instance->PlayEffecctSound(static_cast<EffectSoundType>(effect_sound),
+                                                  source);
 }
 
 // Platform.
-bool HasSDK() { return static_cast<bool>(SDKFuc::instance); }
+bool HasSDK() {
+    return static_cast<bool>(SDKFuc::instance);
+}
 void LogEvent(const std::string& eventId, const std::map<std::string, std::string>& lable) {
     if (SDKFuc::instance) SDKFuc::instance->LogEvent(eventId, lable);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/enemies_calls.h"
+#include "battle/lobby_calls.h"
 #include "battle/main_camera.h"
 #include "battle/neighbour_calls.h"
 #include "battle/role_blood.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
-#include "battle/lobby_calls.h"
 
 using DataStruct::BuffType;
 using DataStruct::RoleType;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/battle_ui_calls.h"
 #include "battle/enemies_calls.h"
 #include "battle/formation.h"
+#include "battle/lobby_calls.h"
 #include "battle/neighbour_calls.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
@@ -17,8 +19,6 @@
 #include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
-#include "battle/battle_ui_calls.h"
-#include "battle/lobby_calls.h"
 
 using DataStruct::RoleType;
 

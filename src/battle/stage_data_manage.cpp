@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_ui_calls.h"
+#include "battle/economy_calls.h"
 #include "battle/enemies_calls.h"
+#include "battle/lobby_calls.h"
 #include "battle/neighbour_calls.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
+#include "data/economy_calls.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_challenge_stage_data.h"
@@ -20,10 +24,6 @@
 #include "engine/input/joystick.h"
 #include "engine/log/debug.h"
 #include "engine/time/time.h"
-#include "battle/battle_ui_calls.h"
-#include "battle/economy_calls.h"
-#include "battle/lobby_calls.h"
-#include "data/economy_calls.h"
 
 using DataStruct::AchievementType;
 using DataStruct::EventStrType;

@@ -2,8 +2,8 @@
 
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
-#include "battle_ui/lobby_calls.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/lobby_calls.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/lobby_calls.h"
 #include "battle/neighbour_calls.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/ui_build.h"
@@ -13,7 +14,6 @@
 #include "engine/math/random.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_all.h"
-#include "battle/lobby_calls.h"
 
 engine::Ref<GamingPropControl> GamingPropControl::_imstance;
 

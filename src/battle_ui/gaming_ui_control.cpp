@@ -1,15 +1,16 @@
 #include "battle_ui/gaming_ui_control.h"
 
-#include "battle_ui/settlement_ui_control.h"
-
 #include <cmath>
 
+#include "battle/battle_ui_calls.h"
+#include "battle/lobby_calls.h"
 #include "battle/neighbour_calls.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/add_attribute.h"
+#include "battle_ui/economy_calls.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/settlement_ui_control.h"
@@ -21,9 +22,6 @@
 #include "engine/log/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
-#include "battle/battle_ui_calls.h"
-#include "battle/lobby_calls.h"
-#include "battle_ui/economy_calls.h"
 
 engine::Ref<GamingUIControl> GamingUIControl::_GamingUIControl;
 
@@ -289,10 +287,9 @@ std::string GamingUIControl::GetIcon(int m_type) {
     static const char* kFiles[] = {"/兵种-5", "/兵种-6", "/兵种-7", "/兵种-3", "/兵种-0",
                                    "/兵种-2", "/兵种-4", "/兵种-8", "/兵种-1"};
     if (m_type < 1 || m_type > 9) return {};
-    std::string folder =
-        BattleToLobby::IsAdvanced(static_cast<DataStruct::RoleType>(m_type))
-            ? "UI/HeadPortrait_Advanced"
-            : "UI/HeadPortrait";
+    std::string folder = BattleToLobby::IsAdvanced(static_cast<DataStruct::RoleType>(m_type))
+                             ? "UI/HeadPortrait_Advanced"
+                             : "UI/HeadPortrait";
     return folder + kFiles[m_type - 1];
 }
 

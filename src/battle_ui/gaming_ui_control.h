@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "battle_ui/battle_ui_services.h"
+#include "battle_ui/economy_calls.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_all.h"
-#include "battle_ui/economy_calls.h"
 
 namespace engine {
 class Animator;
@@ -67,8 +67,8 @@ class GamingUIControl : public engine::Behaviour {
         settle_survivals_text, settle_survivals_text_defent, settle_boss_text,
         settle_boss_text_defent, settle_reward_text, settle_reward_text_defent;
     Txt settle_gold_text, settle_gold_text_defent, settle_exp_text, settle_exp_text_defent;
-    Txt settle_better_reward_text, settle_better_reward_mask_text,
-        settle_better_reward_text_defent, settle_better_reward_mask_text_defent;
+    Txt settle_better_reward_text, settle_better_reward_mask_text, settle_better_reward_text_defent,
+        settle_better_reward_mask_text_defent;
     Txt settle_buttontips_text, settle_buttontips_mask_text, settle_buttontips_text_defent,
         settle_buttontips_mask_text_defent;
     Txt settle_receive_text, settle_receive_text_defent, settle_restart_text,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/lobby_calls.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/settlement_calls.h"
 #include "data/instance_field.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "battle/lobby_calls.h"
 
 engine::Ref<SettlementUIControl> SettlementUIControl::_SettlementUIControl;
 

@@ -1,7 +1,7 @@
 #include "data/chest_struct.h"
 
-#include "data/special_stage_struct.h"
 #include "data/lobby_calls.h"
+#include "data/special_stage_struct.h"
 
 namespace DataStruct {
 

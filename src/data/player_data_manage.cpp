@@ -5,6 +5,8 @@
 
 #include "data/analytics_relay.h"
 #include "data/instance_field.h"
+#include "data/lobby_calls.h"
+#include "data/platform_calls.h"
 #include "data/read_roles_data.h"
 #include "data/read_stage_data.h"
 #include "data/read_user_data.h"
@@ -12,8 +14,6 @@
 #include "data/write_read_d_json_data.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "data/lobby_calls.h"
-#include "data/platform_calls.h"
 
 engine::Ref<PlayerDataManage> PlayerDataManage::_instance;
 

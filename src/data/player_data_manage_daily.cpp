@@ -47,9 +47,7 @@ std::vector<PlayerDataManage::Step> PlayerDataManage::OnlineTimeSteps() {
          [] { DataToEconomy::CompleteTask(DataStruct::TaskType::ONLINE_TIME, 60); }},
         // AchievementDataManage.CompleteAchievement(AchievementType::ONLINE_TIME, 60).
         {"AchievementDataManage.CompleteAchievement(ONLINE_TIME)",
-         [] {
-             DataToEconomy::CompleteAchievement(DataStruct::AchievementType::ONLINE_TIME, 60);
-         }},
+         [] { DataToEconomy::CompleteAchievement(DataStruct::AchievementType::ONLINE_TIME, 60); }},
         // TaskDataManage.SaveData.
         {"TaskDataManage.SaveData", [] { DataToEconomy::SaveTasks(); }},
         // AchievementDataManage.SaveEventData.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/achievement_type.h"
-#include "economy/achievement_data.h"
 #include "data/manager_save_file.h"
+#include "economy/achievement_data.h"
 #include "engine/core/behaviour.h"
 
 class AchievementDataManage : public engine::Behaviour {

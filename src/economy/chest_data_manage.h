@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "economy/chest_save_data.h"
 #include "data/manager_save_file.h"
+#include "economy/chest_save_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/time/clock.h"
 

@@ -67,6 +67,6 @@ class RouletteDataManger : public engine::Behaviour {
     // as they wake).
     static bool CanGrant(int type);
 
-    bool grant_waiting_ = false;  // an interrupted spin's prize waits for its manager
+    bool grant_waiting_ = false;       // an interrupted spin's prize waits for its manager
     ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
 };

@@ -40,5 +40,5 @@ class SevenDayDataManager : public engine::Behaviour {
     bool Grant(int type, int64_t number);
 
     ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
-    bool has_save_ = false;   // the file held a cycle
+    bool has_save_ = false;            // the file held a cycle
 };

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/task_type.h"
 #include "data/manager_save_file.h"
+#include "data/task_type.h"
 #include "economy/task_data.h"
 #include "engine/core/behaviour.h"
 

@@ -8,6 +8,7 @@
 #include "enemies/battle_side.h"
 #include "enemies/boss_blood.h"
 #include "enemies/boss_jump.h"
+#include "enemies/economy_calls.h"
 #include "enemies/enemy_direct_tip.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_spwan_manager.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
-#include "enemies/economy_calls.h"
 
 using engine::GameObject;
 using engine::Vector3;

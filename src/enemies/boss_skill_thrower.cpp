@@ -21,7 +21,8 @@ Vector3 BossSkillThrower::LaunchPoint() const {
 
 void BossSkillThrower::ShowMark(Vector3 point) const {
     if (!_skill_point_effect) return;
-    engine::GameObject* mark = engine::Instantiate(_skill_point_effect, point, engine::Quaternion());
+    engine::GameObject* mark =
+        engine::Instantiate(_skill_point_effect, point, engine::Quaternion());
     mark->GetTransform()->SetLocalScale(
         Vector3(_skill_attack_range, _skill_attack_range, _skill_attack_range));
     engine::Destroy(mark, 2);

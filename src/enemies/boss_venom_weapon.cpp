@@ -2,4 +2,6 @@
 
 #include "battle/player_controll.h"
 
-void BossVenomWeapon::OnBlastHit(PlayerControll* soldier) { soldier->DownSpeed(); }
+void BossVenomWeapon::OnBlastHit(PlayerControll* soldier) {
+    soldier->DownSpeed();
+}

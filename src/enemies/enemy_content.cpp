@@ -1,8 +1,5 @@
 #include "enemies/enemy_content.h"
 
-#include "engine/platform/application.h"
-#include "engine/platform/application.h"
-
 #include <string>
 
 #include "enemies/attack_event.h"
@@ -31,6 +28,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
 
 using engine::GameObject;

@@ -6,6 +6,7 @@
 #include "battle/stage_data_manage.h"
 #include "data/read_monster_data.h"
 #include "enemies/battle_side.h"
+#include "enemies/economy_calls.h"
 #include "enemies/enemy_direct_tip.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_outside_calls.h"
@@ -21,7 +22,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
-#include "enemies/economy_calls.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -285,7 +285,7 @@ void EnemyControll::EnemyDeath() {
                 BattleSide::StageGold(static_cast<int64_t>(drop[2] * static_cast<float>(m.Gold)));
             for (int i = 0; i < n; ++i)
                 EnemiesToEconomy::SpawnCoin(RandomGoldPos(GetTransform()->Position()), drop[0],
-                                             value, false);
+                                            value, false);
         }
     }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "enemies/battle_ui_calls.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
-#include "enemies/battle_ui_calls.h"
 
 void EnemyDirectTip::Start() {
     InitDirectTip();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/lobby_calls.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
@@ -11,20 +12,19 @@
 #include "data/read_monster_data.h"
 #include "data/read_stage_data.h"
 #include "enemies/battle_side.h"
+#include "enemies/battle_ui_calls.h"
 #include "enemies/boss_base_class.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_outside_calls.h"
 #include "enemies/item_box_manager.h"
+#include "enemies/lobby_calls.h"
 #include "enemies/spawn_distance_detection.h"
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/time/time.h"
-#include "battle/lobby_calls.h"
-#include "enemies/lobby_calls.h"
-#include "enemies/battle_ui_calls.h"
 
 using engine::GameObject;
 using engine::Vector3;

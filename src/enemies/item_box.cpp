@@ -3,6 +3,7 @@
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
+#include "enemies/battle_ui_calls.h"
 #include "enemies/enemy_outside_calls.h"
 #include "enemies/item_box_manager.h"
 #include "enemies/item_box_role.h"
@@ -10,7 +11,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
-#include "enemies/battle_ui_calls.h"
 
 using engine::Vector3;
 

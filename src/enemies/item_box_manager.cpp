@@ -5,11 +5,11 @@
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
+#include "enemies/battle_ui_calls.h"
 #include "enemies/enemy_content.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_role.h"
 #include "engine/time/time.h"
-#include "enemies/battle_ui_calls.h"
 
 engine::Ref<ItemBoxManager> ItemBoxManager::_instance;
 

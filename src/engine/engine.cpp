@@ -22,7 +22,8 @@ void ThrowNullReference(const char* type) {
 }
 }  // namespace detail
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), in_(std::make_unique<Internals>()) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), in_(std::make_unique<Internals>()) {
     if (g_current) throw std::logic_error("an engine is already running in this process");
     g_current = this;
     in_->engine = this;
@@ -37,8 +38,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), in_(std::make_
     in_->streamingAssetsPath = (fs::path(config_.assetsPath) / "StreamingAssets").string();
     if (config_.persistentDataPath.empty()) {
         static int counter = 0;
-        fs::path p = fs::temp_directory_path() /
-                     ("squad-engine-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::path p = fs::temp_directory_path() / ("squad-engine-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++counter));
         fs::remove_all(p);
         fs::create_directories(p);
         in_->persistentDataPath = p.string();
@@ -69,7 +70,9 @@ Engine& Engine::Current() {
     if (!g_current) throw std::logic_error("no engine is running");
     return *g_current;
 }
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 void Engine::RunPhase(void (System::*phase)()) {
     // Systems made during a phase join from the next one.

@@ -51,20 +51,20 @@ struct EngineConfig {
 
 // A part of the engine that joins the frame at fixed points; made on first use.
 class System {
-public:
+  public:
     virtual ~System() = default;
-    virtual void OnFrameStart() {}   // after input: host messages
-    virtual void OnFixedStep() {}    // after each FixedUpdate pass: physics
-    virtual void OnAnimate() {}      // after routines
-    virtual void OnNavigate() {}     // after animators
-    virtual void OnTween() {}        // after navigation
-    virtual void OnLateFrame() {}    // after LateUpdate: audio, UI
+    virtual void OnFrameStart() {}  // after input: host messages
+    virtual void OnFixedStep() {}   // after each FixedUpdate pass: physics
+    virtual void OnAnimate() {}     // after routines
+    virtual void OnNavigate() {}    // after animators
+    virtual void OnTween() {}       // after navigation
+    virtual void OnLateFrame() {}   // after LateUpdate: audio, UI
     virtual void OnObjectFreed(Object* /*obj*/) {}
     virtual void OnSceneUnloaded() {}
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -102,7 +102,7 @@ public:
     struct Internals;
     Internals& In() { return *in_; }
 
-private:
+  private:
     friend class EngineInternals;
     void RunPhase(void (System::*phase)());
     EngineConfig config_;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "data/manager_save_file.h"
 #include "data/challenge_stage_struct.h"
+#include "data/manager_save_file.h"
 #include "engine/core/behaviour.h"
 #include "engine/time/clock.h"
 #include "lobby/challenge_stage_save_data.h"

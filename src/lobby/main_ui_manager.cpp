@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/time/time.h"
 #include "lobby/challenge_stage_manage.h"
+#include "lobby/economy_calls.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_calls.h"
 #include "lobby/main_ui_calls.h"
@@ -21,7 +22,6 @@
 #include "lobby/roles_data_manage.h"
 #include "lobby/ui_level_control.h"
 #include "services/ui_data_manger.h"
-#include "lobby/economy_calls.h"
 
 engine::Ref<MainUIManager> MainUIManager::_MainUIManager;
 

@@ -2,12 +2,12 @@
 // stage, the jump to it, and the wiggle of menu buttons whose pages have something waiting.
 #include "engine/anim/animator.h"
 #include "lobby/camera_move.h"
+#include "lobby/economy_calls.h"
 #include "lobby/lobby_calls.h"
 #include "lobby/main_ui_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menbutton_item.h"
 #include "lobby/menubutton_control.h"
-#include "lobby/economy_calls.h"
 
 namespace {
 constexpr int kMenuButtons = 5;

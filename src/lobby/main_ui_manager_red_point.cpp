@@ -1,11 +1,11 @@
 // The main screen's free-diamond hint, red dots and side buttons.
 #include "data/player_data_manage.h"
 #include "data/read_mail_data.h"
+#include "lobby/economy_calls.h"
 #include "lobby/main_ui_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/ui_level_control.h"
 #include "services/ui_data_manger.h"
-#include "lobby/economy_calls.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ void MainUIManager::MailRedPoint(int is_refresh) {
     // Without a ready video only the free letters can be claimed.
     int free = 0;
     for (int id : mails) {
-        auto row = ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(id) : nullptr;
+        auto row =
+            ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(id) : nullptr;
         if (row && row->Type == 2) ++free;
     }
     Show(mailPoint, free > 0);

@@ -1,5 +1,6 @@
 #include "lobby/naval_guide_manager.h"
 
+#include "battle/battle_ui_calls.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "data/player_data_manage.h"
@@ -8,7 +9,6 @@
 #include "lobby/lobby_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/ui_level_control.h"
-#include "battle/battle_ui_calls.h"
 
 engine::Ref<NavalGuideManager> NavalGuideManager::_inctence;
 

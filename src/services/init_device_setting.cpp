@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/instance_field.h"
+#include "data/platform_calls.h"
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
 #include "engine/render/screen.h"
-#include "data/platform_calls.h"
 
 engine::Ref<InitDeviceSetting> InitDeviceSetting::_instance;
 

@@ -1,7 +1,7 @@
 #include "services/loding.h"
 
-#include "engine/scene/scene_manager.h"
 #include "data/platform_calls.h"
+#include "engine/scene/scene_manager.h"
 
 void Loding::OnEnable() {
     engine::SceneManager::LoadScene(kLobbyScene);

@@ -1,11 +1,11 @@
 #include "services/type_writer.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "services/audio_manager.h"
 #include "services/lobby_calls.h"
-#include "engine/core/game_object.h"
 
 engine::Ref<TypeWriter> TypeWriter::_inctence;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/battle_ui_calls.h"
 #include "data/instance_field.h"
 #include "data/read_chest_data.h"
 #include "engine/log/debug.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "services/battle_ui_calls.h"
 #include "services/loading_scene.h"
 
 engine::Ref<UIDataManger> UIDataManger::_UIDataManger;

@@ -3,12 +3,12 @@
 #include "battle/alp_controll.h"
 #include "battle/ray_cast_detection_house.h"
 #include "battle/role_blood.h"
-#include "support/battle_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/battle_world.h"
 
-using testing_support::BattleWorld;
 using engine::Vector3;
+using testing_support::BattleWorld;
 
 namespace {
 

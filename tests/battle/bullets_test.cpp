@@ -8,13 +8,13 @@
 #include "battle/sniper_weapon.h"
 #include "battle/soldier_templates.h"
 #include "battle/weapon_damage.h"
-#include "support/battle_world.h"
 #include "enemies/boss_base_class.h"
 #include "engine/physics/sphere_collider.h"
 #include "scenes/game_templates.h"
+#include "support/battle_world.h"
 
-using testing_support::BattleWorld;
 using engine::Vector3;
+using testing_support::BattleWorld;
 
 namespace {
 

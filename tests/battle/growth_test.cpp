@@ -2,12 +2,12 @@
 // a squad in its battle scene.
 #include "battle/formation.h"
 #include "battle/soldier_base.h"
-#include "support/battle_world.h"
 #include "data/read_buff_data.h"
+#include "support/battle_world.h"
 
-using testing_support::BattleWorld;
 using DataStruct::RoleType;
 using engine::Vector3;
+using testing_support::BattleWorld;
 
 namespace {
 

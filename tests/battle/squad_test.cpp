@@ -3,12 +3,12 @@
 #include "battle/ar_weapon.h"
 #include "battle/soldier_base.h"
 #include "battle/soldier_move.h"
-#include "support/battle_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "scenes/game_templates.h"
+#include "support/battle_world.h"
 
-using testing_support::BattleWorld;
 using engine::Vector3;
+using testing_support::BattleWorld;
 
 namespace {
 

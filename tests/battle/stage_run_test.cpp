@@ -2,10 +2,10 @@
 // defeat end, the stage save and its reload.
 #include <cmath>
 
-#include "support/battle_world.h"
 #include "data/read_chest_data.h"
 #include "data/read_stage_data.h"
 #include "lobby/buff_data_manage.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

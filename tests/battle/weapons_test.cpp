@@ -19,15 +19,15 @@
 #include "battle/sg_soldier.h"
 #include "battle/soldier_templates.h"
 #include "battle/weapon_templates.h"
-#include "support/battle_world.h"
 #include "enemies/boss_base_class.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/physics/sphere_collider.h"
 #include "scenes/game_templates.h"
+#include "support/battle_world.h"
 
-using testing_support::BattleWorld;
 using engine::Vector3;
+using testing_support::BattleWorld;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The squad against the real waves: the spawner's opening enemies fall to the squad's fire and
 // each kill is counted with its gold.
-#include "support/battle_world.h"
 #include "enemies/enemy_content.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "scenes/game_templates.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

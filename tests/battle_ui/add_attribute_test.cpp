@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/battle_world.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_build.h"
 #include "engine/ui/ui_all.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

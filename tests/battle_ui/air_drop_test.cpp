@@ -2,13 +2,12 @@
 // removal when it runs out, a refresh that rescues a closing icon, and the supply plane.
 #include <gtest/gtest.h>
 
-#include "support/battle_world.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_air_drop_control.h"
 #include "battle_ui/ui_air_drop_item.h"
 #include "enemies/item_box_role.h"
-
+#include "support/battle_world.h"
 
 namespace {
 

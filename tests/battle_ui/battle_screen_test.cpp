@@ -2,7 +2,6 @@
 // starts the waves, pause, continue and leave, the kill counter, and one screen at a time.
 #include <gtest/gtest.h>
 
-#include "support/battle_world.h"
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/camera_fx_controller.h"
@@ -15,6 +14,7 @@
 #include "economy/task_data_manage.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/ui/ui.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

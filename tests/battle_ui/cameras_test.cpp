@@ -2,14 +2,14 @@
 // and the snow switch, on the screen alone.
 #include <gtest/gtest.h>
 
-#include "scenes/game_templates.h"
+#include "battle/battle_ui_calls.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "engine/anim/animator.h"
 #include "engine/engine_all.h"
 #include "engine/render/camera.h"
-#include "battle/battle_ui_calls.h"
+#include "scenes/game_templates.h"
 
 TEST(CanvasScale, OnlyScreensWiderThanNineBySixteenAreScaled) {
     struct Case {

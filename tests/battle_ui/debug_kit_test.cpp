@@ -6,13 +6,13 @@
 
 #include <cstdlib>
 
-#include "support/battle_world.h"
 #include "battle_ui/battle_ui_templates.h"
 #include "battle_ui/fps_display.h"
 #include "battle_ui/test.h"
 #include "battle_ui/track_camera.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_all.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

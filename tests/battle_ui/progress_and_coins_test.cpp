@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "support/battle_world.h"
 #include "battle/stage_data_manage.h"
-#include "scenes/game_templates.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/ui_build.h"
 #include "economy/goldcoin.h"
+#include "enemies/economy_calls.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_all.h"
+#include "scenes/game_templates.h"
 #include "services/common_resources.h"
-#include "enemies/economy_calls.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

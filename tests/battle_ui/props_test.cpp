@@ -2,7 +2,6 @@
 // on game time, and the air drop's crate call.
 #include <gtest/gtest.h>
 
-#include "support/battle_world.h"
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
@@ -14,7 +13,7 @@
 #include "enemies/item_box_manager.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_all.h"
-
+#include "support/battle_world.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "battle_ui/settlement_world.h"
 #include "data/read_chest_data.h"
-#include "engine/log/debug.h"
 #include "enemies/battle_ui_calls.h"
+#include "engine/log/debug.h"
 
 namespace settlement_test {
 namespace {

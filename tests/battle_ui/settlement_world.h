@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "scenes/game_registry.h"
-#include "scenes/persistent_root.h"
-#include "support/battle_world.h"
 #include "battle_ui/settlement_calls.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "data/read_text_config.h"
 #include "economy/chest_data_manage.h"
-#include "host/substitute_sdk.h"
-#include "services/ui_data_manger.h"
 #include "enemies/battle_ui_calls.h"
+#include "host/substitute_sdk.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
+#include "services/ui_data_manger.h"
+#include "support/battle_world.h"
 
 namespace settlement_test {
 

@@ -1,9 +1,9 @@
 // The language font sizes that the small screen aid applies to the battle screen's texts.
 #include <gtest/gtest.h>
 
-#include "scenes/game_templates.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "engine/engine_all.h"
+#include "scenes/game_templates.h"
 #include "services/text_size_laug.h"
 
 namespace {

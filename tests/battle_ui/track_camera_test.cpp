@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/battle_world.h"
 #include "battle_ui/test.h"
 #include "engine/render/camera.h"
+#include "support/battle_world.h"
 
 using testing_support::BattleWorld;
 

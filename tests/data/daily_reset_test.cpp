@@ -2,16 +2,16 @@
 // day, checked at start only; online time every 60 s of game time after the first 10 s.
 #include <gtest/gtest.h>
 
-#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
-#include "support/data_world.h"
 #include "lobby/buff_data_manage.h"
+#include "scenes/game_services.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
 using engine::DateTime;
 using engine::json::Json;
+using testing_support::DataWorld;
 constexpr const char* kSave = "PlayerDataManage.json";
 
 PlayerDataManage& Profile() {

@@ -7,15 +7,15 @@
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/write_read_d_json_data.h"
-#include "support/data_world.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/roles_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
 using DataStruct::RoleType;
 using engine::json::Json;
+using testing_support::DataWorld;
 
 // A scene object that spends and unlocks as early as it can: in its start.
 struct EarlyCaller : engine::Behaviour {

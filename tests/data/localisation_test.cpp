@@ -8,9 +8,9 @@
 
 namespace {
 
+using engine::json::Json;
 using testing_support::DataWorld;
 using testing_support::Table;
-using engine::json::Json;
 
 Json Row(const std::string& type, const std::string& key, const std::string& che,
          const std::string& eng) {

@@ -6,14 +6,14 @@
 
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
-#include "support/data_world.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/roles_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
 using engine::json::Json;
+using testing_support::DataWorld;
 constexpr const char* kSave = "PlayerDataManage.json";
 
 PlayerDataManage& Profile() {

@@ -95,9 +95,8 @@ std::vector<std::string> ShippedTables() {
 
 // The localisation files the game reads: the main one and the special languages' one.
 const std::vector<std::string>& TextFiles() {
-    static const std::vector<std::string> files = {
-        ReadTextConfig::FileOf(DeviceLanguage::Chinese),
-        ReadTextConfig::FileOf(DeviceLanguage::Korean)};
+    static const std::vector<std::string> files = {ReadTextConfig::FileOf(DeviceLanguage::Chinese),
+                                                   ReadTextConfig::FileOf(DeviceLanguage::Korean)};
     return files;
 }
 

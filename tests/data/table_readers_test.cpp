@@ -21,15 +21,15 @@
 #include "data/read_user_data.h"
 #include "data/read_weapon_data.h"
 #include "data/seven_day_read_data.h"
-#include "support/data_world.h"
 #include "lobby/roles_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
-using testing_support::Table;
 using DataStruct::RoleType;
 using engine::json::Json;
+using testing_support::DataWorld;
+using testing_support::Table;
 
 Json RoleRow(int id, int type, int rank, int unlock) {
     return Json{{"ID", id}, {"Type", type}, {"Rank", rank}, {"Unlook_Level", unlock}};

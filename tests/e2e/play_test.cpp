@@ -68,7 +68,8 @@ class Play : public ::testing::Test {
     // Stars saved per stage id.
     std::map<int, int> Stars() const {
         std::map<int, int> out;
-        for (const Json& s : Save("StageDataManage.json")) out[s.at("stage_id")] = s.at("star_number");
+        for (const Json& s : Save("StageDataManage.json"))
+            out[s.at("stage_id")] = s.at("star_number");
         return out;
     }
 
@@ -123,8 +124,8 @@ TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
               Json{{"Level", 1}, {"stage_id", 1030}, {"stage_level", 29}, {"guideSetp", 2}});
     Outcome r = Squad("--battles 1 --hands-off");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.out, m,
-                                  std::regex(R"(defeat on stage 1030: 0 stars, (\d+) kills)")))
+    ASSERT_TRUE(
+        std::regex_search(r.out, m, std::regex(R"(defeat on stage 1030: 0 stars, (\d+) kills)")))
         << r.out;
     EXPECT_TRUE(r.Has("summary: 1 battles, 0 won, 1 lost")) << r.out;
     EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1030);
@@ -140,7 +141,8 @@ TEST_F(Play, ARelaunchTheNextDayRunsTheDailyReset) {
     Outcome next = Squad("--battles 0 --clock '2027/01/06 09:00:00'");
     const Json after = Save("PlayerDataManage.json");
     EXPECT_EQ(after.at("signInDay").get<int>(), before.at("signInDay").get<int>() + 1);
-    EXPECT_EQ(after.at("_sign_day_number").get<int>(), before.at("_sign_day_number").get<int>() + 1);
+    EXPECT_EQ(after.at("_sign_day_number").get<int>(),
+              before.at("_sign_day_number").get<int>() + 1);
     EXPECT_EQ(after.at("guideSetp"), 2);
     // The new day's tasks were drawn and saved at the launch.
     EXPECT_TRUE(next.Has("TaskDataManage.json")) << next.out;

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "scenes/game_registry.h"
-#include "scenes/persistent_root.h"
 #include "data/read_text_config.h"
 #include "economy/get_reward_node.h"
 #include "economy/seven_day_data_manager.h"
 #include "engine/audio/audio_log.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "services/ui_data_manger.h"
 #include "support/engine_fixture.h"
 

@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "lobby/roles_data_manage.h"
+#include "support/data_world.h"
 
 namespace reward_test {
 
+using engine::json::Json;
 using testing_support::DataWorld;
 using testing_support::Table;
-using engine::json::Json;
 
 // Chest ids: 1 free (2-3 fragments of roles 1 and 2), 2 one hour (exactly 3 of roles 1-3),
 // 3 two hours (none), 4 a quarter hour (5-7 of roles 3 and 4), 5 free (always 1 of role 2).

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "data/read_roulette_data.h"
 #include "economy/chest_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
-using testing_support::Table;
 using DataStruct::RouletteStruct;
 using engine::DateTime;
 using engine::json::Json;
+using testing_support::DataWorld;
+using testing_support::Table;
 constexpr const char* kSave = "RouletteDataSave.json";
 
 RouletteDataManger& Wheel() {

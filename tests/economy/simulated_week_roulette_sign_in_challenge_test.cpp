@@ -3,18 +3,18 @@
 // their state on the same day and when the clock goes back, and restore it exactly.
 #include <gtest/gtest.h>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/seven_day_data_manager.h"
 #include "lobby/challenge_stage_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
-using testing_support::Table;
 using engine::DateTime;
 using engine::json::Json;
+using testing_support::DataWorld;
+using testing_support::Table;
 
 RouletteDataManger& Wheel() {
     return *RouletteDataManger::_instance;

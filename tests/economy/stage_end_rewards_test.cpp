@@ -2,11 +2,11 @@
 // memory during the stage, the files at its end, the stage's own events only while it runs.
 #include <gtest/gtest.h>
 
-#include "support/battle_world.h"
 #include "economy/achievement_data_manage.h"
 #include "economy/event_data_manage.h"
 #include "economy/mail_data_manage.h"
 #include "economy/task_data_manage.h"
+#include "support/battle_world.h"
 
 namespace {
 

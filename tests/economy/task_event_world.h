@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
 #include "economy/achievement_data_manage.h"
 #include "economy/event_data_manage.h"
 #include "economy/mail_data_manage.h"
 #include "economy/task_data_manage.h"
+#include "support/data_world.h"
 
 namespace economy_test {
 
@@ -47,15 +47,15 @@ inline std::string AchievementTable() {
                     {"BOSS_ID", 0}};
     };
     return testing_support::Table("achievementData", Json::array({
-                                                   row(1001, 1, 1, 3, "2|10"),
-                                                   row(1002, 1, 2, 5, "2|20;1|7"),
-                                                   row(6001, 6, 1, 100, "1|60"),
-                                                   row(6002, 6, 2, 120, "1|70"),
-                                                   row(4001, 4, 1, 1, "2|4"),
-                                                   row(9001, 9, 1, 180, "1|90"),
-                                                   row(105001, 105, 1, 1, "2|30"),
-                                                   row(101001, 101, 1, 1, "2|31"),
-                                               }));
+                                                         row(1001, 1, 1, 3, "2|10"),
+                                                         row(1002, 1, 2, 5, "2|20;1|7"),
+                                                         row(6001, 6, 1, 100, "1|60"),
+                                                         row(6002, 6, 2, 120, "1|70"),
+                                                         row(4001, 4, 1, 1, "2|4"),
+                                                         row(9001, 9, 1, 180, "1|90"),
+                                                         row(105001, 105, 1, 1, "2|30"),
+                                                         row(101001, 101, 1, 1, "2|31"),
+                                                     }));
 }
 
 // Events: 1 three wins in a row (letter 1), 2 all-days time of 3 minutes (letter 2), 3 one
@@ -71,30 +71,31 @@ inline std::string EventTable() {
                     {"RewardContent", mail}};
     };
     return testing_support::Table("eventData", Json::array({
-                                             row(1, 1, 3, 2, 1, 1),
-                                             row(2, 1, 180, 4, 1, 2),
-                                             row(3, 1, 120, 3, 1, 1),
-                                             row(4, 1, 2, 1, 0, 1),
-                                             row(5, 1, 2, 5, 1, 3),
-                                             row(6, 1, 1, 6, 1, 1),
-                                             row(20, 2, 120, 3, 1, 2),
-                                             row(21, 2, 1, 2, 1, 1),
-                                         }));
+                                                   row(1, 1, 3, 2, 1, 1),
+                                                   row(2, 1, 180, 4, 1, 2),
+                                                   row(3, 1, 120, 3, 1, 1),
+                                                   row(4, 1, 2, 1, 0, 1),
+                                                   row(5, 1, 2, 5, 1, 3),
+                                                   row(6, 1, 1, 6, 1, 1),
+                                                   row(20, 2, 120, 3, 1, 2),
+                                                   row(21, 2, 1, 2, 1, 1),
+                                               }));
 }
 
 // Letters: 1 free gold and diamonds, 2 diamonds after a video, 3 a free chest.
 inline std::string MailTable() {
-    return testing_support::Table("mailData", Json::array({
-                                            {{"ID", 1}, {"Type", 2}, {"Reward", "1|1000;2|10"}},
-                                            {{"ID", 2}, {"Type", 1}, {"Reward", "2|20"}},
-                                            {{"ID", 3}, {"Type", 2}, {"Reward", "3|1001"}},
-                                        }));
+    return testing_support::Table("mailData",
+                                  Json::array({
+                                      {{"ID", 1}, {"Type", 2}, {"Reward", "1|1000;2|10"}},
+                                      {{"ID", 2}, {"Type", 1}, {"Reward", "2|20"}},
+                                      {{"ID", 3}, {"Type", 2}, {"Reward", "3|1001"}},
+                                  }));
 }
 
 // The fixture stages with our own task and event lists.
 inline std::string StageTable() {
-    Json stages = engine::json::Parse(
-        testing_support::ReadFile(testing_support::FixtureAssets() / "Resources/Json/stageData_CH_an.json"));
+    Json stages = engine::json::Parse(testing_support::ReadFile(
+        testing_support::FixtureAssets() / "Resources/Json/stageData_CH_an.json"));
     for (auto& row : stages["stageData"]) {
         int id = row["ID"].get<int>();
         row["Task"] = id == 1001 ? "1|2|3" : id == 1002 ? "4|5" : "";

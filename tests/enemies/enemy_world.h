@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "scenes/game_registry.h"
-#include "scenes/persistent_root.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_base.h"
@@ -33,6 +31,8 @@
 #include "engine/engine_all.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "scenes/game_registry.h"
+#include "scenes/persistent_root.h"
 #include "support/data_world.h"
 
 namespace enemy_test {

@@ -15,7 +15,7 @@ void Note(const std::string& s) {
 }
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string tag = "r";
     int updates = 0;
     bool throwInUpdate = false;
@@ -37,11 +37,12 @@ public:
         co_await WaitForSeconds{seconds};
         Note(tag + ".Resumed");
     }
-    ENGINE_METHODS(Recorder, Behaviour, ENGINE_METHOD(Recorder, Ping), ENGINE_METHOD(Recorder, Fail))
+    ENGINE_METHODS(Recorder, Behaviour, ENGINE_METHOD(Recorder, Ping),
+                   ENGINE_METHOD(Recorder, Fail))
 };
 
 class Singleton : public Behaviour {
-public:
+  public:
     static Ref<Singleton> _instance;
     void Awake() override { _instance = this; }
     void OnDestroy() override { _instance = nullptr; }
@@ -49,7 +50,7 @@ public:
 Ref<Singleton> Singleton::_instance;
 
 class CoreTest : public EngineTest {
-protected:
+  protected:
     CoreTest() { g_events = &events; }
     ~CoreTest() override { g_events = nullptr; }
     std::vector<std::string> events;
@@ -105,7 +106,7 @@ TEST_F(CoreTest, ObjectsOfABuildAllWakeBeforeAnyStarts) {
 }
 
 class Spawner : public Behaviour {
-public:
+  public:
     Recorder* made = nullptr;
     void Update() override {
         if (!made) made = GameObject::Create("child")->AddComponent<Recorder>();
@@ -216,7 +217,7 @@ TEST_F(CoreTest, HandleOfAFreedSlotNeverAnswersForTheNewObject) {
 }
 
 class Thrower : public Behaviour {
-public:
+  public:
     Routine Run() {
         co_await NextFrame{};
         throw std::runtime_error("routine failed");
@@ -313,7 +314,7 @@ TEST_F(CoreTest, FindByNameTagAndType) {
 }
 
 class Receiver : public Behaviour {
-public:
+  public:
     int i = 0;
     float f = 0;
     std::string s;

@@ -9,7 +9,7 @@ using testing_support::EngineTest;
 namespace {
 
 class Marker : public Behaviour {
-public:
+  public:
     static int awakes;
     static int destroys;
     void Awake() override { ++awakes; }
@@ -19,7 +19,7 @@ int Marker::awakes = 0;
 int Marker::destroys = 0;
 
 class SceneTest : public EngineTest {
-protected:
+  protected:
     SceneTest() {
         Marker::awakes = Marker::destroys = 0;
         SceneManager::RegisterScene("TestA", [] {

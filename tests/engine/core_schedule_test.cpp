@@ -10,7 +10,7 @@ using testing_support::EngineTest;
 namespace {
 
 class Waiter : public Behaviour {
-public:
+  public:
     int resumed = 0;
     int pings = 0;
     float resumedAtReal = -1;
@@ -59,7 +59,7 @@ public:
 };
 
 class ScheduleTest : public EngineTest {
-protected:
+  protected:
     Waiter* w = GameObject::Create("w")->AddComponent<Waiter>();
 };
 

@@ -144,8 +144,9 @@ TEST(Json, RecordsMapByFieldNameKeepOrderAndDefaults) {
     EXPECT_EQ(r.kind, Kind::B);
     EXPECT_EQ(r.List, (std::vector<int>{1, 2}));
     EXPECT_EQ(r.ById.at(5).n, 2);
-    EXPECT_EQ(json::Dump(json::ToJson(r)),
-              R"({"ID":3,"Big":9007199254740993,"Rate":1.5,"Name":"兵","kind":7,"List":[1,2],"ById":{"5":{"n":2}},"flag":false})");
+    EXPECT_EQ(
+        json::Dump(json::ToJson(r)),
+        R"({"ID":3,"Big":9007199254740993,"Rate":1.5,"Name":"兵","kind":7,"List":[1,2],"ById":{"5":{"n":2}},"flag":false})");
     // A byte-order mark is skipped.
     EXPECT_EQ(json::FromJson<Record>(json::Parse("\xEF\xBB\xBF{\"ID\":4}")).ID, 4);
 }

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
 using DataStruct::BuffType;
+using testing_support::DataWorld;
 
 // Level 1 grants nothing; 2 two damage percents (10, 20); 3 a flat HP 50, then an HP percent
 // 10; 4 a fire-rate percent 25.

@@ -43,8 +43,7 @@ TEST(LevelPopLayer, ANewRoleShowsItsPortraitAndNameOnceAndTheFlagIsSaved) {
     EXPECT_TRUE(Pop()._PlayerReward->ActiveSelf());
     EXPECT_FALSE(Pop()._NoPlayerReward->ActiveSelf());
     EXPECT_EQ(Pop()._levelText->GetText(), "3");
-    EXPECT_EQ(LevelPopLayer::GetIcon(DataStruct::RoleType::GRENADIER),
-              "UI/HeadPortrait/兵种-3");
+    EXPECT_EQ(LevelPopLayer::GetIcon(DataStruct::RoleType::GRENADIER), "UI/HeadPortrait/兵种-3");
     EXPECT_EQ(Pop()._playerName->GetText(),
               ReadTextConfig::_instance->GetTextLanguage("角色名", "角色1004名称"));
     EXPECT_FALSE(w.SaveJson("PlayerDataManage.json").at("is_upLevel").get<bool>());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "lobby/level_pop_layer.h"
-#include "support/lobby_world.h"
 #include "services/text_size_laug.h"
+#include "support/lobby_world.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(LobbyTextSizes, EachLanguageSizesItsLobbyLabelsAndThePopUpTitle) {
         int language;
         int onOff, fight, title;  // 0: left as the screen set it
     } rows[] = {
-        {1, 0, 0, 0}, {2, 0, 0, 57}, {3, 0, 0, 55}, {4, 30, 0, 55},
+        {1, 0, 0, 0},  {2, 0, 0, 57}, {3, 0, 0, 55}, {4, 30, 0, 55},
         {5, 0, 0, 55}, {6, 0, 36, 0}, {7, 0, 0, 0},
     };
     for (const auto& row : rows) {

@@ -25,8 +25,8 @@
 #include "engine/ui/ui.h"
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/roles_data_manage.h"
-#include "support/lobby_world.h"
 #include "services/ui_data_manger.h"
+#include "support/lobby_world.h"
 
 namespace {
 

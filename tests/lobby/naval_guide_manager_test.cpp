@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/lobby_calls.h"
 #include "data/player_data_manage.h"
 #include "data/read_text_config.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
-#include "support/lobby_world.h"
 #include "scenes/game_registry.h"
 #include "scenes/persistent_root.h"
-#include "battle/lobby_calls.h"
+#include "support/lobby_world.h"
 
 namespace {
 

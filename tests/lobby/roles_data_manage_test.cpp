@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
-using testing_support::Table;
 using DataStruct::RoleType;
 using DataStruct::UpLevelType;
 using engine::json::Json;
+using testing_support::DataWorld;
+using testing_support::Table;
 constexpr const char* kSave = "RolesDataManage.json";
 
 // Roles unlocking at player levels 0, 0, 3 and 5; RIFLEMAN has ranks 1 to 52, the others 1 to

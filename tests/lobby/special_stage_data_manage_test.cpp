@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_world.h"
 #include "data/player_data_manage.h"
+#include "support/data_world.h"
 
 namespace {
 
-using testing_support::DataWorld;
 using engine::DateTime;
 using engine::json::Json;
+using testing_support::DataWorld;
 constexpr const char* kSave = "SpecialStageDataManage.json";
 
 SpecialStageDataManage& Special() {

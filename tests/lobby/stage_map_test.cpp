@@ -65,7 +65,8 @@ TEST(StageMap, TwelveStagesGiveThreeGroupsTheLastWithTwoMarkers) {
     Json rows = Json::array();
     Json all = engine::json::Parse(ShippedText("Resources/Json/stageData_CH_an.json"))["stageData"];
     for (int i = 0; i < 12; ++i) rows.push_back(all[i]);
-    MapWorld w({{"Resources/Json/stageData_CH_an.json", testing_support::Table("stageData", rows)}});
+    MapWorld w(
+        {{"Resources/Json/stageData_CH_an.json", testing_support::Table("stageData", rows)}});
     w.Profile(1012, 2);
     w.OpenLobby();
     EXPECT_EQ(Map().group_number, 3);
@@ -285,9 +286,8 @@ TEST(CameraMove, TheGlideStaysWithinTheMapAndTheArrowsPointToTheNewestStage) {
     // A shown arrow and the main screen's buttons do not overlap: each takes a press at its
     // own centre.
     auto buttonsFree = [] {
-        for (engine::GameObject* b :
-             {Menu().SetButton.Get(), Menu().BeginButton.Get(), Menu().up_positioning.Get(),
-              Menu().down_positioning.Get()})
+        for (engine::GameObject* b : {Menu().SetButton.Get(), Menu().BeginButton.Get(),
+                                      Menu().up_positioning.Get(), Menu().down_positioning.Get()})
             if (b->ActiveInHierarchy() &&
                 engine::UI::Raycast(engine::UI::ScreenCenter(b->GetTransform())) != b)
                 return false;

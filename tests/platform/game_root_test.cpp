@@ -5,7 +5,6 @@
 
 #include <fstream>
 
-#include "scenes/game_registry.h"
 #include "data/player_data_manage.h"
 #include "data/rsa_encryption.h"
 #include "engine/ui/ui.h"
@@ -14,6 +13,7 @@
 #include "platform/load_ad_control.h"
 #include "platform/sdk_fuc.h"
 #include "platform/tolvio_sdk.h"
+#include "scenes/game_registry.h"
 #include "services/audio_manager.h"
 #include "services/quit_game.h"
 #include "support/engine_fixture.h"
@@ -39,8 +39,8 @@ class GameRoot : public ::testing::Test {
         std::ofstream(Application::PersistentDataPath() + "/PlayerDataManage.json")
             << RSAEncryption::Encrypt(R"({"guideSetp":2})");
         SceneManager::LoadScene(kBootScene);
-        ASSERT_TRUE(engine_->RunUntil(
-            [] { return SceneManager::ActiveSceneName() == kLobbyScene; }, 10));
+        ASSERT_TRUE(
+            engine_->RunUntil([] { return SceneManager::ActiveSceneName() == kLobbyScene; }, 10));
         engine_->RunFrames(1);
     }
     std::vector<std::string> Methods(size_t from) const {

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "scenes/game_registry.h"
-#include "scenes/persistent_root.h"
 #include "app/runner.h"
-#include "scenes/game_services.h"
 #include "data/player_data_manage.h"
 #include "engine/engine_all.h"
+#include "scenes/game_registry.h"
+#include "scenes/game_services.h"
+#include "scenes/persistent_root.h"
 #include "services/audio_manager.h"
 #include "services/init_device_setting.h"
 #include "services/quit_game.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine_all.h"
 #include "scenes/game_registry.h"
 #include "scenes/persistent_root.h"
-#include "engine/engine_all.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {

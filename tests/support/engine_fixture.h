@@ -17,7 +17,7 @@ inline engine::EngineConfig QuietConfig() {
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     explicit EngineTest(engine::EngineConfig cfg = QuietConfig())
         : engine_(std::make_unique<engine::Engine>(std::move(cfg))) {}
     engine::Engine& E() { return *engine_; }

@@ -6,18 +6,18 @@
 #include <map>
 #include <string>
 
-#include "scenes/game_registry.h"
-#include "scenes/persistent_root.h"
-#include "scenes/battle_scene.h"
 #include "battle/stage_data_manage.h"
-#include "support/data_world.h"
 #include "engine/scene/scene_manager.h"
 #include "host/substitute_sdk.h"
 #include "lobby/lobby_calls.h"
-#include "scenes/lobby_scene.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/ui_level_control.h"
+#include "scenes/battle_scene.h"
+#include "scenes/game_registry.h"
+#include "scenes/lobby_scene.h"
+#include "scenes/persistent_root.h"
+#include "support/data_world.h"
 
 namespace testing_support {
 
@@ -29,8 +29,7 @@ inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
     for (const char* path :
          {"Resources/Anim/UI/Lobby.json", "Resources/Anim/NavalGuide.json",
           "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json"})
-        if (!tables.count(path))
-            tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
+        if (!tables.count(path)) tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 class Collider;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool Enabled() const { return enabled_; }
@@ -47,7 +47,7 @@ public:
     // Class name shown in logs.
     virtual std::string ClassName() const;
 
-protected:
+  protected:
     Behaviour() = default;
 
     virtual void Awake() {}
@@ -59,13 +59,13 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-public:
+  public:
     // Contacts, dispatched by the physics after each fixed step.
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnParticleCollision(GameObject* /*other*/) {}
 
-private:
+  private:
     friend class Engine;
     friend class EngineInternals;
     friend class GameObject;

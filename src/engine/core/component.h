@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     GameObject* GetGameObject() const { return gameObject_; }
     Transform* GetTransform() const;
     const std::string& Name() const;
@@ -28,10 +28,10 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class EngineInternals;
     GameObject* gameObject_ = nullptr;

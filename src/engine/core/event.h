@@ -12,7 +12,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // Answers an id that Unsubscribe takes.
@@ -47,7 +47,7 @@ public:
     }
     void operator()(Args... args) { Invoke(args...); }
 
-private:
+  private:
     struct Sub {
         uint64_t id;
         Handler handler;

@@ -19,7 +19,7 @@ class GameObject;
 void DontDestroyOnLoad(GameObject* obj);
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object at the origin of its parent (the scene root without one).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // The same with a transform of a derived kind (a UI rect).
@@ -103,12 +103,13 @@ public:
 
     bool KeptAcrossLoads() const { return dontDestroyOnLoad_; }
 
-private:
+  private:
     friend class Engine;
     friend class EngineInternals;
     friend void DontDestroyOnLoad(GameObject* obj);
     GameObject() = default;
-    static GameObject* CreateImpl(std::string name, std::unique_ptr<Transform> t, Transform* parent);
+    static GameObject* CreateImpl(std::string name, std::unique_ptr<Transform> t,
+                                  Transform* parent);
     void Attach(std::unique_ptr<Component> c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

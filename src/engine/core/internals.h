@@ -136,7 +136,7 @@ struct Engine::Internals {
 
 // Entry points of the core shared by its files.
 class EngineInternals {
-public:
+  public:
     static Engine::Internals& In() { return Engine::Current().In(); }
     static void Register(Object* o);
     static void Unregister(Object* o);
@@ -162,8 +162,8 @@ public:
         try {
             f();
         } catch (const std::exception& e) {
-            Debug::LogError(Concat(b ? b->ClassName() : std::string("engine"), ".", what, ": ",
-                                   e.what()));
+            Debug::LogError(
+                Concat(b ? b->ClassName() : std::string("engine"), ".", what, ": ", e.what()));
         } catch (...) {
             Debug::LogError(Concat(b ? b->ClassName() : std::string("engine"), ".", what,
                                    ": unknown exception"));

@@ -23,7 +23,7 @@ struct MethodEntry {
 };
 
 class MethodTable {
-public:
+  public:
     MethodTable(const MethodTable* parent, std::vector<MethodEntry> entries)
         : parent_(parent), entries_(std::move(entries)) {}
     const MethodEntry* Find(std::string_view name) const {
@@ -32,7 +32,7 @@ public:
         return parent_ ? parent_->Find(name) : nullptr;
     }
 
-private:
+  private:
     const MethodTable* parent_;
     std::vector<MethodEntry> entries_;
 };
@@ -75,8 +75,8 @@ MethodEntry Method(std::string name, void (T::*fn)(std::string)) {
 }  // namespace engine
 
 #define ENGINE_METHOD(Class, Name) ::engine::Method<Class>(#Name, &Class::Name)
-#define ENGINE_METHODS(Class, Base, ...)                                              \
-    const ::engine::MethodTable* Methods() const override {                           \
+#define ENGINE_METHODS(Class, Base, ...)                                                \
+    const ::engine::MethodTable* Methods() const override {                             \
         static const ::engine::MethodTable table(this->Base::Methods(), {__VA_ARGS__}); \
         return &table;                                                                  \
     }

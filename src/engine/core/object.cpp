@@ -7,8 +7,12 @@ namespace engine {
 
 // ---- Object -------------------------------------------------------------------------------
 
-Object::Object() { EngineInternals::Register(this); }
-Object::~Object() { EngineInternals::Unregister(this); }
+Object::Object() {
+    EngineInternals::Register(this);
+}
+Object::~Object() {
+    EngineInternals::Unregister(this);
+}
 
 void EngineInternals::Register(Object* o) {
     auto& in = In();
@@ -37,10 +41,18 @@ void EngineInternals::Unregister(Object* o) {
 
 // ---- Component ----------------------------------------------------------------------------
 
-Transform* Component::GetTransform() const { return gameObject_->GetTransform(); }
-const std::string& Component::Name() const { return gameObject_->Name(); }
-const std::string& Component::Tag() const { return gameObject_->Tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform* Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
+const std::string& Component::Tag() const {
+    return gameObject_->Tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 // ---- GameObject ---------------------------------------------------------------------------
 
@@ -76,7 +88,9 @@ void EngineInternals::AddObject(std::unique_ptr<GameObject> go) {
     in.objects.push_back(std::move(go));
 }
 
-const std::vector<GameObject*>& GameObject::AllObjects() { return EngineInternals::In().objectList; }
+const std::vector<GameObject*>& GameObject::AllObjects() {
+    return EngineInternals::In().objectList;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
@@ -86,8 +100,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
         auto& in = EngineInternals::In();
         b->listIndex_ = in.behaviours.size();
         in.behaviours.push_back(b);
-        if (in.wakeDepth > 0) in.pendingWake.emplace_back(b);
-        else EngineInternals::Wake(b);
+        if (in.wakeDepth > 0)
+            in.pendingWake.emplace_back(b);
+        else
+            EngineInternals::Wake(b);
     }
 }
 
@@ -185,9 +201,15 @@ void DontDestroyOnLoad(GameObject* obj) {
 
 Behaviour::~Behaviour() = default;
 
-void Behaviour::Update() { hasUpdate_ = false; }
-void Behaviour::FixedUpdate() { hasFixedUpdate_ = false; }
-void Behaviour::LateUpdate() { hasLateUpdate_ = false; }
+void Behaviour::Update() {
+    hasUpdate_ = false;
+}
+void Behaviour::FixedUpdate() {
+    hasFixedUpdate_ = false;
+}
+void Behaviour::LateUpdate() {
+    hasLateUpdate_ = false;
+}
 
 std::string Behaviour::ClassName() const {
     std::string n = typeid(*this).name();
@@ -350,7 +372,8 @@ void EngineInternals::Flush() {
                     GameObject* g = stack.back();
                     stack.pop_back();
                     order.push_back(g);
-                    for (Transform* ch : g->transform_->Children()) stack.push_back(ch->GetGameObject());
+                    for (Transform* ch : g->transform_->Children())
+                        stack.push_back(ch->GetGameObject());
                 }
                 if (Transform* p = go->transform_->Parent()) {
                     auto& sib = p->children_;

@@ -12,12 +12,12 @@
 namespace engine {
 
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -27,10 +27,10 @@ public:
     // True from Destroy until the end-of-frame flush frees the object.
     bool IsDestroying() const { return destroying_; }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     friend class Engine;
     friend class EngineInternals;
     uint32_t slot_ = 0;
@@ -57,7 +57,7 @@ inline bool Alive(uint32_t slot, uint64_t serial) {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -88,7 +88,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(Get()));
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     uint32_t slot_ = 0;
     uint64_t serial_ = 0;

@@ -101,8 +101,10 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 
 void Transform::Translate(Vector3 v, Space space) {
-    if (space == Space::Self) SetPosition(Position() + TransformDirection(v));
-    else SetPosition(Position() + v);
+    if (space == Space::Self)
+        SetPosition(Position() + TransformDirection(v));
+    else
+        SetPosition(Position() + v);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -130,7 +132,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     OnParentChanged(worldPositionStays);
     GameObject* go = GetGameObject();
-    if (go) EngineInternals::UpdateActive(go, parent_ ? parent_->GetGameObject()->ActiveInHierarchy() : true);
+    if (go)
+        EngineInternals::UpdateActive(
+            go, parent_ ? parent_->GetGameObject()->ActiveInHierarchy() : true);
 }
 
 Transform* Transform::Root() {

@@ -15,7 +15,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ~Transform() override;
 
@@ -95,13 +95,13 @@ public:
     // Path of names from the root, "Canvas/Panel/Button".
     std::string Path() const;
 
-protected:
+  protected:
     // Hooks for transforms of a derived kind (a UI rect keeps its anchored position in step):
     // after the local position was written, and after the parent changed.
     virtual void OnLocalPositionChanged() {}
     virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class EngineInternals;
     // Every change of the local pose or the parent lists the transform once, so that systems

@@ -11,10 +11,55 @@
 namespace engine {
 
 enum class KeyCode {
-    None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Escape, Space, Return, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow,
-    Mouse0, Mouse1, Count
+    None,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Mouse0,
+    Mouse1,
+    Count
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -27,7 +72,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -42,11 +87,11 @@ public:
     static bool GetMouseButtonUp(int button);
 
     // Injection, effective from the next frame.
-    static void PressKey(KeyCode key);    // held until released
+    static void PressKey(KeyCode key);  // held until released
     static void ReleaseKey(KeyCode key);
-    static void TapKey(KeyCode key);      // down for one frame, then up
+    static void TapKey(KeyCode key);                          // down for one frame, then up
     static void SetAxis(std::string_view name, float value);  // held until changed
-    static void InjectTouch(const Touch& touch);  // for one frame
+    static void InjectTouch(const Touch& touch);              // for one frame
     static void SetMousePosition(Vector2 position);
 };
 

@@ -13,10 +13,14 @@ Json Parse(std::string_view text) {
     }
 }
 
-std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 namespace detail {
-void Fail(const std::string& path, const std::string& what) { throw JsonError(path, what); }
+void Fail(const std::string& path, const std::string& what) {
+    throw JsonError(path, what);
+}
 std::string Prefix(const std::string& key, const JsonError& e) {
     if (e.Path().empty()) return key;
     return e.Path()[0] == '[' ? key + e.Path() : key + "." + e.Path();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,14 +18,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace engine::json {
 
 using Json = nlohmann::ordered_json;
 
 class JsonError : public std::runtime_error {
-public:
+  public:
     JsonError(std::string path, std::string what)
         : std::runtime_error(path.empty() ? what : path + ": " + what),
           path_(std::move(path)),
@@ -34,7 +33,7 @@ public:
     // The outermost field of the path (the column of a table row).
     std::string Field() const { return path_.substr(0, path_.find_first_of(".[")); }
 
-private:
+  private:
     std::string path_;
     std::string reason_;
 };
@@ -77,9 +76,12 @@ template <>
 struct Traits<bool> {
     static void Write(Json& j, bool v) { j = v; }
     static void Read(const Json& j, bool& v) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<int64_t>() != 0;
-        else detail::Fail("", "expected a boolean");
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number_integer())
+            v = j.get<int64_t>() != 0;
+        else
+            detail::Fail("", "expected a boolean");
     }
 };
 
@@ -147,10 +149,14 @@ template <>
 struct Traits<std::string> {
     static void Write(Json& j, const std::string& v) { j = v; }
     static void Read(const Json& j, std::string& v) {
-        if (j.is_string()) v = j.get<std::string>();
-        else if (j.is_null()) v.clear();
-        else if (j.is_number() || j.is_boolean()) v = j.dump();
-        else detail::Fail("", "expected a text");
+        if (j.is_string())
+            v = j.get<std::string>();
+        else if (j.is_null())
+            v.clear();
+        else if (j.is_number() || j.is_boolean())
+            v = j.dump();
+        else
+            detail::Fail("", "expected a text");
     }
 };
 
@@ -187,8 +193,10 @@ struct Traits<std::vector<T>> {
 template <class T>
 struct Traits<std::optional<T>> {
     static void Write(Json& j, const std::optional<T>& v) {
-        if (v) json::Write(j, *v);
-        else j = nullptr;
+        if (v)
+            json::Write(j, *v);
+        else
+            j = nullptr;
     }
     static void Read(const Json& j, std::optional<T>& v) {
         if (j.is_null()) {
@@ -204,10 +212,12 @@ struct Traits<std::optional<T>> {
 namespace detail {
 template <class K>
 std::string KeyText(const K& k) {
-    if constexpr (std::is_same_v<K, std::string>) return k;
+    if constexpr (std::is_same_v<K, std::string>)
+        return k;
     else if constexpr (std::is_enum_v<K>)
         return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<K>>(k)));
-    else return std::to_string(k);
+    else
+        return std::to_string(k);
 }
 template <class K>
 K KeyFrom(const std::string& s) {
@@ -289,14 +299,14 @@ inline void RequireObject(const Json& j) {
 
 // Field-list expansion (up to 120 fields).
 #define ENGINE_JSON_EXPAND(x) x
-#define ENGINE_JSON_GET_MACRO(                                                                  \
-    _1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20,  \
-    _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38,   \
-    _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56,   \
-    _57, _58, _59, _60, _61, _62, _63, _64, _65, _66, _67, _68, _69, _70, _71, _72, _73, _74,   \
-    _75, _76, _77, _78, _79, _80, _81, _82, _83, _84, _85, _86, _87, _88, _89, _90, _91, _92,   \
-    _93, _94, _95, _96, _97, _98, _99, _100, _101, _102, _103, _104, _105, _106, _107, _108,    \
-    _109, _110, _111, _112, _113, _114, _115, _116, _117, _118, _119, _120, NAME, ...)           \
+#define ENGINE_JSON_GET_MACRO(                                                                     \
+    _1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20,     \
+    _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, \
+    _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, \
+    _59, _60, _61, _62, _63, _64, _65, _66, _67, _68, _69, _70, _71, _72, _73, _74, _75, _76, _77, \
+    _78, _79, _80, _81, _82, _83, _84, _85, _86, _87, _88, _89, _90, _91, _92, _93, _94, _95, _96, \
+    _97, _98, _99, _100, _101, _102, _103, _104, _105, _106, _107, _108, _109, _110, _111, _112,   \
+    _113, _114, _115, _116, _117, _118, _119, _120, NAME, ...)                                     \
     NAME
 #include "engine/json/json_foreach.h"
 
@@ -304,15 +314,15 @@ inline void RequireObject(const Json& j) {
 #define ENGINE_JSON_R(f) ::engine::json::detail::ReadField(j, #f, v.f);
 
 // Declares the JSON mapping of a record type; place it at namespace scope after the type.
-#define ENGINE_JSON_RECORD(Type, ...)                                                  \
-    template <>                                                                          \
-    struct engine::json::Traits<Type> {                                                  \
-        static void Write(::engine::json::Json& j, const Type& v) {                     \
-            j = ::engine::json::Json::object();                                          \
-            ENGINE_JSON_FOREACH(ENGINE_JSON_W, __VA_ARGS__)                              \
-        }                                                                                \
-        static void Read(const ::engine::json::Json& j, Type& v) {                      \
-            ::engine::json::detail::RequireObject(j);                                    \
-            ENGINE_JSON_FOREACH(ENGINE_JSON_R, __VA_ARGS__)                              \
-        }                                                                                \
+#define ENGINE_JSON_RECORD(Type, ...)                               \
+    template <>                                                     \
+    struct engine::json::Traits<Type> {                             \
+        static void Write(::engine::json::Json& j, const Type& v) { \
+            j = ::engine::json::Json::object();                     \
+            ENGINE_JSON_FOREACH(ENGINE_JSON_W, __VA_ARGS__)         \
+        }                                                           \
+        static void Read(const ::engine::json::Json& j, Type& v) {  \
+            ::engine::json::detail::RequireObject(j);               \
+            ENGINE_JSON_FOREACH(ENGINE_JSON_R, __VA_ARGS__)         \
+        }                                                           \
     };

@@ -14,7 +14,8 @@ void Emit(LogLevel level, std::string_view text) {
     LogEntry entry{level, std::string(text), e ? e->In().frame : 0};
     bool echo = e ? e->In().logEcho : true;
     if (echo) {
-        const char* tag = level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warn] " : "");
+        const char* tag =
+            level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warn] " : "");
         std::cerr << tag << entry.text << '\n';
     }
     if (!e) {
@@ -26,9 +27,15 @@ void Emit(LogLevel level, std::string_view text) {
 }
 }  // namespace
 
-void Debug::Log(std::string_view text) { Emit(LogLevel::Message, text); }
-void Debug::LogWarning(std::string_view text) { Emit(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Emit(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Emit(LogLevel::Message, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Emit(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Emit(LogLevel::Error, text);
+}
 
 const std::vector<LogEntry>& Debug::Entries() {
     Engine* e = Engine::TryCurrent();

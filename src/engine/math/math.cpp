@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -11,10 +10,18 @@
 namespace engine {
 
 namespace {
-glm::quat ToGlm(Quaternion q) { return glm::quat(q.w, q.x, q.y, q.z); }
-Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
+glm::quat ToGlm(Quaternion q) {
+    return glm::quat(q.w, q.x, q.y, q.z);
+}
+Quaternion FromGlm(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromGlm(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
 float Wrap360(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
@@ -27,20 +34,26 @@ Vector2 Vector2::Normalized() const {
     float m = Magnitude();
     return m > 1e-5f ? *this / m : Vector2{};
 }
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
     Vector2 d = target - current;
     float m = d.Magnitude();
     if (m <= maxDelta || m == 0) return target;
     return current + d / m * maxDelta;
 }
-float Vector2::Angle(Vector2 from, Vector2 to) { return Vector3::Angle(from, to); }
+float Vector2::Angle(Vector2 from, Vector2 to) {
+    return Vector3::Angle(from, to);
+}
 
 Vector3 Vector3::Normalized() const {
     float m = Magnitude();
     return m > 1e-5f ? *this / m : Vector3{};
 }
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     Vector3 d = target - current;
     float m = d.Magnitude();
@@ -63,7 +76,9 @@ Vector3 Vector3::Project(Vector3 v, Vector3 n) {
     if (sq < Mathf::Epsilon) return Zero();
     return n * (Dot(v, n) / sq);
 }
-Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 n) { return v - Project(v, n); }
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 n) {
+    return v - Project(v, n);
+}
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     float m = v.Magnitude();
     return m > maxLength && m > 0 ? v / m * maxLength : v;
@@ -156,7 +171,8 @@ Vector3 Quaternion::EulerAngles() const {
         ey = std::atan2(-m[0][2], m[0][0]);
         ez = 0;
     }
-    return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
+    return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg),
+            Wrap360(ez * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
@@ -165,7 +181,8 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 r = Vector3::Cross(up, f).Normalized();
     if (r.SqrMagnitude() == 0) {
         // Forward parallel to up: pick any perpendicular right.
-        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::Up() : Vector3::Right(), f).Normalized();
+        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::Up() : Vector3::Right(), f)
+                .Normalized();
         if (r.SqrMagnitude() == 0) r = Vector3::Right();
     }
     Vector3 u = Vector3::Cross(f, r);
@@ -182,7 +199,9 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return FromGlm(glm::rotation(ToGlm(a), ToGlm(b)));
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) { return FromGlm(glm::inverse(ToGlm(q))); }
+Quaternion Quaternion::Inverse(Quaternion q) {
+    return FromGlm(glm::inverse(ToGlm(q)));
+}
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Mathf::Clamp01(t)));
@@ -207,12 +226,20 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Quaternion Quaternion::Normalized() const { return FromGlm(glm::normalize(ToGlm(*this))); }
+Quaternion Quaternion::Normalized() const {
+    return FromGlm(glm::normalize(ToGlm(*this)));
+}
 
-Quaternion Quaternion::operator*(Quaternion o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
+Quaternion Quaternion::operator*(Quaternion o) const {
+    return FromGlm(ToGlm(*this) * ToGlm(o));
+}
 
-Vector3 Quaternion::operator*(Vector3 v) const { return FromGlm(ToGlm(*this) * ToGlm(v)); }
+Vector3 Quaternion::operator*(Vector3 v) const {
+    return FromGlm(ToGlm(*this) * ToGlm(v));
+}
 
-bool Quaternion::operator==(Quaternion o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
+bool Quaternion::operator==(Quaternion o) const {
+    return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     // Integer in [a, b); an empty range answers a.
     static int Range(int a, int b);

@@ -9,10 +9,14 @@
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, WindowsEditor };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 class Application {
-public:
+  public:
     static const std::string& PersistentDataPath();
     static const std::string& StreamingAssetsPath();
     static const std::string& DataPath();  // the assets folder
@@ -28,7 +32,7 @@ public:
 };
 
 class SystemInfo {
-public:
+  public:
     static int ProcessorFrequency();  // MHz
     static int SystemMemorySize();    // MB
     static int ProcessorCount();

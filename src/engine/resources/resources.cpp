@@ -102,7 +102,8 @@ AssetRef Resources::LoadAsset(std::string_view kind, std::string_view path) {
 
 std::vector<std::string> Resources::AssetPaths(std::string_view kind) {
     std::vector<std::string> out;
-    for (auto it = Manifest(kind).begin(); it != Manifest(kind).end(); ++it) out.push_back(it.key());
+    for (auto it = Manifest(kind).begin(); it != Manifest(kind).end(); ++it)
+        out.push_back(it.key());
     return out;
 }
 

@@ -20,13 +20,14 @@ class Transform;
 
 // An object template: builds a fresh copy of its object under a parent.
 class Prefab {
-public:
+  public:
     using Builder = std::function<GameObject*(Transform* parent)>;
-    Prefab(std::string path, Builder builder) : path_(std::move(path)), builder_(std::move(builder)) {}
+    Prefab(std::string path, Builder builder)
+        : path_(std::move(path)), builder_(std::move(builder)) {}
     const std::string& Path() const { return path_; }
     const Builder& GetBuilder() const { return builder_; }
 
-private:
+  private:
     std::string path_;
     Builder builder_;
 };
@@ -42,7 +43,7 @@ struct Asset {
 using AssetRef = std::shared_ptr<const Asset>;
 
 class Resources {
-public:
+  public:
     static void RegisterPrefab(std::string path, Prefab::Builder builder);
     static PrefabRef LoadPrefab(std::string_view path);
     // A template made from a builder without a path (a screen's own row template).

@@ -40,11 +40,14 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
     Registry()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) { return Registry().count(std::string(name)) > 0; }
+bool SceneManager::HasScene(std::string_view name) {
+    return Registry().count(std::string(name)) > 0;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        Debug::LogError(Concat("Scene '", name, "' couldn't be loaded because it is not registered"));
+        Debug::LogError(
+            Concat("Scene '", name, "' couldn't be loaded because it is not registered"));
         return;
     }
     EngineInternals::In().loads.push_back({std::string(name), nullptr});
@@ -54,14 +57,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     auto op = std::make_shared<AsyncOperation>();
     op->scene_ = std::string(name);
     if (!HasScene(name)) {
-        Debug::LogError(Concat("Scene '", name, "' couldn't be loaded because it is not registered"));
+        Debug::LogError(
+            Concat("Scene '", name, "' couldn't be loaded because it is not registered"));
         return op;
     }
     EngineInternals::In().loads.push_back({std::string(name), op});
     return op;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return EngineInternals::In().activeScene; }
+const std::string& SceneManager::ActiveSceneName() {
+    return EngineInternals::In().activeScene;
+}
 
 void SceneManager::SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
     Listener() = std::move(listener);
@@ -76,7 +82,8 @@ void EngineInternals::RunSceneLoads() {
         int frames = std::max(1, in.engine->Config().asyncLoadFrames);
         if (op.framesLoading_ < frames) {
             op.framesLoading_++;
-            op.progress_ = 0.9f * static_cast<float>(op.framesLoading_) / static_cast<float>(frames);
+            op.progress_ =
+                0.9f * static_cast<float>(op.framesLoading_) / static_cast<float>(frames);
             return;
         }
         if (!op.allowActivation_) return;  // holds at 0.9

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
     bool AllowSceneActivation() const { return allowActivation_; }
@@ -20,7 +20,7 @@ public:
     void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
     const std::string& SceneName() const { return scene_; }
 
-private:
+  private:
     friend class Engine;
     friend class EngineInternals;
     friend class SceneManager;
@@ -32,7 +32,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     static void RegisterScene(std::string name, Builder builder);
     static bool HasScene(std::string_view name);

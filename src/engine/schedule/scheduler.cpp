@@ -39,15 +39,17 @@ bool Behaviour::CallMethod(std::string_view method, const MethodArg& arg) {
     const MethodTable* t = Methods();
     const MethodEntry* e = t ? t->Find(method) : nullptr;
     if (!e) {
-        Debug::LogError(Concat("Trying to call method ", ClassName(), ".", method,
-                               " which it does not offer"));
+        Debug::LogError(
+            Concat("Trying to call method ", ClassName(), ".", method, " which it does not offer"));
         return false;
     }
     EngineInternals::SafeCall(this, e->name.c_str(), [&] { e->call(this, arg); });
     return true;
 }
 
-void Behaviour::Invoke(std::string_view method, float delay) { InvokeRepeating(method, delay, 0); }
+void Behaviour::Invoke(std::string_view method, float delay) {
+    InvokeRepeating(method, delay, 0);
+}
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate) {
     auto& in = EngineInternals::In();
@@ -117,8 +119,10 @@ void EngineInternals::RunInvokePhase() {
         Behaviour* owner = e.owner;
         std::string method = e.method;
         bool repeat = e.rate > 0;
-        if (repeat) in.invokeHeap.push({k.due + e.rate, k.seq, 0, 0, k.frame});
-        else in.invokes.erase(it);
+        if (repeat)
+            in.invokeHeap.push({k.due + e.rate, k.seq, 0, 0, k.frame});
+        else
+            in.invokes.erase(it);
         owner->CallMethod(method);
     }
 }
@@ -165,7 +169,8 @@ void EngineInternals::ResumeRoutine(Engine::Internals& in, uint32_t slot) {
             }
             std::string owner =
                 OwnerAlive(after.owner, after.ownerSerial) ? after.owner->ClassName() : "routine";
-            Debug::LogError(Concat(owner, ".", after.name.empty() ? "routine" : after.name, ": ", what));
+            Debug::LogError(
+                Concat(owner, ".", after.name.empty() ? "routine" : after.name, ": ", what));
         }
         FreeRoutine(in, slot);
     } else if (after.stopped || !after.resume) {
@@ -182,8 +187,7 @@ bool Valid(Engine::Internals& in, const TimerKey& k) {
 
 void detail::SuspendCurrent(std::coroutine_handle<> h, WaitRequest req) {
     auto& in = EngineInternals::In();
-    if (in.currentRoutine < 0)
-        throw std::logic_error("a routine waited outside StartCoroutine");
+    if (in.currentRoutine < 0) throw std::logic_error("a routine waited outside StartCoroutine");
     uint32_t slot = static_cast<uint32_t>(in.currentRoutine);
     RoutineSlot& r = in.routines[slot];
     r.resume = h;
@@ -202,12 +206,15 @@ void detail::SuspendCurrent(std::coroutine_handle<> h, WaitRequest req) {
             break;
         case WaitKind::Until:
         case WaitKind::Async:
-            in.polled.push_back({slot, r.generation, in.frame, std::move(req.until), std::move(req.op)});
+            in.polled.push_back(
+                {slot, r.generation, in.frame, std::move(req.until), std::move(req.op)});
             break;
     }
 }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return StartCoroutine("", std::move(routine)); }
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    return StartCoroutine("", std::move(routine));
+}
 
 RoutineHandle Behaviour::StartCoroutine(std::string_view name, Routine routine) {
     if (!routine.Valid()) return {};
@@ -250,8 +257,10 @@ bool Behaviour::IsRunning(RoutineHandle h) const {
 void EngineInternals::StopSlot(Engine::Internals& in, uint32_t slot) {
     RoutineSlot& r = in.routines[slot];
     if (!r.active) return;
-    if (r.running) r.stopped = true;  // freed when its step returns
-    else FreeRoutine(in, slot);
+    if (r.running)
+        r.stopped = true;  // freed when its step returns
+    else
+        FreeRoutine(in, slot);
 }
 
 void Behaviour::StopCoroutine(RoutineHandle h) {
@@ -267,7 +276,9 @@ void Behaviour::StopCoroutine(std::string_view name) {
         if (in.routines[s].active && in.routines[s].name == name) EngineInternals::StopSlot(in, s);
 }
 
-void Behaviour::StopAllCoroutines() { EngineInternals::StopRoutinesOf(this); }
+void Behaviour::StopAllCoroutines() {
+    EngineInternals::StopRoutinesOf(this);
+}
 
 void EngineInternals::StopRoutinesOf(Behaviour* b) {
     auto& in = In();
@@ -329,8 +340,10 @@ void EngineInternals::RunRoutinePhase() {
                 continue;
             }
         }
-        if (ready) EngineInternals::ResumeRoutine(in, w.slot);
-        else in.polled.push_back(std::move(w));
+        if (ready)
+            EngineInternals::ResumeRoutine(in, w.slot);
+        else
+            in.polled.push_back(std::move(w));
     }
 }
 

@@ -66,7 +66,7 @@ struct DateTime {
 
 // Source of wall time. The engine holds one; tests and the runner inject their own.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual DateTime LocalNow() = 0;
     virtual DateTime UtcNow() = 0;
@@ -74,14 +74,14 @@ public:
 
 // The machine's clock.
 class SystemClock : public WallClock {
-public:
+  public:
     DateTime LocalNow() override;
     DateTime UtcNow() override;
 };
 
 // A clock that stands still until moved: for tests.
 class ManualClock : public WallClock {
-public:
+  public:
     explicit ManualClock(DateTime local, int utcOffsetMinutes = 0)
         : local_(local), offsetMinutes_(utcOffsetMinutes) {}
     void Set(DateTime local) { local_ = local; }
@@ -89,7 +89,7 @@ public:
     DateTime LocalNow() override { return local_; }
     DateTime UtcNow() override { return local_.AddMinutes(-offsetMinutes_); }
 
-private:
+  private:
     DateTime local_;
     int offsetMinutes_;
 };
@@ -97,20 +97,20 @@ private:
 // A clock that starts at a given local time and runs with the engine's real time: the
 // headless runner's injected clock.
 class SimulatedClock : public WallClock {
-public:
+  public:
     explicit SimulatedClock(DateTime localStart, int utcOffsetMinutes = 0)
         : start_(localStart), offsetMinutes_(utcOffsetMinutes) {}
     DateTime LocalNow() override;
     DateTime UtcNow() override { return LocalNow().AddMinutes(-offsetMinutes_); }
 
-private:
+  private:
     DateTime start_;
     int offsetMinutes_;
 };
 
 // Facade over the running engine's clock.
 class Clock {
-public:
+  public:
     static DateTime Now();     // local
     static DateTime UtcNow();  // UTC
 };

@@ -4,12 +4,12 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float DeltaTime();          // scaled; the fixed step inside FixedUpdate
     static float UnscaledDeltaTime();  // real seconds of this frame
     static float GameTime();           // scaled seconds since the engine started
     static double GameTimeExact();
-    static float UnscaledTime();       // real seconds since the engine started
+    static float UnscaledTime();  // real seconds since the engine started
     static double UnscaledTimeExact();
     static float TimeSinceLevelLoad();  // scaled seconds since the active scene loaded
     static float RealtimeSinceStartup() { return UnscaledTime(); }
