@@ -1,12 +1,13 @@
 # Front door: `make play` runs the game headless, `make test` runs every test.
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+CLANG_BUILD ?= build-clang
 JOBS       ?= $(shell nproc)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_ARGS ?=
 PLAY_ARGS  ?=
 
-.PHONY: all deps configure build play test test-fast asan bench clean format
+.PHONY: all deps configure build play test test-fast asan clang bench clean format
 
 all: build
 
@@ -36,6 +37,14 @@ asan: deps $(ASAN_BUILD)/CMakeCache.txt
 
 test: test-fast asan
 
+# Compiles everything with Clang, warnings as errors (its warnings differ from GCC's); the tests
+# run in the GCC build.
+$(CLANG_BUILD)/CMakeCache.txt: | deps
+	@cmake -S . -B $(CLANG_BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSQUAD_WERROR=ON $(CMAKE_ARGS) >/dev/null
+
+clang: deps $(CLANG_BUILD)/CMakeCache.txt
+	@cmake --build $(CLANG_BUILD) -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -43,4 +52,4 @@ format:
 	@tools/check-format.sh --fix
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)

@@ -17,6 +17,8 @@ class DogrobberWeapon : public SoldierBase {
     engine::Ref<engine::GameObject> _rpg_start;
     engine::Ref<engine::GameObject> _rpg_end;
 
+    // The strike takes its kind with its data; the base's one-argument form stays callable.
+    using SoldierBase::SetWeaponData;
     void SetWeaponData(DataStruct::WeaponStruct _data, int _type);
 
     std::string ClassName() const override { return "DogrobberWeapon"; }

@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // The battle's arrangement: a joystick object, a captain it moves, a camera that follows.
 class JoystickTest : public ::testing::Test {
   protected:

@@ -35,7 +35,7 @@ class Overlay : public PlatformTest {
     // Which of mask, waiting panel, AD icon and failure panel are showing, as "MWIF" with "-"
     // for a hidden one.
     std::string Showing() const {
-        auto on = [this](const std::string& path) {
+        auto on = [](const std::string& path) {
             Transform* t = UI::FindWidget(path);
             return t && t->GetGameObject()->ActiveSelf();
         };
