@@ -16,8 +16,8 @@
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
 #include "lobby/camera_move.h"
-#include "lobby/lobby_calls.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/services_calls.h"
 #include "lobby/stage_map_calls.h"
 #include "lobby/ui_level_control.h"
 #include "services/ui_data_manger.h"
@@ -247,7 +247,7 @@ void LevelItem::InitSelectData() {
 
 void LevelItem::OnPointerClick() {
     UILevelControl* map = UILevelControl::Instance.Get();
-    if (!is_Unlock || !map || index == map->scence_index || LobbyCalls::GameState() == kGaming)
+    if (!is_Unlock || !map || index == map->scence_index || LobbyToServices::GameState() == kGaming)
         return;
     const engine::Vector3 base = levelType == 1 ? sale_1 : sale;
     engine::Transform* t = GetTransform();
@@ -258,9 +258,9 @@ void LevelItem::OnPointerClick() {
         .Append(engine::Tweens::Scale(t, up, 0.15f))
         .Append(engine::Tweens::Scale(t, base, 0.1f))
         .SetTarget(t);
-    LobbyCalls::PlaySmallButton();
+    LobbyToServices::PlaySmallButton();
     InitSelectData();
-    LobbyCalls::SetNowLevel(map->Select_LevelID, map->Select_SpecialType);
+    LobbyToServices::SetNowLevel(map->Select_LevelID, map->Select_SpecialType);
 }
 
 engine::Routine LevelItem::SpecialCountdown() {
@@ -270,7 +270,7 @@ engine::Routine LevelItem::SpecialCountdown() {
         const double left = StageMapCalls::SpecialTimeLeft();
         if (left <= 0) {
             UILevelControl* map = UILevelControl::Instance.Get();
-            if (map && LobbyCalls::NowLevelType() != 0)
+            if (map && LobbyToServices::NowLevelType() != 0)
                 if (LevelItem* newest = map->FindLevelItem(map->now_LevelID))
                     newest->InitSelectData();
             if (map) map->is_SpecialLevel = false;

@@ -15,11 +15,11 @@
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/economy_calls.h"
 #include "lobby/level_pop_layer.h"
-#include "lobby/lobby_calls.h"
 #include "lobby/main_ui_calls.h"
 #include "lobby/menubutton_control.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/services_calls.h"
 #include "lobby/ui_level_control.h"
 #include "services/ui_data_manger.h"
 
@@ -130,7 +130,7 @@ void MainUIManager::FontLaugSize() {
 
 void MainUIManager::InitUI() {
     engine::Time::SetTimeScale(1);
-    LobbyCalls::SetGameState(kWaiting);
+    LobbyToServices::SetGameState(kWaiting);
     UpDataCoinUI();
     UpDataDiamondsUI();
     UpDataGrade();
@@ -156,13 +156,13 @@ void MainUIManager::SetTopLevelShark() {
 
 void MainUIManager::UpDataCoinUI() {
     if (coin_text && PlayerDataManage::_instance)
-        coin_text->SetText(LobbyCalls::UnitConversion(
+        coin_text->SetText(LobbyToServices::UnitConversion(
             static_cast<float>(PlayerDataManage::_instance->GetGoldNumber())));
 }
 
 void MainUIManager::UpDataDiamondsUI() {
     if (diamonds_text && PlayerDataManage::_instance)
-        diamonds_text->SetText(LobbyCalls::UnitConversion(
+        diamonds_text->SetText(LobbyToServices::UnitConversion(
             static_cast<float>(PlayerDataManage::_instance->GetDiamondNumber())));
 }
 
@@ -188,7 +188,7 @@ void MainUIManager::HandOverSelection() {
     UILevelControl* map = UILevelControl::_instance.Get();
     const int id = map ? map->Select_LevelID : 1001;
     const int type = map ? map->Select_SpecialType : 0;
-    LobbyCalls::SetNowLevel(id, type);
+    LobbyToServices::SetNowLevel(id, type);
     if (StageDataManage::_instance) {
         StageDataManage::_instance->_stage_type = type;
         StageDataManage::_instance->_stage_now_id = id;
@@ -201,7 +201,7 @@ void MainUIManager::BeginGame() {
 
 void MainUIManager::BeginGame(engine::GameObject* pressed) {
     // A start already under way (the battle scene is loading) takes no second press.
-    if (LobbyCalls::GameState() == kGaming) return;
+    if (LobbyToServices::GameState() == kGaming) return;
     UILevelControl* map = UILevelControl::_instance.Get();
     if (map) map->ReductionBossState();
     const int id = map ? map->Select_LevelID : 1001;
@@ -218,18 +218,18 @@ void MainUIManager::BeginGame(engine::GameObject* pressed) {
         engine::Debug::LogError("no stage " + std::to_string(id) + " to start");
         return;
     }
-    LobbyCalls::SetGameState(kGaming);
-    LobbyCalls::PlaySmallButton();
-    LobbyCalls::ButtonScale(pressed ? pressed->GetTransform() : nullptr);
+    LobbyToServices::SetGameState(kGaming);
+    LobbyToServices::PlaySmallButton();
+    LobbyToServices::ButtonScale(pressed ? pressed->GetTransform() : nullptr);
     HandOverSelection();
-    LobbyCalls::InitLoad(kFightScenePrefix + std::to_string(mapNumber));
+    LobbyToServices::InitLoad(kFightScenePrefix + std::to_string(mapNumber));
 }
 
 void MainUIManager::TurnScence(int m_scenetype) {
     if (UILevelControl* map = UILevelControl::_instance.Get()) map->ReductionBossState();
-    LobbyCalls::SetGameState(kGaming);
+    LobbyToServices::SetGameState(kGaming);
     HandOverSelection();
-    LobbyCalls::InitLoad(kFightScenePrefix + std::to_string(m_scenetype));
+    LobbyToServices::InitLoad(kFightScenePrefix + std::to_string(m_scenetype));
 }
 
 void MainUIManager::PlayLevelTips(int levelID) {
@@ -266,10 +266,10 @@ void MainUIManager::IsDisPlayChallengeModel(int NowLevel, int difficulty) {
 }
 
 void MainUIManager::OpenChallengeModelUI() {
-    LobbyCalls::PlaySmallButton();
+    LobbyToServices::PlaySmallButton();
     engine::Transform* icon =
         challengemodel_Button ? challengemodel_Button->GetTransform()->Find("难度图标") : nullptr;
-    LobbyCalls::ButtonScale(icon);
+    LobbyToServices::ButtonScale(icon);
     MainUICalls::ShowChallengeLayer();
 }
 
@@ -278,12 +278,12 @@ void MainUIManager::SetUpButton() {
 }
 
 void MainUIManager::AddDiamonds() {
-    LobbyCalls::PlaySmallButton();
+    LobbyToServices::PlaySmallButton();
     LobbyToEconomy::ShowShopLayer();
 }
 
 void MainUIManager::PersonalInformation() {
-    LobbyCalls::PlaySmallButton();
+    LobbyToServices::PlaySmallButton();
     // The main screen makes way for the player level panel; that panel is not built, and
     // hiding the main screen without it would leave the player no way on (CloseMainPlane).
     MainUICalls::OpenLevelInformation();

@@ -3,18 +3,18 @@
 #include "engine/anim/animator.h"
 #include "lobby/camera_move.h"
 #include "lobby/economy_calls.h"
-#include "lobby/lobby_calls.h"
 #include "lobby/main_ui_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menbutton_item.h"
 #include "lobby/menubutton_control.h"
+#include "lobby/services_calls.h"
 
 namespace {
 constexpr int kMenuButtons = 5;
 }
 
 void MainUIManager::LevelPositioning() {
-    LobbyCalls::PlaySmallButton();
+    LobbyToServices::PlaySmallButton();
     if (CameraMove* cam = CameraMove::Instance.Get()) cam->JumpLevel(false);
 }
 

@@ -6,8 +6,8 @@
 #include "data/player_data_manage.h"
 #include "data/read_stage_data.h"
 #include "data/read_text_config.h"
-#include "lobby/lobby_calls.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/services_calls.h"
 #include "lobby/ui_level_control.h"
 
 engine::Ref<NavalGuideManager> NavalGuideManager::_inctence;
@@ -100,7 +100,7 @@ void NavalGuideManager::FirInGame() {
         StageDataManage::_instance->_stage_type = 0;
         StageDataManage::_instance->_stage_now_id = kGuideStage;
     }
-    LobbyCalls::SetNowLevel(kGuideStage, 0);
+    LobbyToServices::SetNowLevel(kGuideStage, 0);
 }
 
 void NavalGuideManager::LevelOneBeginBB() {
@@ -128,33 +128,37 @@ void NavalGuideManager::ChangeButtonListen() {
     if (virtureSetp == 0 && step == 0) {
         SetBackground(true);
         SetChiefLayerActive(true, false, true);
-        LobbyCalls::StartTyper(_chiefBBText.Get() ? _chiefBBText->GetTransform() : nullptr,
-                               GuideLine("NoviceGuide1"), &LineTyped);
+        LobbyToServices::StartTyper(_chiefBBText.Get() ? _chiefBBText->GetTransform() : nullptr,
+                                    GuideLine("NoviceGuide1"), &LineTyped);
         virtureSetp = 1;
     } else if (virtureSetp == 1 && step == 0) {
-        LobbyCalls::PlaySmallButton();
+        LobbyToServices::PlaySmallButton();
         SetChiefLayerActive(false, false, false);
         SetJerryLayerActive(true, false, true);
         virtureSetp = 2;
-        LobbyCalls::StartTyper(_jerryBBText->GetTransform(), GuideLine("NoviceGuide2"), &LineTyped);
+        LobbyToServices::StartTyper(_jerryBBText->GetTransform(), GuideLine("NoviceGuide2"),
+                                    &LineTyped);
     } else if (virtureSetp == 2 && step == 0) {
-        LobbyCalls::PlaySmallButton();
+        LobbyToServices::PlaySmallButton();
         SetJerryLayerActive(false, false, false);
         SetChiefLayerActive(true, false, true);
         virtureSetp = 3;
-        LobbyCalls::StartTyper(_chiefBBText->GetTransform(), GuideLine("NoviceGuide3"), &LineTyped);
+        LobbyToServices::StartTyper(_chiefBBText->GetTransform(), GuideLine("NoviceGuide3"),
+                                    &LineTyped);
     } else if (virtureSetp == 3 && step == 0) {
-        LobbyCalls::PlaySmallButton();
+        LobbyToServices::PlaySmallButton();
         virtureSetp = 4;
-        LobbyCalls::StartTyper(_chiefBBText->GetTransform(), GuideLine("NoviceGuide4"), &LineTyped);
+        LobbyToServices::StartTyper(_chiefBBText->GetTransform(), GuideLine("NoviceGuide4"),
+                                    &LineTyped);
     } else if (virtureSetp == 4 && step == 0) {
-        LobbyCalls::PlaySmallButton();
+        LobbyToServices::PlaySmallButton();
         SetChiefLayerActive(false, false, false);
         SetJerryLayerActive(true, false, true);
         virtureSetp = 5;
-        LobbyCalls::StartTyper(_jerryBBText->GetTransform(), GuideLine("NoviceGuide5"), &LineTyped);
+        LobbyToServices::StartTyper(_jerryBBText->GetTransform(), GuideLine("NoviceGuide5"),
+                                    &LineTyped);
     } else if (virtureSetp == 5 && step == 0) {
-        LobbyCalls::PlaySmallButton();
+        LobbyToServices::PlaySmallButton();
         virtureSetp = 6;
         LevelOneGameBegin();
     } else if (virtureSetp == 6 && step == 1) {
@@ -162,9 +166,10 @@ void NavalGuideManager::ChangeButtonListen() {
         SetNoHandObj(true, false, true);
         virtureSetp = 8;
         SetGuidSetp(2);
-        LobbyCalls::StartTyper(_noHandText->GetTransform(), GuideLine("NoviceGuide6"), &LineTyped);
+        LobbyToServices::StartTyper(_noHandText->GetTransform(), GuideLine("NoviceGuide6"),
+                                    &LineTyped);
     } else if (virtureSetp == 8 && step == 2) {
-        LobbyCalls::PlaySmallButton();
+        LobbyToServices::PlaySmallButton();
         SetBackground(false);
         SetNoHandObj(false, false, true);
         StartGuide(5);

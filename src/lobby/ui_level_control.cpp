@@ -14,8 +14,8 @@
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/level_item.h"
 #include "lobby/level_item_list.h"
-#include "lobby/lobby_calls.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/services_calls.h"
 #include "lobby/stage_map_calls.h"
 #include "services/ui_data_manger.h"
 
@@ -60,8 +60,8 @@ void UILevelControl::RestoreSelection() {
     }
     now_LevelID = newest;
 
-    const int id = LobbyCalls::NowLevelID();
-    const int type = LobbyCalls::NowLevelType();
+    const int id = LobbyToServices::NowLevelID();
+    const int type = LobbyToServices::NowLevelType();
     remembered_id_ = newest;
     remembered_type_ = 0;
     if (toolkit && id >= 0 && type != 2 && type != kChallengeType) {

@@ -66,7 +66,7 @@ TEST(MainUIManager, FightButtonHandsTheSelectionToTheStageRunAndLoadsItsMap) {
         ASSERT_TRUE(engine::UI::ClickWidget("Canvas/MainPlane/BeginButton"));
         EXPECT_EQ(Stage()._stage_now_id, c.selected);
         EXPECT_EQ(Stage()._stage_type, c.type);
-        EXPECT_EQ(LobbyCalls::NowLevelID(), c.selected);
+        EXPECT_EQ(LobbyToServices::NowLevelID(), c.selected);
         w.StepSeconds(3);
         EXPECT_EQ(w.loads[c.scene], 1);
         EXPECT_EQ(w.TotalLoads(), 1);

@@ -219,7 +219,7 @@ TEST(StageMap, ATapOnAMarkerSelectsItOnceAndADragOrAControlAboveItDoNot) {
     const size_t sounds = engine::AudioLog::Entries().size();
     w.Tap(MarkerPoint(1012));
     EXPECT_EQ(Map().Select_LevelID, 1012);
-    EXPECT_EQ(LobbyCalls::NowLevelID(), 1012);
+    EXPECT_EQ(LobbyToServices::NowLevelID(), 1012);
     EXPECT_TRUE(Active(Marker(1012)->clickEffect));
     EXPECT_FALSE(Active(Marker(1013)->clickEffect));
     EXPECT_EQ(engine::AudioLog::Entries().size(), sounds + 1);

@@ -9,9 +9,9 @@
 #include "battle/stage_data_manage.h"
 #include "engine/scene/scene_manager.h"
 #include "host/substitute_sdk.h"
-#include "lobby/lobby_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
+#include "lobby/services_calls.h"
 #include "lobby/ui_level_control.h"
 #include "scenes/battle_scene.h"
 #include "scenes/game_registry.h"
@@ -74,7 +74,7 @@ class LobbyWorld : public DataWorld {
             const std::string name = "Fight_Level_00" + std::to_string(map);
             engine::SceneManager::RegisterScene(name, [this, name] { ++loads[name]; });
         }
-        LobbyCalls::SetNowLevel(rememberedId, rememberedType);
+        LobbyToServices::SetNowLevel(rememberedId, rememberedType);
         engine::SceneManager::LoadScene("UIScenes");
         StepSeconds(0.5);
     }

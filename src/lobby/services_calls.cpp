@@ -1,4 +1,4 @@
-#include "lobby/lobby_calls.h"
+#include "lobby/services_calls.h"
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -7,7 +7,7 @@
 #include "services/type_writer.h"
 #include "services/ui_data_manger.h"
 
-namespace LobbyCalls {
+namespace LobbyToServices {
 
 namespace {
 UIDataManger* Toolkit() {
@@ -62,4 +62,4 @@ void StartTyper(engine::Transform* text, const std::string& line, void (*done)()
     if (done) done();
 }
 
-}  // namespace LobbyCalls
+}  // namespace LobbyToServices

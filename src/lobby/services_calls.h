@@ -7,7 +7,7 @@ namespace engine {
 class Transform;
 }
 
-namespace LobbyCalls {
+namespace LobbyToServices {
 
 // UIDataManger._UIDataManger.gameState: 0 Gaming (a battle start is under way), 1 Waiting.
 int GameState();
@@ -27,4 +27,4 @@ void PlaySmallButton();
 // TypeWriter.StartTyper(text, done): the line types out; done runs once it is complete.
 void StartTyper(engine::Transform* text, const std::string& line, void (*done)());
 
-}  // namespace LobbyCalls
+}  // namespace LobbyToServices
