@@ -1,7 +1,8 @@
-// The battle's calls into the battle screen, the settlement screens and the battle cameras.
-// Each function is the one place its call is made; the comment names the call it stands for,
-// so the class, once built, is wired here with one line. Until then a call does nothing and a
-// query answers what the game shows when that object is absent.
+// The battle's calls into the battle screen (GamingUIControl, GameProgress), the settlement
+// screens and the battle cameras. Each function is the one place its call is made and is named
+// after it; a screen not built yet is wired here with one line once it is. Until then, or
+// without the object, a call does nothing and a query answers what the game shows when that
+// object is absent.
 #pragma once
 
 #include <vector>

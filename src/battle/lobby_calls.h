@@ -14,16 +14,19 @@
 
 namespace BattleToLobby {
 
-// NavalGuideManager._inctence: without the guide object (a battle started on its own) the
-// profile's step answers.
+// The novice guide, NavalGuideManager._inctence; without the guide object (a battle started on
+// its own) the profile's step answers.
 bool IsGuide();
 bool GuideGameInit(bool is_step);
 void StartGuide(int page);
 int GetGuidStep();
 void SetGuidSetp(int step);
+// ChallengeStageManage._instance: the saved difficulty and level, the gold multiple of the
+// current challenge stage, its save; none without the manager.
 std::optional<std::pair<int, int>> ChallengeSave();
 std::optional<float> ChallengeGoldMultiple();
 void SaveChallenge();
+// SpecialStageDataManage._instance.SpecialStageComplete()
 void SpecialStageComplete();
 
 // RolesDataManage._instance exists.
