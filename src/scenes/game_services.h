@@ -1,6 +1,6 @@
 // The persistent services object: the save-file service, every table reader, the localisation
-// table, the player profile and the role and buff services, kept across scene loads. The boot
-// scene makes it once; tests make it in their own engine.
+// table, the player profile and the managers of the lobby and the rewards, kept across scene
+// loads. The persistent root makes it once; tests make it in their own engine.
 //
 // Wake order is data safety: the save service and the readers come first (readers load when
 // they wake), then the managers, which read their saves when they wake. The profile's daily
