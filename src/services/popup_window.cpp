@@ -18,12 +18,31 @@ void PopupWindow::Finish() {
         return;
     }
     // Killed from outside (someone killed the window's tweens): end where it was going.
-    if (state_ == State::Opening) {
-        Opened();
-    } else if (state_ == State::Closing) {
+    if (state_ == State::Closing) {
         if (window) window->SetActive(false);
         if (mask) mask->GetGameObject()->SetActive(false);
-        Closed();
+    }
+    Ended();
+}
+
+void PopupWindow::Run(engine::Sequence seq, State state) {
+    engine::Ref<PopupWindow> self(this);
+    seq.OnComplete([self] {
+        if (self) self->Ended();
+    });
+    seq.SetTarget(this);
+    state_ = state;
+    running_ = seq;
+}
+
+void PopupWindow::Ended() {
+    running_ = {};
+    if (state_ == State::Opening) {
+        state_ = State::Open;
+        onOpened_.Invoke();
+    } else if (state_ == State::Closing) {
+        state_ = State::Closed;
+        onClosed_.Invoke();
     }
 }
 
@@ -47,13 +66,7 @@ bool PopupWindow::Open(const std::function<void(engine::Sequence&)>& more) {
     if (fades) seq.Join(engine::Tweens::Fade(group.Get(), 1, motion.fadeIn));
     if (mask) seq.Join(engine::Tweens::Fade(mask.Get(), motion.maskAlpha, motion.maskIn));
     if (more) more(seq);
-    engine::Ref<PopupWindow> self(this);
-    seq.OnComplete([self] {
-        if (self) self->Opened();
-    });
-    seq.SetTarget(this);
-    state_ = State::Opening;
-    running_ = seq;
+    Run(seq, State::Opening);
     return true;
 }
 
@@ -78,24 +91,6 @@ bool PopupWindow::Close() {
             if (dim) dim->SetActive(false);
         }));
     }
-    engine::Ref<PopupWindow> self(this);
-    seq.OnComplete([self] {
-        if (self) self->Closed();
-    });
-    seq.SetTarget(this);
-    state_ = State::Closing;
-    running_ = seq;
+    Run(seq, State::Closing);
     return true;
-}
-
-void PopupWindow::Opened() {
-    state_ = State::Open;
-    running_ = {};
-    onOpened_.Invoke();
-}
-
-void PopupWindow::Closed() {
-    state_ = State::Closed;
-    running_ = {};
-    onClosed_.Invoke();
 }

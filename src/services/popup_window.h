@@ -22,7 +22,12 @@
 //   opening (with `OnOpened`) ends after them.
 //
 // Put it on an object that lives as long as the window (the screen's root); set `window`
-// (shown and hidden by the pop-up), `mask` and `group` (both optional) and `motion`.
+// (shown and hidden by the pop-up), `mask` and `group` (both optional) and `motion`, e.g. a
+// window that pops to 1.1 and settles, and leaves the same way:
+//   pop->motion = {.startScale = 0, .open = {{1.1f, 0.2f}, {1, 0.1f}}, .maskAlpha = 0.7f,
+//                  .maskIn = 0.3f, .close = {{1.1f, 0.1f}, {0, 0.2f}}, .maskOut = 0.3f};
+// The pop-up binds no button: the screen's close button (or the mask's, when the mask is a
+// button) calls `Close`, which a second tap finds closing already.
 #pragma once
 
 #include <functional>
@@ -81,8 +86,9 @@ class PopupWindow : public engine::Behaviour {
     engine::Sequence Steps(const std::vector<Step>& steps);
     // Ends the running opening or closing at once, with its callbacks.
     void Finish();
-    void Opened();
-    void Closed();
+    // `seq` becomes the running opening or closing (`state`); `Ended` follows its end.
+    void Run(engine::Sequence seq, State state);
+    void Ended();
 
     State state_ = State::Closed;
     engine::Sequence running_;

@@ -8,7 +8,9 @@
 // `Row(i)`, `Unit<T>(i)`. A hidden row keeps its object and shows again, first, when a later
 // count needs it, so each row object keeps its place in the list. `Clear` destroys every row
 // made (a screen that rebuilds its rows each time it opens). A screen may hide a row in use
-// (one whose data fails); the layout closes the gap and the next `Fit` shows it again.
+// (one whose data fails); the layout closes the gap and the next `Fit` shows it again. Rows
+// keep the template's name: tap one through its transform, `UI::ClickWidget(Row(i)->
+// GetTransform())`.
 //
 // Layout (a vertical layout group with a content-size fitter): every active child of the
 // parent, in child order, is stacked from the parent's top edge down, centred across, each at
@@ -17,7 +19,9 @@
 // (separator lines heading groups of rows) take their place in that order too: a screen moves
 // them with `SetSiblingIndex` and the rows flow around them. The layout runs in `Fit`,
 // `ScrollToTop`, `Layout` and every LateUpdate, so a child hidden or moved by the screen is
-// placed by the end of its frame.
+// placed by the end of its frame. The layout owns the children's positions: a screen moves the
+// parent (to scroll it by code), never a child. Without a template a RowList only lays out the
+// children it finds.
 //
 // Scrolling: `ScrollToTop` puts the view's scroll value at 0.999999 (value 1 is the top) and
 // ends a snap that runs (ScollListener). The view is `scrollRect`, or the nearest ScrollRect

@@ -320,6 +320,15 @@ TEST_F(PopupTest, ACloseDuringTheOpeningAndAnOpenDuringTheClosingEachFinishTheOt
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(closed, 1);
     EXPECT_NEAR(pop->mask->Alpha(), 0.7f, 1e-4);
+
+    // A closing whose tweens someone else killed is taken as ended by the next open.
+    ASSERT_TRUE(pop->Close());
+    Step();
+    engine::Tweens::Kill(pop->window.Get());
+    ASSERT_TRUE(pop->Open());
+    EXPECT_EQ(closed, 2);
+    StepSeconds(0.3f);
+    EXPECT_EQ(pop->GetState(), PopupWindow::State::Open);
 }
 
 TEST_F(PopupTest, MoreOpeningStepsRunAfterTheWindowIsIn) {
