@@ -1,6 +1,6 @@
 // A pop-up window over a dimming mask. Opening shows the mask and the window: the window starts
 // at `startScale` and goes through the `open` scale steps one after another, its canvas group
-// (when given, with `fadeIn` above 0) fades from 0 to 1 in `fadeIn` s, and the mask goes from
+// (when given) fades from 0 to 1 in `fadeIn` s (with `fadeIn` 0 it is set to 1), the mask from
 // transparent black to `maskAlpha` in `maskIn` s, all three starting together. Closing runs the
 // `close` scale steps from the window's scale, fades the group to 0 in `fadeOut` s and the mask
 // to 0 in `maskOut` s; the window hides when its steps and its fade are done, the mask when its
