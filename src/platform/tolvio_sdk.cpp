@@ -149,8 +149,8 @@ void TolvioSDK::AdCallback(const std::string& json) {
     if (result->positionName != AdName) {
         // Another ad's answer (an automatic one, or a superseded request's) is not this
         // request's: it neither grants nor fails it.
-        Debug::Log(Concat("AdCallback : for \"", result->positionName, "\" while \"", AdName,
-                          "\" waits; ignored"));
+        Debug::Log(Concat("AdCallback : for \"", LoggedText(result->positionName), "\" while \"",
+                          AdName, "\" waits; ignored"));
         return;
     }
     VideoCallback callback = std::move(SdkAdCallback1);
