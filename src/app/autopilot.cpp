@@ -16,6 +16,8 @@
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
+#include "enemies/boss_base_class.h"
+#include "enemies/boss_boom_weapon.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
@@ -291,21 +293,30 @@ void Autopilot::Steer() {
     const Vector3 c = Flat(squad->HandleOnGetCaptainPosition());
     Vector3 push;
     float danger = 0;
-    auto flee = [&](const GameObject* e, float weight, float reach) {
-        Vector3 d = c - Flat(e->GetTransform()->Position());
+    auto fleeFrom = [&](Vector3 from, float weight, float reach) {
+        Vector3 d = c - Flat(from);
         float dist = d.Magnitude();
         if (dist >= reach || dist < 1e-3f) return;
         float w = (reach - dist) / reach;
         push = push + d * (w * w * weight / dist);
         danger = std::max(danger, w * weight);
     };
+    auto flee = [&](const GameObject* e, float weight, float reach) {
+        fleeFrom(e->GetTransform()->Position(), weight, reach);
+    };
     if (spawner) {
         for (const auto& e : spawner->CurrentSceneEnemy) {
             if (!e || !e->ActiveInHierarchy()) continue;
             if (auto* ec = e->GetComponent<EnemyControll>(); ec && ec->is_death) continue;
             flee(e.Get(), 1.0f, 7.0f);
+            // A boss winding up a telegraphed blow: out of its reach.
+            if (auto* b = e->GetComponent<BossBaseClass>(); b && !b->is_death)
+                if (float reach = b->TelegraphedReach(); reach > 0) flee(e.Get(), 3.0f, reach + 3.0f);
         }
         if (spawner->_boss_gameobj) flee(spawner->_boss_gameobj.Get(), 3.0f, 10.0f);
+        // Lobbed shells in flight: away from where each will burst.
+        for (BossBoomWeapon* shell : GameObject::FindObjectsOfType<BossBoomWeapon>())
+            fleeFrom(shell->TargetPosition, 3.0f, shell->_weapon_boom + 3.0f);
     }
     // A goal: the nearest stranded soldier, else the nearest unopened crate.
     Vector3 goal;

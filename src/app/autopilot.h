@@ -131,7 +131,7 @@ class Autopilot final : public ErrandHost {
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;
     int levelAtStart_ = 0;
     int wave_ = -1, kills_ = 0, rescues_ = 0, bossKills_ = 0;
-    uint64_t bossSerial_ = 0;
+    std::map<uint64_t, bool> bossesSeen_;  // boss object -> its end reported
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened
