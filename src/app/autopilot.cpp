@@ -281,6 +281,11 @@ void Autopilot::Stick(Vector3 worldDirection) {
     if (engine::Input::GetAxis("Vertical") != y) engine::Input::SetAxis("Vertical", y);
 }
 
+namespace {
+// How near the squad comes to a boss that keeps away from it.
+constexpr float kBossReach = 11;
+}  // namespace
+
 // Keeps away from the enemies, nearest and boss first, and goes for stranded soldiers and
 // crates when the way is clear; only directions that stay on the walkable ground are taken.
 void Autopilot::Steer() {
@@ -311,7 +316,8 @@ void Autopilot::Steer() {
             flee(e.Get(), 1.0f, 7.0f);
             // A boss winding up a telegraphed blow: out of its reach.
             if (auto* b = e->GetComponent<BossBaseClass>(); b && !b->is_death)
-                if (float reach = b->TelegraphedReach(); reach > 0) flee(e.Get(), 3.0f, reach + 3.0f);
+                if (float reach = b->TelegraphedReach(); reach > 0)
+                    flee(e.Get(), 3.0f, reach + 3.0f);
         }
         if (spawner->_boss_gameobj) flee(spawner->_boss_gameobj.Get(), 3.0f, 10.0f);
         // Lobbed shells in flight: away from where each will burst.
@@ -339,6 +345,16 @@ void Autopilot::Steer() {
                 float d = (at - c).Magnitude();
                 if (d < best) best = d, goal = at, crate = true;
             }
+    // Nothing to fetch: a boss that keeps its distance is closed in on, to within the squad's
+    // reach (the flight from bosses keeps it from coming closer).
+    if (best > 1e8f && spawner)
+        for (const auto& e : spawner->CurrentSceneEnemy) {
+            auto* b = e ? e->GetComponent<BossBaseClass>() : nullptr;
+            if (!b || b->is_death || !e->CompareTag("Enemy")) continue;
+            Vector3 at = Flat(e->GetTransform()->Position());
+            float d = (at - c).Magnitude();
+            if (d > kBossReach && d < best) best = d, goal = at;
+        }
     Vector3 want = push * 2.0f;
     if (best < 1e8f) {
         const bool there = crate ? best < 1.2f : best < 3.0f;

@@ -145,17 +145,19 @@ void Autopilot::ObserveBattle() {
     if (spawner)
         for (const auto& e : spawner->CurrentSceneEnemy) {
             auto* boss = e ? e->GetComponent<BossBaseClass>() : nullptr;
-            if (!boss) continue;
-            auto [seen, fresh] = bossesSeen_.try_emplace(e->InstanceId(), false);
-            if (fresh)
-                line_("boss arrives: " + e->Name() + " with " +
-                      std::to_string(boss->enemy_max_hp) + " HP");
-            if (boss->is_death && !seen->second) {
-                seen->second = true;
-                line_((boss->_boss_state == BossBaseState::DEATH ? "boss dies: " : "boss leaves: ") +
-                      e->Name());
-            }
+            if (!boss || bossesSeen_.count(e->InstanceId())) continue;
+            bossesSeen_[e->InstanceId()] = {e, e->Name(), false};
+            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss->enemy_max_hp) +
+                  " HP");
         }
+    for (auto& [id, seen] : bossesSeen_) {
+        GameObject* g = seen.boss.Get();
+        BossBaseClass* boss = g ? g->GetComponent<BossBaseClass>() : nullptr;
+        if (seen.ended || (boss && !boss->is_death)) continue;
+        seen.ended = true;
+        const bool died = !boss || boss->_boss_state == BossBaseState::DEATH;
+        line_((died ? "boss dies: " : "boss leaves: ") + seen.name);
+    }
     if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
         for (const auto& b : boxes->_item_box_list) {
             auto* box = b ? b->GetComponent<ItemBox>() : nullptr;

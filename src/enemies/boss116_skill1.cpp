@@ -14,7 +14,6 @@ void Boss116Skill1::OnStateEnter(engine::Animator* animator, const engine::Anima
     if (Boss116* boss = BossOf(animator)) boss->Skill_01_Start();
 }
 
-void Boss116Skill1::OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo&,
-                                int) {
+void Boss116Skill1::OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo&, int) {
     if (Boss116* boss = BossOf(animator)) boss->Skill_01_End();
 }

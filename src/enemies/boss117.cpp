@@ -17,7 +17,8 @@ void Boss117::Start() {
     InitSlow();
     StartCoroutine("DetectionPlayer", DetectionPlayer());
     EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
-    engine::GameObject* made = spawner ? spawner->CreatBossZombies(kBrotherKey, kBrotherId) : nullptr;
+    engine::GameObject* made =
+        spawner ? spawner->CreatBossZombies(kBrotherKey, kBrotherId) : nullptr;
     if (Boss118* brother = made ? made->GetComponent<Boss118>() : nullptr) {
         _boss_brother = brother;
         brother->_boss_brother = this;

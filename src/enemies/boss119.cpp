@@ -337,7 +337,8 @@ void Boss119::DivideOneself() {
 
 void Boss119::CreateNewSelf(Vector3 _start_point) {
     EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
-    GameObject* g = spawner ? spawner->CreatBossZombiesByPoint(kKey, _start_point, kCloneId) : nullptr;
+    GameObject* g =
+        spawner ? spawner->CreatBossZombiesByPoint(kKey, _start_point, kCloneId) : nullptr;
     auto* clone = g ? g->GetComponent<Boss119>() : nullptr;
     if (!clone) return;
     clone->enemy_hp = enemy_hp / 2;

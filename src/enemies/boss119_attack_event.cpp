@@ -5,6 +5,6 @@
 
 Boss119AttackEvent::Boss119AttackEvent()
     : TimedAttackEvent({{0.5f, [](engine::Animator* animator) {
-                            if (auto* boss = animator->GetComponentInParent<Boss119>())
-                                boss->ShowAttackEffect();
-                        }}}) {}
+                             if (auto* boss = animator->GetComponentInParent<Boss119>())
+                                 boss->ShowAttackEffect();
+                         }}}) {}

@@ -19,8 +19,8 @@ class BossBrother : public BossBaseClass {
     static void Pair(BossBrother& a, BossBrother& b);
 
   protected:
-    BossBrother(float buffTime, float buffCd) : _buff_time(buffTime), _buff_CD(buffCd),
-                                                 buffLength_(buffTime) {}
+    BossBrother(float buffTime, float buffCd)
+        : _buff_time(buffTime), _buff_CD(buffCd), buffLength_(buffTime) {}
 
     // The brother while its object exists.
     BossBaseClass* Brother() const { return brother_.Get(); }

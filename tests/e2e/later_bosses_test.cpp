@@ -5,7 +5,23 @@
 namespace testing_support {
 namespace {
 
-class LaterBossPlay : public SquadRun {};
+class LaterBossPlay : public SquadRun {
+  protected:
+    // A player who kept pace up to that stage: every role unlocked and levelled.
+    void SquadAt(int stage, int roleLevel) const {
+        ProfileAt(stage, 20);
+        const char* names[] = {"RIFLEMAN", "SGMAN",     "MEDIC",     "GRENADIER", "BAZOOKA",
+                               "FIREBAT",  "DOGROBBER", "COMMANDER", "SNIPER"};
+        engine::json::Json roles = engine::json::Json::object();
+        for (int t = 1; t <= 9; ++t)
+            roles[names[t - 1]] = engine::json::Json{{"type", t},
+                                                     {"level", roleLevel},
+                                                     {"MaxLevel", 50},
+                                                     {"piece_number", 0},
+                                                     {"is_advanced", 0}};
+        WriteSave("RolesDataManage.json", roles);
+    }
+};
 
 TEST_F(LaterBossPlay, EachLaterBossArrivesAndDies) {
     const struct {
@@ -18,7 +34,7 @@ TEST_F(LaterBossPlay, EachLaterBossArrivesAndDies) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stage);
-        ProfileAt(row.stage, 12);
+        SquadAt(row.stage, 30);
         const std::string stage = std::to_string(row.stage);
         Outcome r = Squad("--battles 1 --seed 7 --stage " + stage);
         EXPECT_TRUE(r.Has("battle on stage " + stage)) << r.out;

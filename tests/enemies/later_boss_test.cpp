@@ -30,7 +30,9 @@ class LaterBosses : public ::testing::Test {
     static void Hold(BossBaseClass* b) {  // keeps a boss where it stands
         b->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
     }
-    static void Kill(PlayerControll* pc) { pc->_soldier_base->_soldier_state = SoldierState::DEATH; }
+    static void Kill(PlayerControll* pc) {
+        pc->_soldier_base->_soldier_state = SoldierState::DEATH;
+    }
     // A soldier `dist` from `from` at `degrees` off the direction towards the origin.
     static Vector3 Off(Vector3 from, float dist, float degrees) {
         float a = degrees * engine::Mathf::Deg2Rad;
@@ -96,7 +98,7 @@ TEST_F(LaterBosses, Boss116ChoosesBySoldierDistanceAndReach) {
         bool sweep, barrage;
     };
     const Case cases[] = {
-        {20, 36, true, false},    {20.3f, 36, false, false}, {30, 36, false, true},
+        {20, 36, true, false},     {20.3f, 36, false, false}, {30, 36, false, true},
         {29.7f, 36, false, false}, {30, 30, false, false},    {30.5f, 31, false, true},
     };
     for (const Case& c : cases) {
@@ -145,12 +147,14 @@ TEST_F(LaterBosses, Boss116VolleyWithoutALivingTargetTakesTheNearestOrEnds) {
     EXPECT_FLOAT_EQ(lost, 18);
     EXPECT_FALSE(b->_is_used_skill_2);
 
-    // No living soldier in reach at all: the barrage ends at the next volley.
+    // The squad is wiped out (the chase's stand-in, the captain, too): the barrage ends at the
+    // next volley.
     PlayerControll* only = w.AddSoldier(Vector3(-35, 0, 1));
     auto* lone = w.MakeBoss<Boss116>(9106, Vector3(-35, 0, -30));
     Hold(lone);
     ASSERT_TRUE(w.RunUntil([&] { return lone->_is_used_skill_2; }, 3));
     Kill(only);
+    Kill(w.captain);
     w.StepSeconds(2.6f);
     EXPECT_FALSE(lone->_is_used_skill_2);
 }
@@ -244,10 +248,10 @@ TEST_F(LaterBosses, Boss118BearingsAndAFleePointWhenNoneIsInTheBand) {
         Vector3 a, b;
         float bearing;
     };
-    for (const Case& c : {Case{{}, {1, 0, 0}, 90}, Case{{}, {-1, 0, 0}, -90},
-                          Case{{}, {0, 0, 1}, 0}, Case{{0, 0, 5}, {}, 180},
-                          Case{{}, {-0.0f, 0, -1}, 180}, Case{{2, 0, 2}, {2, 0, 2}, 0},
-                          Case{{}, {1, 0, 1}, 45}})
+    for (const Case& c :
+         {Case{{}, {1, 0, 0}, 90}, Case{{}, {-1, 0, 0}, -90}, Case{{}, {0, 0, 1}, 0},
+          Case{{0, 0, 5}, {}, 180}, Case{{}, {-0.0f, 0, -1}, 180}, Case{{2, 0, 2}, {2, 0, 2}, 0},
+          Case{{}, {1, 0, 1}, 45}})
         EXPECT_NEAR(Boss118::GetAngle(c.a, c.b), c.bearing, 1e-4f);
 
     // Every spawn point is nearer than 20 to the captain: the boss still picks a point.
@@ -265,7 +269,8 @@ TEST_F(LaterBosses, BrothersCountTwoKillsAndClearTheBossStageOnce) {
         int stageType;
     };
     for (const Case& c : {Case{false, 0}, Case{true, 0}, Case{false, 2}, Case{true, 2}}) {
-        SCOPED_TRACE(testing::Message() << "118 first " << c.brotherFirst << ", type " << c.stageType);
+        SCOPED_TRACE(testing::Message()
+                     << "118 first " << c.brotherFirst << ", type " << c.stageType);
         w.Stage()._stage_type = c.stageType;
         w.Stage().kill_boss = 0;
         w.Stage().exp_number = 0;
@@ -299,6 +304,8 @@ TEST_F(LaterBosses, BrothersCountTwoKillsAndClearTheBossStageOnce) {
 TEST_F(LaterBosses, Boss119VanishesPastTwoPercentAndReappearsNearTheCaptain) {
     auto* b = w.MakeBoss<Boss119>(9109, Vector3(40, 0, 0));  // 5600 HP, out of reach
     ASSERT_NE(b, nullptr);
+    b->_used_skill_2 = true;  // it may land within stalking reach: no stalking here
+    b->_skill_2_time = -1e6f;
     w.Step();
     auto* body = b->_now_mesh.Get();
     b->EnemyHit(112);  // exactly 2 %: not more
@@ -426,7 +433,23 @@ TEST_F(LaterBosses, Boss119BlowsDoNotMultiplyWithItsVanishingSteps) {
     }
     EXPECT_GE(blows, 4);
     EXPECT_LE(blows, 6);
-    EXPECT_TRUE(b->is_show_attack_effect);
+}
+
+TEST_F(LaterBosses, Boss119AttackStateHookStopsTheBossAndPlaysTheBlowEffectHalfWay) {
+    auto* b = w.MakeBoss<Boss119>(9109, Vector3(40, 0, 0));
+    auto* agent = b->GetComponent<engine::NavMeshAgent>();
+    w.Step();
+    b->is_used_skill_2 = true;  // its own decisions wait: only the hook acts
+    b->_enemy_animator->SetTrigger("Attack");
+    ASSERT_TRUE(w.RunUntil([&] { return b->is_attack_player; }, 1));
+    const float entered = engine::Time::GameTime();
+    EXPECT_TRUE(agent->IsStopped());
+    EXPECT_FALSE(b->is_show_attack_effect);
+    ASSERT_TRUE(w.RunUntil([&] { return b->is_show_attack_effect; }, 2));
+    EXPECT_NEAR(engine::Time::GameTime() - entered, 0.6f, 0.08f);  // half of the 1.2 s clip
+    ASSERT_TRUE(w.RunUntil([&] { return !b->is_attack_player; }, 2));
+    EXPECT_NEAR(engine::Time::GameTime() - entered, 1.2f, 0.11f);
+    EXPECT_FALSE(agent->IsStopped());
 }
 
 }  // namespace
