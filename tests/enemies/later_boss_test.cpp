@@ -50,6 +50,23 @@ class LaterBosses : public ::testing::Test {
     EnemyWorld w;
 };
 
+TEST_F(LaterBosses, TheBombTakesAFifthOfEachLaterBoss) {
+    const struct {
+        int id;
+        Vector3 at;
+        int64_t left;
+    } rows[] = {{9106, {10, 0, -10}, 3920},
+                {9107, {-10, 0, -10}, 2240},
+                {9108, {15, 0, -15}, 2080},
+                {9109, {-15, 0, -15}, 4480}};
+    std::vector<BossBaseClass*> bosses;
+    for (const auto& row : rows) bosses.push_back(w.MakeBoss(row.id, row.at));
+    w.Step();
+    w.enemyManager->FullScreenBoomb();
+    for (size_t i = 0; i < bosses.size(); ++i)
+        EXPECT_EQ(bosses[i]->enemy_hp, rows[i].left) << rows[i].id;
+}
+
 // ---------------------------------------------------------------- boss 116
 
 TEST_F(LaterBosses, Boss116SweepsItsFrontConeThreeTimes) {
