@@ -314,10 +314,12 @@ void Autopilot::Steer() {
             if (!e || !e->ActiveInHierarchy()) continue;
             if (auto* ec = e->GetComponent<EnemyControll>(); ec && ec->is_death) continue;
             flee(e.Get(), 1.0f, 7.0f);
-            // A boss winding up a telegraphed blow: out of its reach.
-            if (auto* b = e->GetComponent<BossBaseClass>(); b && !b->is_death)
-                if (float reach = b->TelegraphedReach(); reach > 0)
-                    flee(e.Get(), 3.0f, reach + 3.0f);
+            // A boss winding up a telegraphed blow: out of where it will land.
+            Vector3 centre;
+            float radius = 0;
+            if (auto* b = e->GetComponent<BossBaseClass>();
+                b && !b->is_death && b->Telegraph(centre, radius))
+                fleeFrom(centre, 3.0f, radius + 3.0f);
         }
         if (spawner->_boss_gameobj) flee(spawner->_boss_gameobj.Get(), 3.0f, 10.0f);
         // Lobbed shells in flight: away from where each will burst.

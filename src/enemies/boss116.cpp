@@ -163,11 +163,14 @@ engine::Routine Boss116::SKILL_2_HIT() {
         if (!target) break;
         const Vector3 aim = target->GetTransform()->Position();
         BossBoomWeapon::MarkAim(_skill_2_range_effect, aim, 2.5f);
+        volleyMarked_ = true;
+        volleyAim_ = aim;
         FaceTarget(aim);
         SetBossState(BossBaseState::SKILL);
         Show(_skill_2_xl_effect, true);
         co_await engine::WaitForSeconds{1.5f};
         Show(_skill_2_xl_effect, false);
+        volleyMarked_ = false;
         Vector3 from = _skill_2_point ? _skill_2_point->GetTransform()->Position()
                                       : GetTransform()->Position();
         BossBoomWeapon::Lob(_skill_2_weapon, from, aim, static_cast<float>(_attack) * 0.33f,
@@ -176,4 +179,16 @@ engine::Routine Boss116::SKILL_2_HIT() {
     }
     _is_used_skill_2 = false;
     SetStarAI();
+}
+
+bool Boss116::Telegraph(Vector3& centre, float& radius) const {
+    if (_is_used_skill_1) {
+        centre = GetTransform()->Position();
+        radius = _skill_1_range;
+        return true;
+    }
+    if (!volleyMarked_) return false;
+    centre = volleyAim_;
+    radius = _skill_2_boom_range;
+    return true;
 }

@@ -44,7 +44,8 @@ class Boss116 : public BossBaseClass {
     ENGINE_METHODS(Boss116, BossBaseClass, ENGINE_METHOD(Boss116, ShowAttackEffect),
                    ENGINE_METHOD(Boss116, StartSkill1), ENGINE_METHOD(Boss116, ShowEffect))
     std::string ClassName() const override { return "Boss116"; }
-    float TelegraphedReach() const override { return _is_used_skill_1 ? _skill_1_range : 0; }
+    // The sweep's reach around the boss, or the ground a volley is marked on until it is thrown.
+    bool Telegraph(engine::Vector3& centre, float& radius) const override;
 
   protected:
     void Start() override;
@@ -54,6 +55,9 @@ class Boss116 : public BossBaseClass {
     // The soldier a volley aims at: the chase target while it lives, else the nearest living
     // soldier in reach; none ends the barrage.
     engine::GameObject* VolleyTarget();
+
+    bool volleyMarked_ = false;  // from a volley's mark to its throw
+    engine::Vector3 volleyAim_;
 
     float _skill_1_range = 20;
     float _skill_1_angle = 60;

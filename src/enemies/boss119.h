@@ -73,7 +73,13 @@ class Boss119 : public BossBaseClass {
                    ENGINE_METHOD(Boss119, Skill2StartAttack), ENGINE_METHOD(Boss119, Skill2End),
                    ENGINE_METHOD(Boss119, DivideOneself))
     std::string ClassName() const override { return "Boss119"; }
-    float TelegraphedReach() const override { return is_used_skill_2 ? _skill_2_range : 0; }
+    // A strike's reach around the boss while it winds up.
+    bool Telegraph(engine::Vector3& centre, float& radius) const override {
+        if (!is_used_skill_2) return false;
+        centre = GetTransform()->Position();
+        radius = _skill_2_range;
+        return true;
+    }
 
     static constexpr int kKey = 119;
     static constexpr int kCloneId = 9109;

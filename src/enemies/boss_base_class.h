@@ -81,9 +81,9 @@ class BossBaseClass : public engine::Behaviour {
     ENGINE_METHODS(BossBaseClass, Behaviour, ENGINE_METHOD(BossBaseClass, DestroyEnemy),
                    ENGINE_METHOD(BossBaseClass, HitPlayer))
     std::string ClassName() const override { return "BossBaseClass"; }
-    // How far a telegraphed blow the boss is winding up now reaches (0 while there is none):
-    // what a player keeps out of.
-    virtual float TelegraphedReach() const { return 0; }
+    // Where a telegraphed blow the boss is winding up now will land: the centre and radius of
+    // the ground a player keeps out of; false while there is none.
+    virtual bool Telegraph(engine::Vector3& /*centre*/, float& /*radius*/) const { return false; }
 
   protected:
     // The base state change, then the "Skill" trigger when the state is SKILL (a dead boss
