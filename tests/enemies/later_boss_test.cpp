@@ -188,6 +188,38 @@ TEST_F(LaterBosses, Boss116DyingMidSweepHurtsNoMore) {
     EXPECT_FALSE(b->_skill_1_effect->ActiveSelf());
 }
 
+TEST_F(LaterBosses, ShellsOf116And118BurstOneFrameShortOfTheirArcs) {
+    struct Case {
+        const char* shot;
+        const char* burst;
+        int frames;  // one step a frame once 0.01 s have passed
+        bool burstOnAim;
+    };
+    for (const Case& c : {Case{"Prefab/Boss/Boss116Shell", "Boss116_ShellBurst(Clone)", 29, true},
+                          Case{"Prefab/Boss/Boss118Bomb", "Boss118_BombBurst(Clone)", 59, false}}) {
+        SCOPED_TRACE(c.shot);
+        const Vector3 aim(0, 0, 0), from(0, 3, -12);
+        BossBoomWeapon* shot =
+            BossBoomWeapon::Lob(engine::Resources::LoadPrefab(c.shot), from, aim, 9.9f, 5);
+        ASSERT_NE(shot, nullptr);
+        engine::Ref<GameObject> g = shot->GetGameObject();
+        const float hp = w.captain->_hp;
+        int frames = 0;
+        while (g && frames < 100) {
+            w.Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);  // a 0.05 s frame passes the 0.01 s and steps at once
+        EXPECT_FLOAT_EQ(hp - w.captain->_hp, 9);
+        GameObject* fx = GameObject::Find(c.burst);
+        ASSERT_NE(fx, nullptr);
+        // 116's effect shows on the aim point; 118's where the bomb burst, short of it.
+        EXPECT_EQ(Vector3::Distance(fx->GetTransform()->Position(), aim) < 1e-4f, c.burstOnAim);
+        engine::Destroy(fx);
+        w.Step();
+    }
+}
+
 // ---------------------------------------------------------------- bosses 117 and 118
 
 TEST_F(LaterBosses, Boss117BringsBoss118AndEachAnswersTheOthersHits) {
@@ -278,6 +310,15 @@ TEST_F(LaterBosses, Boss118BearingsAndAFleePointWhenNoneIsInTheBand) {
         p->SetPosition(p->Position().Normalized() * 5);
     b->OutPlayerPoint();
     EXPECT_LE(Vector3::Distance(b->_out_player_point, Vector3()), 5.01f);
+
+    // Two points in the band, neither behind the boss: the draw never takes the last one.
+    std::vector<engine::Transform*> points = w.spawner->GetTransform()->Children();
+    points[0]->SetPosition(Vector3(-25, 0, 0));
+    points[1]->SetPosition(Vector3(0, 0, -25));
+    for (int i = 0; i < 10; ++i) {
+        b->OutPlayerPoint();
+        EXPECT_EQ(b->_out_player_point, Vector3(-25, 0, 0));
+    }
 }
 
 TEST_F(LaterBosses, BrothersCountTwoKillsAndClearTheBossStageOnce) {
@@ -372,10 +413,15 @@ TEST_F(LaterBosses, Boss119StalksInvisibleAndStrikesWithinTwelve) {
 }
 
 TEST_F(LaterBosses, Boss119StalkEndsAfterSevenSecondsWithoutAStrike) {
-    auto* b = w.MakeBoss<Boss119>(9109, Vector3(18, 0, 0));
+    auto* b = w.MakeBoss<Boss119>(9109, Vector3(20, 0, 0));  // exactly 20: it stalks
     Hold(b);
     w.Step();
     ASSERT_TRUE(b->_used_invisible);
+    // Half of its health taken while stalking: the split counter restarts, nothing else.
+    b->EnemyHit(2801);
+    EXPECT_FALSE(b->is_used_skill_3);
+    EXPECT_FALSE(b->is_used_skill_1);
+    EXPECT_FLOAT_EQ(b->_skill_hp_number, 0);
     w.StepSeconds(6.8f);
     EXPECT_TRUE(b->_used_invisible);
     w.StepSeconds(0.3f);
