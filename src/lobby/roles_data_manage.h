@@ -58,6 +58,8 @@ class RolesDataManage : public engine::Behaviour {
     static std::string RoleLabel(RoleType type);
     // The save's JSON: one member per role, named by its type, in role order.
     std::string ToSaveJson() const;
+    // Reads the save's map; throws JsonError for a shape it does not know.
+    static std::vector<std::pair<RoleType, Record>> FromSaveJson(const std::string& text);
 
   protected:
     void Awake() override;
@@ -67,8 +69,6 @@ class RolesDataManage : public engine::Behaviour {
     Record Find(RoleType type) const;
     const Record& At(RoleType type) const;
     std::shared_ptr<DataStruct::RolesStruct> RowAt(RoleType type) const;
-    // Reads the save's map; throws JsonError for a shape it does not know.
-    static std::vector<std::pair<RoleType, Record>> FromSaveJson(const std::string& text);
 
     bool save_read_ = false;
 };

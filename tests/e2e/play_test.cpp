@@ -1,87 +1,14 @@
 // `squad play` as a player runs it: the executable in a temporary data folder, its transcript
 // and the save files it leaves. Every run must end by itself, exit 0 and log no error.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
-#include <string>
 
-#include "data/rsa_encryption.h"
-#include "engine/json/json.h"
+#include "support/squad_run.h"
 
-namespace fs = std::filesystem;
 using engine::json::Json;
+using testing_support::Count;
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
-};
-
-class Play : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        RSAEncryption::UseShippedKey();
-        data_ = fs::temp_directory_path() /
-                ("squad-e2e-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(data_);
-    }
-
-    Outcome Squad(const std::string& args) {
-        const std::string cmd = std::string(SQUAD_BINARY_DIR) + "/src/app/squad play --data '" +
-                                data_.string() + "' " + args + " 2>&1";
-        Outcome r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        EXPECT_EQ(r.exitCode, 0) << r.out;
-        EXPECT_FALSE(r.Has(" error: ")) << r.out;
-        EXPECT_TRUE(r.Has("end: every battle was played")) << r.out;
-        return r;
-    }
-
-    Json Save(const std::string& name) const {
-        std::ifstream in(data_ / name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return engine::json::Parse(RSAEncryption::Decipher(ss.str()));
-    }
-    void WriteSave(const std::string& name, const Json& json) const {
-        std::ofstream(data_ / name, std::ios::binary) << RSAEncryption::Encrypt(json.dump());
-    }
-    // Stars saved per stage id.
-    std::map<int, int> Stars() const {
-        std::map<int, int> out;
-        for (const Json& s : Save("StageDataManage.json"))
-            out[s.at("stage_id")] = s.at("star_number");
-        return out;
-    }
-
-    fs::path data_;
-};
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
+using Play = testing_support::SquadRun;
 }  // namespace
 
 TEST_F(Play, FirstLaunchIsLedThroughTheGuidedBattleBackToTheLobby) {
@@ -120,8 +47,7 @@ TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
 }
 
 TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
-    WriteSave("PlayerDataManage.json",
-              Json{{"Level", 1}, {"stage_id", 1030}, {"stage_level", 29}, {"guideSetp", 2}});
+    ProfileAt(1030);
     Outcome r = Squad("--battles 1 --hands-off");
     std::smatch m;
     ASSERT_TRUE(
@@ -162,8 +88,7 @@ TEST_F(Play, AStageAskedForIsChosenOnTheMapWhenItIsOpen) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked);
-        WriteSave("PlayerDataManage.json",
-                  Json{{"Level", 3}, {"stage_id", 1004}, {"stage_level", 3}, {"guideSetp", 2}});
+        ProfileAt(1004, 3);
         Outcome r = Squad("--battles 1 --stage " + std::to_string(row.asked));
         EXPECT_TRUE(r.Has(row.expect)) << r.out;
         EXPECT_EQ(Count(r.out, "battle on stage"), 1) << r.out;

@@ -118,7 +118,8 @@ struct Engine::Internals {
     std::deque<PendingLoad> loads;
 
     InputState input;
-    std::vector<LogEntry> log;
+    BoundedRecord<LogEntry> log;
+    BoundedRecord<LogEntry> errors;  // the errors of `log`, kept apart
     bool logEcho = true;
     std::function<void(const LogEntry&)> logListener;
     std::mt19937_64 random;
