@@ -153,12 +153,12 @@ TEST(Json, RecordsMapByFieldNameKeepOrderAndDefaults) {
 }
 
 TEST(Json, AnEnumerationKeyIsWrittenByItsMemberName) {
-    const std::map<Kind, int> byKind{{Kind::A, 1}, {Kind::B, 2}, {static_cast<Kind>(5), 3}};
+    const std::map<Kind, int> byKind{{Kind::A, 1}, {Kind::B, 2}, {static_cast<Kind>(9), 3}};
     // A value is still a number; a key is the member's name, or its number when it has none.
-    EXPECT_EQ(json::Dump(json::ToJson(byKind)), R"({"A":1,"B":2,"5":3})");
+    EXPECT_EQ(json::Dump(json::ToJson(byKind)), R"({"A":1,"B":2,"9":3})");
     EXPECT_EQ(json::Dump(json::ToJson(Kind::B)), "7");
     using ByKind = std::map<Kind, int>;
-    EXPECT_EQ(json::FromJson<ByKind>(json::Parse(R"({"A":1,"B":2,"5":3})")), byKind);
+    EXPECT_EQ(json::FromJson<ByKind>(json::Parse(R"({"A":1,"B":2,"9":3})")), byKind);
     EXPECT_EQ(json::FromJson<ByKind>(json::Parse(R"({"7":4})")).at(Kind::B), 4);
     try {
         json::FromJson<ByKind>(json::Parse(R"({"A":1,"C":2})"));
