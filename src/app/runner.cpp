@@ -81,6 +81,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
         if (engine::Application::QuitRequested()) {
             result.endReason = "the game quit";
+            // A game that could not go on (saves of another key) says so in its exit code.
+            result.exitCode = engine::Application::ExitCode();
             break;
         }
         if (options.frameLimit > 0 && result.frames >= options.frameLimit) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -39,9 +40,11 @@ class Play : public ::testing::Test {
         if (!HasFailure()) fs::remove_all(data_);
     }
 
-    Outcome Squad(const std::string& args) {
-        const std::string cmd = std::string(SQUAD_BINARY_DIR) + "/src/app/squad play --data '" +
-                                data_.string() + "' " + args + " 2>&1";
+    // A run of `squad play` with that environment in front of the command.
+    Outcome Run(const std::string& args, const std::string& env = "") {
+        const std::string cmd = env + " " + std::string(SQUAD_BINARY_DIR) +
+                                "/src/app/squad play --data '" + data_.string() + "' " + args +
+                                " 2>&1";
         Outcome r;
         FILE* pipe = ::popen(cmd.c_str(), "r");
         if (!pipe) return r;
@@ -50,12 +53,28 @@ class Play : public ::testing::Test {
         while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
         int status = ::pclose(pipe);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    // A run that must play everything asked for, cleanly.
+    Outcome Squad(const std::string& args) {
+        Outcome r = Run(args);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_FALSE(r.Has(" error: ")) << r.out;
         EXPECT_TRUE(r.Has("end: every battle was played")) << r.out;
         return r;
     }
 
+    // Every file of the data folder by name, with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::directory_iterator(data_)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            out[e.path().filename().string()] = ss.str();
+        }
+        return out;
+    }
     Json Save(const std::string& name) const {
         std::ifstream in(data_ / name, std::ios::binary);
         std::stringstream ss;
@@ -165,4 +184,57 @@ TEST_F(Play, AStageAskedForIsChosenOnTheMapWhenItIsOpen) {
         EXPECT_TRUE(r.Has(row.expect)) << r.out;
         EXPECT_EQ(Count(r.out, "battle on stage"), 1) << r.out;
     }
+}
+
+TEST_F(Play, SavesWrittenWithAnotherKeyStopTheGameAndStayAsTheyAre) {
+    Squad("--battles 0");
+    auto before = Files();
+    before.erase("analytics.log");  // the publisher's log, not a save
+    Outcome r = Run("--battles 1", "SQUAD_SAVE_KEY=abcdefghijklmnopqrstuvwxyz012345");
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_TRUE(r.Has("were written with another key")) << r.out;
+    EXPECT_TRUE(r.Has("the setting SQUAD_SAVE_KEY")) << r.out;
+    EXPECT_FALSE(r.Has("abcdefghijklmnopqrstuvwxyz012345")) << r.out;
+    EXPECT_FALSE(r.Has("battle on stage")) << r.out;
+    auto after = Files();
+    after.erase("analytics.log");
+    EXPECT_EQ(after, before);
+    // Under the key they were written with, the profile goes on.
+    Squad("--battles 0");
+    EXPECT_EQ(Save("PlayerDataManage.json").at("guideSetp"), 2);
+}
+
+TEST_F(Play, StoredValuesTheTablesCannotAnswerAreMendedAndTheBattleIsPlayed) {
+    Squad("--battles 0");
+    // A rifleman far past the role table, a stage the table lacks, and a task, an event and a
+    // letter of ids no table has, each due to complete in the next battle.
+    Json roles = Save("RolesDataManage.json");
+    roles["RIFLEMAN"]["level"] = 50;
+    roles["RIFLEMAN"]["is_advanced"] = 9;
+    WriteSave("RolesDataManage.json", roles);
+    Json profile = Save("PlayerDataManage.json");
+    profile["stage_id"] = 1041;
+    profile["stage_level"] = 40;
+    WriteSave("PlayerDataManage.json", profile);
+    Json tasks = Save("TaskDataManage.json");
+    tasks.push_back({{"id", 99999}, {"type", 1}, {"need_number", 1}});
+    WriteSave("TaskDataManage.json", tasks);
+    Json events = Save("EventDataManage.json");
+    events.push_back({{"id", 99998}, {"type", 1}, {"trigger_type", 2}, {"need_number", 1},
+                      {"completed_number", 1}});
+    WriteSave("EventDataManage.json", events);
+    WriteSave("MailDataManage.json", Json::array({{{"_once_id", 7}, {"_id", 99997}}}));
+
+    Outcome r = Run("--battles 1");
+    EXPECT_TRUE(r.Has("end: every battle was played")) << r.out;
+    EXPECT_TRUE(r.Has("screen result screen")) << r.out;
+    EXPECT_TRUE(r.Has("stage 1041 is not in the stage table; the newest open stage 1030")) << r.out;
+    EXPECT_TRUE(r.Has("role RIFLEMAN at level 50 with 9 advances has no row")) << r.out;
+    for (const char* dropped : {"task 99999", "event 99998", "mail 99997"})
+        EXPECT_TRUE(r.Has(std::string(dropped) + " is not in its table; dropped")) << r.out;
+    EXPECT_EQ(Save("RolesDataManage.json")["RIFLEMAN"]["level"], 50);
+    EXPECT_EQ(Save("RolesDataManage.json")["RIFLEMAN"]["is_advanced"], 1);
+    EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1030);
+    for (const Json& t : Save("TaskDataManage.json")) EXPECT_NE(t.at("id"), 99999);
+    for (const Json& e : Save("EventDataManage.json")) EXPECT_NE(e.at("id"), 99998);
 }

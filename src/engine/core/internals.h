@@ -127,6 +127,7 @@ struct Engine::Internals {
     std::string persistentDataPath, streamingAssetsPath, dataPath;
     bool ownsDataFolder = false;
     bool quitRequested = false;
+    int exitCode = 0;
     int targetFrameRate = -1;
     std::vector<std::string> openedUrls;
     std::unordered_map<std::string, std::optional<std::string>> textCache;
