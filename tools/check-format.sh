@@ -3,7 +3,7 @@
 # repository's .clang-format) lays it out; with --fix, lays them out so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -d '' files < <(find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+mapfile -d '' files < <(find src tests bench tools fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 if [ "${1:-}" = "--fix" ]; then
     clang-format -i "${files[@]}"
     exit 0

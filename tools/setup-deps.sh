@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build ccache pkg-config clang clang-format
+packages=(build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-dev
   nlohmann-json3-dev libssl-dev libglm-dev librecast-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()

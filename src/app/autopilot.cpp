@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
+#include "app/screen_looks.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
@@ -14,18 +16,13 @@
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
-#include "economy/get_reward_node.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
 #include "engine/engine_all.h"
-#include "lobby/camera_move.h"
-#include "lobby/level_item.h"
-#include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
-#include "lobby/naval_guide_manager.h"
-#include "lobby/ui_level_control.h"
+#include "platform/load_ad_control.h"
 #include "scenes/game_registry.h"
 #include "services/quit_game.h"
 #include "services/ui_data_manger.h"
@@ -37,32 +34,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-
-bool Shown(const GameObject* go) {
-    return go && go->ActiveInHierarchy();
-}
-bool Shown(const engine::Ref<GameObject>& go) {
-    return Shown(go.Get());
-}
-
-// The first shown descendant of `root` with that name, breadth first.
-Transform* FindShown(Transform* root, std::string_view name) {
-    if (!root) return nullptr;
-    std::vector<Transform*> queue{root};
-    for (size_t i = 0; i < queue.size(); ++i) {
-        Transform* t = queue[i];
-        if (!t->GetGameObject()->ActiveInHierarchy()) continue;
-        if (i > 0 && t->GetGameObject()->Name() == name) return t;
-        for (Transform* c : t->Children()) queue.push_back(c);
-    }
-    return nullptr;
-}
-
-bool Usable(const GameObject* go) {
-    if (!Shown(go)) return false;
-    const auto* b = go->GetComponent<engine::Button>();
-    return !b || b->IsInteractable();
-}
 
 // The first whole number in a label, 0 without one.
 long FirstNumber(const std::string& text) {
@@ -93,10 +64,16 @@ bool Walkable(Vector3 p) {
     return Flat(hit.position - p).Magnitude() < 0.3f;
 }
 
+// Real seconds a fight tap waits for its battle to load, fight taps in a row that may start
+// none, and real seconds the lobby may stand with nothing taken while a battle is left.
+constexpr double kStartWait = 15;
+constexpr int kStartsToMiss = 3;
+constexpr double kLobbyStandstill = 90;
+
 }  // namespace
 
 Autopilot::Autopilot(AutopilotOptions options, Line line)
-    : options_(options), line_(std::move(line)) {}
+    : options_(options), line_(std::move(line)), errands_(MakeErrands()) {}
 
 bool Autopilot::Paced(double seconds) const {
     return Now() - lastTap_ >= seconds;
@@ -107,11 +84,50 @@ bool Autopilot::Tap(Transform* widget, const std::string& what) {
     engine::UIClickResult r = engine::UI::ClickWidget(widget);
     lastTap_ = Now();
     if (!r.reason.empty()) return false;
+    lastAction_ = lastTap_;
     line_("tap " + what);
     return true;
 }
 
+bool Autopilot::TapVideo(Transform* button, const std::string& what) {
+    if (!button || failedVideos_.count(button->GetGameObject()->InstanceId())) return false;
+    if (!Tap(button, what)) return false;
+    lastVideo_ = button->GetGameObject()->InstanceId();
+    lastVideoWhat_ = what;
+    return true;
+}
+
+bool Autopilot::InLobby() const {
+    return scene_ == kLobbyScene;
+}
+
+bool Autopilot::LobbySettled() const {
+    if (!InLobby() || !MainUIManager::_MainUIManager || !Paced(0.6) || startDue_ >= 0) return false;
+    UIDataManger* ui = UIDataManger::_UIDataManger.Get();
+    return !ui || ui->gameState != GameState::Gaming;  // else a start is under way
+}
+
+bool Autopilot::ReadyForBattle() const {
+    if (!LobbySettled() || BattlesLeft() <= 0) return false;
+    PlayerDataManage* profile = PlayerDataManage::_instance.Get();
+    return !profile || profile->GetGuideSetp() != 0;  // else the guide leads into its battle
+}
+
+int Autopilot::BattlesLeft() const {
+    return options_.battles - started_ - (startDue_ >= 0 ? 1 : 0);
+}
+
+void Autopilot::FightTapped() {
+    startDue_ = Now() + kStartWait;
+}
+
+void Autopilot::AllBattlesPlayed() {
+    if (finishAt_ < 0) finishAt_ = Now() + 1.0;
+}
+
 void Autopilot::BeforeFrame() {
+    if (finished_) return;
+    WatchStart();
     if (finished_) return;
     if (!touches_.empty()) {  // a gesture under way goes on to its end
         engine::Input::InjectTouch(touches_.front());
@@ -122,88 +138,62 @@ void Autopilot::BeforeFrame() {
         Stick({});
         return;
     }
-    if (Modal()) return;
-    if (scene_ == kLobbyScene) {
+    // The exit dialog is answered by staying: nothing is tapped while it is open.
+    if (QuitGame* q = QuitGame::_QuitGame.Get(); q && q->is_open_quitplane) return;
+    if (VideoFailure()) return;
+    if (InLobby()) {
         Stick({});
-        Lobby();
+        Errands(true);
     } else if (InBattleScene(scene_)) {
-        Battle();
+        if (!Errands(false)) Battle();
     }
 }
 
-// Pop-ups that lie over any screen: the guide's dialogue, the level-up and reward pop-ups, the
-// exit dialog (answered by staying).
-bool Autopilot::Modal() {
-    if (QuitGame* q = QuitGame::_QuitGame.Get(); q && q->is_open_quitplane) return true;
-    if (NavalGuideManager* g = NavalGuideManager::_inctence.Get(); g && Shown(g->_thisLayer)) {
-        if (Usable(g->_thisLayer.Get())) {
-            if (Paced(0.5)) Tap(g->_thisLayer->GetTransform(), "the guide's dialogue");
-            return true;
-        }
-        // The guided battle: the overlay lets the battle through.
-    }
-    if (LevelPopLayer* p = LevelPopLayer::_instence.Get(); p && Shown(p->_hideShowLayer)) {
-        if (Paced(1.0) && p->_confirmButton)
-            Tap(p->_confirmButton->GetTransform(), "confirm on the level-up pop-up");
-        return true;
-    }
-    if (GetRewardNode* n = GetRewardNode::_instence.Get(); n && Shown(n->thisLayer)) {
-        if (Paced(1.0) && n->comfirmButton)
-            Tap(n->comfirmButton->GetTransform(), "confirm on the reward pop-up");
-        return true;
-    }
+bool Autopilot::Errands(bool lobby) {
+    for (const auto& errand : errands_)
+        if ((lobby || errand->Anywhere()) && errand->Step(*this)) return true;
     return false;
 }
 
-void Autopilot::Lobby() {
-    MainUIManager* menu = MainUIManager::_MainUIManager.Get();
-    if (!menu || !Paced(0.6)) return;
-    UIDataManger* ui = UIDataManger::_UIDataManger.Get();
-    if (ui && ui->gameState == GameState::Gaming) return;  // a start is under way
-    if (started_ >= options_.battles) {
-        if (finishAt_ < 0) finishAt_ = Now() + 1.0;
-        return;
+// A fight tap that loads no battle is missed; after a few in a row, or when the lobby stands
+// still with a battle left, the autopilot gives up: no battle can start.
+void Autopilot::WatchStart() {
+    auto giveUp = [&](const std::string& why) {
+        gaveUp_ = "no battle could start: " + why;
+        line_(gaveUp_);
+        finished_ = true;
+    };
+    if (startDue_ >= 0 && Now() >= startDue_ && InLobby() && !Loading()) {
+        startDue_ = -1;
+        line_("fight started no battle");
+        if (++startsMissed_ >= kStartsToMiss)
+            return giveUp(std::to_string(startsMissed_) + " fight taps in a row loaded none");
     }
-    PlayerDataManage* profile = PlayerDataManage::_instance.Get();
-    if (profile && profile->GetGuideSetp() == 0) return;  // the guide leads into its battle
-    if (options_.stage > 0 && !ChooseStage()) return;
-    if (!Shown(menu->BeginButton)) return;
-    if (Tap(menu->BeginButton->GetTransform(), "fight on the main menu")) ++started_;
+    if (InLobby() && startDue_ < 0 && BattlesLeft() > 0 && touches_.empty() &&
+        Now() - lastAction_ >= kLobbyStandstill)
+        giveUp("the lobby offered nothing to tap for " +
+               std::to_string(static_cast<int>(kLobbyStandstill)) + " s");
 }
 
-// Brings the asked stage's marker into view with drags of the map and taps it; true once it
-// is selected, or when it cannot be (the selected stage is played then).
-bool Autopilot::ChooseStage() {
-    UILevelControl* map = UILevelControl::Instance.Get();
-    CameraMove* camera = CameraMove::Instance.Get();
-    if (!map || map->Select_LevelID == options_.stage || stageGivenUp_) return true;
-    auto giveUp = [&](const std::string& why) {
-        stageGivenUp_ = true;
-        line_("stage " + std::to_string(options_.stage) + " " + why + "; playing stage " +
-              std::to_string(map->Select_LevelID));
-        return true;
-    };
-    LevelItem* marker = map->FindLevelItem(options_.stage);
-    if (!marker || !marker->is_Unlock) return giveUp("is not open on the map");
-    if (!camera) return giveUp("cannot be reached: the map has no camera");
-    if (auto point = camera->StageScreenPoint(options_.stage)) {
-        Press(*point, *point, 1);
-        line_("tap stage " + std::to_string(options_.stage) + " on the map");
+// The failure message of a rewarded video: its close button is tapped, and the button that
+// asked for the video is not pressed again on this screen.
+bool Autopilot::VideoFailure() {
+    LoadADControl* ad = LoadADControl::_instance.Get();
+    if (!ad || !Shown(ad->LoadFailed)) {
+        failureSeen_ = false;
         return false;
     }
-    if (++stageDrags_ > 30) return giveUp("stays out of reach on the map");
-    // Drag the map so that the marker moves toward the middle of the screen.
-    const auto* cam = camera->GetComponent<engine::Camera>();
-    const float h = static_cast<float>(engine::Screen::Height());
-    const engine::Vector2 mid(static_cast<float>(engine::Screen::Width()) * 0.5f, h * 0.5f);
-    float dy = h * 0.3f;
-    if (cam) {
-        const float y = cam->WorldToScreenPoint(marker->GetTransform()->Position()).y;
-        dy = std::clamp(mid.y - y, -h * 0.3f, h * 0.3f);
+    if (!failureSeen_) {
+        failureSeen_ = true;
+        if (lastVideo_) {
+            failedVideos_.insert(lastVideo_);
+            if (lastVideo_ == betterButton_) current_.betterReward = false;
+            line_("the video for " + lastVideoWhat_ + " failed");
+        }
     }
-    Press(mid, mid + engine::Vector2(0, dy), 8);
-    line_("drag the map toward stage " + std::to_string(options_.stage));
-    return false;
+    if (Paced(0.8))
+        Tap(FindShown(ad->LoadFailed->GetTransform(), "关闭"), "close on the video failure");
+    return true;
 }
 
 // A finger's press at `from`, moved to `to` over `frames` frames, and lifted.
@@ -225,6 +215,7 @@ void Autopilot::Press(engine::Vector2 from, engine::Vector2 to, int frames) {
     up.phase = engine::TouchPhase::Ended;
     touches_.push_back(up);
     lastTap_ = Now();
+    lastAction_ = lastTap_;
 }
 
 void Autopilot::Battle() {
@@ -236,10 +227,11 @@ void Autopilot::Battle() {
         Stick({});
         if (Paced(0.8))
             for (const char* name : {"更多奖励", "确认按钮", "mask_plane"}) {
-                Transform* t = FindShown(a->GetTransform()->GetGameObject()->GetTransform(), name);
-                if (t && Usable(t->GetGameObject()) &&
-                    Tap(t, std::string("\"") + name + "\" on the attribute bonus"))
-                    break;
+                Transform* t = FindShown(a->GetTransform(), name);
+                if (!t || !Usable(t->GetGameObject())) continue;
+                // "更多奖励" asks for a video; once it failed here, the bonus is confirmed.
+                const std::string what = std::string("\"") + name + "\" on the attribute bonus";
+                if (std::string_view(name) == "更多奖励" ? TapVideo(t, what) : Tap(t, what)) break;
             }
         return;
     }
@@ -256,8 +248,9 @@ bool Autopilot::Settlement() {
     if (!s || !Shown(s->GameOverWin)) return false;
     if (!Paced(0.8)) return true;
     if (!betterTaken_ && Usable(s->Better_Reward.Get())) {
-        if (Tap(s->Better_Reward->GetTransform(), "the better reward")) {
+        if (TapVideo(s->Better_Reward->GetTransform(), "the better reward")) {
             betterTaken_ = true;
+            betterButton_ = s->Better_Reward->InstanceId();
             current_.betterReward = true;
             lastTap_ = Now() + 2.0;  // the video and the doubled rolls play first
         }

@@ -1,17 +1,22 @@
 // The player of `squad play`: looks at what the screens show and answers as a person would,
-// with taps through the UI hit test and the joystick's axes only. In the lobby it follows the
-// novice guide, closes pop-ups and starts the chosen stage; in battle it steers the squad away
-// from crowds toward rescues and crates and uses props when crowded; on the result screen it
-// takes the better reward and goes back. It also writes the run's transcript.
+// with taps through the UI hit test and the joystick's axes only. Between battles it runs its
+// errands (app/errand.h): it follows the novice guide, closes pop-ups, chooses the stage and
+// taps fight; in battle it steers the squad away from crowds toward rescues and crates and
+// uses props when crowded; on the result screen it takes the better reward and goes back. A
+// video that fails has its message closed and is not asked for again on that screen. When
+// fight starts no battle it gives up and says why. It also writes the run's transcript.
 #pragma once
 
 #include <array>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/errand.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
 
@@ -42,7 +47,7 @@ struct BattleRecord {
     bool betterReward = false;
 };
 
-class Autopilot {
+class Autopilot final : public ErrandHost {
   public:
     using Line = std::function<void(const std::string&)>;
 
@@ -52,8 +57,12 @@ class Autopilot {
     void BeforeFrame();
     // Notes what changed during the frame in the transcript; call after each engine step.
     void AfterFrame();
-    // Every asked battle was played and the lobby stands again.
+    // Every asked battle was played and the lobby stands again, or the autopilot gave up.
     bool Finished() const { return finished_; }
+    // Why the autopilot gave up before every battle was played; empty when it did not.
+    const std::string& GaveUp() const { return gaveUp_; }
+    // Battles that a fight tap started (the guided first battle not counted).
+    int BattlesStarted() const { return started_; }
 
     const std::vector<BattleRecord>& Battles() const { return battles_; }
     int SavesWritten() const { return savesWritten_; }
@@ -64,37 +73,59 @@ class Autopilot {
     // The closing summary lines.
     std::vector<std::string> Summary() const;
 
+    // What the errands use (ErrandHost).
+    bool Tap(engine::Transform* widget, const std::string& what) override;
+    bool TapVideo(engine::Transform* button, const std::string& what) override;
+    void Press(engine::Vector2 from, engine::Vector2 to, int frames) override;
+    bool Paced(double seconds) const override;
+    void Say(const std::string& line) override { line_(line); }
+    const AutopilotOptions& Options() const override { return options_; }
+    bool InLobby() const override;
+    bool LobbySettled() const override;
+    bool ReadyForBattle() const override;
+    int BattlesLeft() const override;
+    void FightTapped() override;
+    void AllBattlesPlayed() override;
+
   private:
-    void Lobby();
+    // Runs the errands that work here, in order, until one acts or waits.
+    bool Errands(bool lobby);
+    void WatchStart();
+    bool VideoFailure();
     void Battle();
     bool Settlement();
-    bool Modal();
     void Steer();
     void UseProps();
-    bool Tap(engine::Transform* widget, const std::string& what);
-    bool Paced(double seconds) const;
     void ObserveScreens();
     void ObserveBattle();
     void BeginBattleRecord();
     void CloseBattleRecord();
     void Stick(engine::Vector3 worldDirection);
-    bool ChooseStage();
-    void Press(engine::Vector2 from, engine::Vector2 to, int frames);
 
     AutopilotOptions options_;
     Line line_;
+    std::vector<std::unique_ptr<Errand>> errands_;
     double lastTap_ = -1e9;
+    double lastAction_ = 0;  // real time of the last tap or gesture that was taken
     bool finished_ = false;
+    std::string gaveUp_;
     double finishAt_ = -1;
-    int started_ = 0;  // battles started by the fight button (the guided one not counted)
+    int started_ = 0;       // battles started by the fight button (the guided one not counted)
+    double startDue_ = -1;  // a fight tap waits for its battle until then; -1: none waits
+    int startsMissed_ = 0;  // fight taps in a row that started no battle
     bool inBattle_ = false;
     bool betterTaken_ = false;
+    uint64_t betterButton_ = 0;
     bool resultShown_ = false;
-    bool stageGivenUp_ = false;
-    int stageDrags_ = 0;
+    // Rewarded videos: the button of the last one asked for, and the buttons on this screen
+    // whose video failed.
+    uint64_t lastVideo_ = 0;
+    std::string lastVideoWhat_;
+    bool failureSeen_ = false;
+    std::set<uint64_t> failedVideos_;
     std::deque<engine::Touch> touches_;  // the frames of a gesture under way
     std::string scene_;                  // the active scene, kept by SceneLoaded
-    std::array<bool, 10> shown_{};       // each watched screen: shown last frame
+    std::array<bool, 11> shown_{};       // each watched screen: shown last frame
     std::vector<BattleRecord> battles_;
     BattleRecord current_;
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/autopilot.h"
+#include "app/screen_looks.h"
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
 #include "battle_ui/add_attribute.h"
@@ -20,6 +21,7 @@
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
+#include "platform/load_ad_control.h"
 #include "scenes/game_registry.h"
 #include "services/quit_game.h"
 #include "services/ui_data_manger.h"
@@ -29,10 +31,6 @@ namespace app {
 using engine::GameObject;
 
 namespace {
-
-bool Shown(const engine::Ref<GameObject>& go) {
-    return go && go->ActiveInHierarchy();
-}
 
 std::string Signed(int64_t v) {
     return (v >= 0 ? "+" : "") + std::to_string(v);
@@ -49,7 +47,16 @@ void Autopilot::SceneLoaded(const std::string& scene) {
     line_("scene " + scene);
     if (inBattle_) CloseBattleRecord();  // back in the lobby, or a restart reloads the battle
     scene_ = scene;
-    if (scene.rfind(MainUIManager::kFightScenePrefix, 0) == 0) BeginBattleRecord();
+    failedVideos_.clear();  // a new screen: its video buttons may be tried again
+    lastVideo_ = 0;
+    if (scene.rfind(MainUIManager::kFightScenePrefix, 0) != 0) return;
+    if (startDue_ >= 0) {  // the fight tap's battle (a restart is none)
+        startDue_ = -1;
+        startsMissed_ = 0;
+        ++started_;
+    }
+    for (const auto& errand : errands_) errand->BattleBegun();
+    BeginBattleRecord();
 }
 
 void Autopilot::AfterFrame() {
@@ -79,6 +86,7 @@ void Autopilot::ObserveScreens() {
     AddAttribute* attr = AddAttribute::_intance.Get();
     SettlementUIControl* result = SettlementUIControl::_SettlementUIControl.Get();
     QuitGame* quit = QuitGame::_QuitGame.Get();
+    LoadADControl* ad = LoadADControl::_instance.Get();
     const bool lobby = scene_ == kLobbyScene;
     const struct {
         const char* name;
@@ -94,6 +102,7 @@ void Autopilot::ObserveScreens() {
         {"attribute bonus", inBattle_ && attr && attr->is_open_addattribute},
         {"result screen", inBattle_ && result && Shown(result->GameOverWin)},
         {"exit dialog", quit && quit->is_open_quitplane},
+        {"video failure", ad && Shown(ad->LoadFailed)},
     };
     static_assert(std::size(screens) == std::tuple_size_v<decltype(shown_)>);
     for (size_t i = 0; i < std::size(screens); ++i) {
@@ -170,6 +179,7 @@ void Autopilot::BeginBattleRecord() {
     inBattle_ = true;
     resultShown_ = false;
     betterTaken_ = false;
+    betterButton_ = 0;
     wave_ = -1;
     bossSerial_ = 0;
     cratesSeen_.clear();

@@ -1,6 +1,8 @@
 // The headless runner: boots the game and steps frames at a fixed step while the autopilot
-// plays, until every battle was played, the game quits or a limit is reached; it prints the
-// autopilot's transcript, every error logged and a closing summary.
+// plays, until every battle was played, the autopilot gives up, the game quits or a limit is
+// reached; it prints the autopilot's transcript, every error logged and a closing summary.
+// The run succeeds (exit code 0) only when it played every battle asked for, wrote every save
+// and logged no error; otherwise a last line says why.
 #pragma once
 
 #include <cstdint>
@@ -27,14 +29,23 @@ struct RunOptions {
     int battles = 3;
     int stage = 0;          // 0: the stage map's newest
     bool handsOff = false;  // the squad gets no input in battle
+    // The substitute SDK's rewarded videos: the share (0 to 1) of them that fail.
+    double videoFailShare = 0;
 };
 
+// Exit codes of `squad play`.
+inline constexpr int kExitPlayed = 0;     // every battle played, every save written, no error
+inline constexpr int kExitFellShort = 1;  // the run did not do all that was asked
+inline constexpr int kExitUsage = 2;      // a bad command line or option
+
 struct RunResult {
-    int exitCode = 0;
+    int exitCode = kExitPlayed;
     int64_t frames = 0;
     double gameTime = 0;
     int errors = 0;
+    int savesFailed = 0;
     std::string endReason;
+    std::string failure;  // why the run fell short; empty when it did all that was asked
     std::vector<BattleRecord> battles;
 };
 

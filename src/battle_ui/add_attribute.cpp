@@ -1,8 +1,5 @@
 #include "battle_ui/add_attribute.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "battle/neighbour_calls.h"
 #include "battle/soldier_mgr.h"
 #include "battle_ui/battle_ui_services.h"
@@ -35,10 +32,6 @@ void SetSprite(engine::GameObject* go, const char* path) {
         else
             img->SetSprite(nullptr);
     }
-}
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
 }
 }  // namespace
 
@@ -111,21 +104,14 @@ void AddAttribute::OpenAddAttributeAD() {
 }
 
 void AddAttribute::OpenAddAttributeSure() {
-    BattleUiServices::OpenLoading();
     engine::Ref<AddAttribute> self(this);
-    BattleUiServices::ClickVideoAds(kVideoType, [self](int code, const std::string& type) {
-        if (self) self->ADAddAttributeSureCallBack(code, type);
+    // A video that ends without the bonus leaves the pop-up open behind the overlay's failure.
+    BattleUiServices::RequestVideo(kVideoType, [self] {
+        if (self) self->ADAddAttributeSureCallBack();
     });
 }
 
-void AddAttribute::ADAddAttributeSureCallBack(int code, const std::string& type) {
-    if (code == 2 || code == 3) {
-        BattleUiServices::OpenLoadFailed();
-        return;
-    }
-    if (code != 1) return;
-    BattleUiServices::CloseLoading();
-    if (Upper(type) != Upper(kVideoType)) return;
+void AddAttribute::ADAddAttributeSureCallBack() {
     SetData(false);
     is_open_addattribute = true;
     if (auto* m = mask_plane.Get()) {

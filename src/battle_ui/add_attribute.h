@@ -27,8 +27,10 @@ class AddAttribute : public engine::Behaviour {
     engine::Ref<engine::Animator> anim;  // the battle screen's animator
 
     void OpenAddAttributeAD();
+    // The "更多奖励" button: the bonus video.
     void OpenAddAttributeSure();
-    void ADAddAttributeSureCallBack(int code, const std::string& type);
+    // The video was shown through: the 20 % bonus on another rolled attribute.
+    void ADAddAttributeSureCallBack();
     void CloseAddAttribute();
     void CloseAddAttributeEnd();
     void ButtonScale(engine::GameObject* pressed);

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/cads_manager.h"
-#include "platform/load_ad_control.h"
+#include "platform/rewarded_video_request.h"
 #include "platform/tolvio_sdk.h"
 #include "services/audio_manager.h"
 #include "services/effect_sound_type.h"
@@ -97,17 +97,10 @@ bool IsVideoReady(const std::string& type) {
     const std::string placement = CAdsManager::instance->PlacementOf(type);
     return !placement.empty() && TolvioSDK::instance->IsAdReady(placement);
 }
-void OpenLoading() {
-    BattleUiCallTrace::Note("OpenLoading");
-    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoading(0);
-}
-void CloseLoading() {
-    BattleUiCallTrace::Note("CloseLoading");
-    if (LoadADControl::_instance) LoadADControl::_instance->CloseLoading();
-}
-void OpenLoadFailed() {
-    BattleUiCallTrace::Note("OpenLoadFailed");
-    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoadFailed(0);
+bool RequestVideo(const std::string& type, std::function<void()> granted,
+                  std::function<void()> failed) {
+    BattleUiCallTrace::Note("RequestVideo", type);
+    return RewardedVideoRequest::Request(type, std::move(granted), std::move(failed));
 }
 
 }  // namespace BattleUiServices

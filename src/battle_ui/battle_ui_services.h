@@ -61,13 +61,13 @@ void ResetLastGameStateFor(int stage_id);
 // AudioManager._instance.PlayEffecctSound(EffectSoundType.<name>, false)
 void PlayEffectSound(std::string_view name);
 
-// CAdsManager._instance.ClickVideoAds(type, callback)
+// CAdsManager._instance.ClickVideoAds(type, callback): the automatic ads of game flow
 void ClickVideoAds(const std::string& type, VideoCallback callback);
 // CAdsManager._instance.IsVideoReady(type): readiness of that placement
 bool IsVideoReady(const std::string& type);
-// LoadADControl._instance.OpenLoading(0), CloseLoading(), OpenLoadFailed(0)
-void OpenLoading();
-void CloseLoading();
-void OpenLoadFailed();
+// RewardedVideoRequest::Request(type, granted, failed): a rewarded video behind the ad
+// overlay, once at a time; false while another request waits
+bool RequestVideo(const std::string& type, std::function<void()> granted,
+                  std::function<void()> failed = {});
 
 }  // namespace BattleUiServices

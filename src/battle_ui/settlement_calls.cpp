@@ -2,8 +2,7 @@
 
 #include "battle_ui/animation_event.h"
 #include "battle_ui/gaming_ui_control.h"
-#include "platform/cads_manager.h"
-#include "platform/load_ad_control.h"
+#include "platform/rewarded_video_request.h"
 #include "services/audio_manager.h"
 #include "services/ui_data_manger.h"
 
@@ -49,22 +48,9 @@ void HideBattleCoinAndEndBar() {
     if (ui->coin_display) ui->coin_display->SetActive(false);
     if (ui->gameover_progress_parent) ui->gameover_progress_parent->SetActive(false);
 }
-void ClickVideoAds(const std::string& type, VideoCallback callback) {
-    if (CAdsManager::instance) {
-        CAdsManager::instance->ClickVideoAds(type, std::move(callback), 0);
-        return;
-    }
-    // Without the video service no placement is ready: the answer comes at once.
-    if (callback) callback(2, "AdNotReady");
-}
-void OpenLoading() {
-    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoading(0);
-}
-void CloseLoading() {
-    if (LoadADControl::_instance) LoadADControl::_instance->CloseLoading();
-}
-void OpenLoadFailed() {
-    if (LoadADControl::_instance) LoadADControl::_instance->OpenLoadFailed(0);
+bool RequestVideo(const std::string& type, std::function<void()> granted,
+                  std::function<void()> failed) {
+    return RewardedVideoRequest::Request(type, std::move(granted), std::move(failed));
 }
 void AddAnimationRelay(engine::GameObject* obj) {
     if (obj && !obj->GetComponent<AnimationEvent>()) obj->AddComponent<AnimationEvent>();

@@ -1,5 +1,5 @@
-// The settlement screen's calls into the screen toolkit, audio, the battle screen, the
-// rewarded-video service and the ad overlay, which are built elsewhere in the game. Each
+// The settlement screen's calls into the screen toolkit, audio, the battle screen and the
+// rewarded-video request, which are built elsewhere in the game. Each
 // function is the one place its call is made; its comment names the call it stands for, so the
 // class, once built, is wired here with one line. Until then a call does nothing and a query
 // answers what the screen shows without that object.
@@ -14,8 +14,6 @@ class GameObject;
 }
 
 namespace SettlementCalls {
-
-using VideoCallback = std::function<void(int code, const std::string& type)>;
 
 // UIDataManger.UnitConversion(number)
 std::string UnitConversion(int64_t number);
@@ -38,12 +36,10 @@ void StopLoopAudioSound(int kind);
 // GamingUIControl._GamingUIControl.coin_display / gameover_progress_parent .SetActive(false)
 void HideBattleCoinAndEndBar();
 
-// CAdsManager._instance.ClickVideoAds(type, 0, callback)
-void ClickVideoAds(const std::string& type, VideoCallback callback);
-// LoadADControl._instance.OpenLoading(0), CloseLoading(), OpenLoadFailed(0)
-void OpenLoading();
-void CloseLoading();
-void OpenLoadFailed();
+// RewardedVideoRequest::Request(type, granted, failed): the video behind the ad overlay, once
+// at a time; false while another request waits
+bool RequestVideo(const std::string& type, std::function<void()> granted,
+                  std::function<void()> failed);
 
 // obj.AddComponent<AnimationEvent>(): the relay of the settlement's animation events on the
 // screen, a conditions row or a chest picture

@@ -459,30 +459,18 @@ void SettlementUIControl::BetterReward() {
         BetterReward_True();
         return;
     }
-    SettlementCalls::OpenLoading();
     engine::Ref<SettlementUIControl> self(this);
-    SettlementCalls::ClickVideoAds("BetterReward", [self](int code, const std::string& type) {
-        if (self) self->VedioCallBack(code, type);
-    });
-}
-
-void SettlementUIControl::VedioCallBack(int code, const std::string& type) {
-    std::string lower = type;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (code == 1) {
-        SettlementCalls::CloseLoading();
-        // A success for another placement pays nothing here: the button works again.
-        if (lower == "betterreward")
-            BetterReward_True();
-        else
-            is_LookAD = false;
-        return;
-    }
-    // A failure or a refusal (or any other code) grants nothing: the overlay says so and the
-    // button works again.
-    is_LookAD = false;
-    SettlementCalls::OpenLoadFailed();
+    // Any ending without the reward (a failure, a refusal, the overlay giving up) frees the
+    // button for another try; so does a request refused while another video waits.
+    const bool asked = SettlementCalls::RequestVideo(
+        "BetterReward",
+        [self] {
+            if (self) self->BetterReward_True();
+        },
+        [self] {
+            if (self) self->is_LookAD = false;
+        });
+    if (!asked) is_LookAD = false;
 }
 
 void SettlementUIControl::BetterReward_True() {

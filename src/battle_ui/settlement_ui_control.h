@@ -70,8 +70,8 @@ class SettlementUIControl : public engine::Behaviour {
     void MoreReward_An_Center();
     void MoreReward_An_End();
     void CloseSettlementWin_Aim();
+    // The better-reward button: once per run, by a rewarded video (free on the guided win).
     void BetterReward();
-    void VedioCallBack(int code, const std::string& type);
     void Back();
     void Restart();
     bool IsCompetent(RollType type) const;

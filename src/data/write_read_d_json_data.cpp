@@ -96,7 +96,7 @@ void WriteReadDJsonData::CheckSaveKey() {
         " under the configured key. The game stops and leaves every save file as it is. Set the key they were written with in the setting " +
         RSAEncryption::kKeySetting + " (when it is unset the shipped key is used), or move the " +
         "saves out of the folder to start a new profile.");
-    engine::Application::Quit(kWrongKeyExitCode);
+    engine::Application::Quit();
 }
 
 void WriteReadDJsonData::RemoveLeftTemporaries() {

@@ -14,8 +14,6 @@
 class WriteReadDJsonData : public engine::Behaviour {
   public:
     static engine::Ref<WriteReadDJsonData> _instance;
-    // The process's exit code when the saves were written with another key.
-    static constexpr int kWrongKeyExitCode = 2;
 
     // The plain JSON text of a save; none (and a log line) when the file is missing, empty or
     // unreadable.

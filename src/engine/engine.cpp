@@ -31,6 +31,8 @@ Engine::Engine(EngineConfig config)
     in_->table.slots.push_back({});  // slot 0 is never used
     in_->random.seed(config_.seed);
     in_->logEcho = config_.logEcho;
+    in_->log.SetLimit(config_.recordLimit);
+    in_->errors.SetLimit(config_.recordLimit);
     in_->fixedDeltaTime = config_.fixedDeltaTime;
     in_->clock = config_.clock ? config_.clock : std::make_shared<SystemClock>();
     namespace fs = std::filesystem;

@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/log/bounded_record.h"
 #include "engine/platform/application.h"
 #include "engine/time/clock.h"
 
@@ -47,6 +48,9 @@ struct EngineConfig {
     int asyncLoadFrames = 2;  // frames an async scene load takes to reach 0.9
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // longest game-time step of one frame
+    // Recent entries kept by each record for tests and the transcript: the log (and its
+    // errors apart), the sounds played, the native calls and the host's SDK calls.
+    size_t recordLimit = kDefaultRecordLimit;
 };
 
 // A part of the engine that joins the frame at fixed points; made on first use.

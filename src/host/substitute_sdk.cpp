@@ -1,6 +1,7 @@
 #include "host/substitute_sdk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -37,6 +38,8 @@ const std::string& Text(std::string_view method, const std::vector<NativeValue>&
 SubstituteSdk& SubstituteSdk::Install(SubstituteSdkSettings settings) {
     SubstituteSdk& sdk = engine::Engine::Current().GetSystem<SubstituteSdk>();
     sdk.settings_ = std::move(settings);
+    sdk.calls_.SetLimit(engine::Engine::Current().Config().recordLimit);
+    sdk.videosShown_ = 0;  // the share counts from here
     engine::NativeBridge::RegisterClass(
         "TolvioSDK", [&sdk](std::string_view method, const std::vector<NativeValue>& args) {
             return sdk.Handle(method, args);
@@ -127,8 +130,19 @@ void SubstituteSdk::ClickAd(const std::string& placement) {
     }
     if (settings_.statusChanges)
         Send("AdStatusChanged", {{"code", 7}, {"positionName", placement}});
+    int code = settings_.adCallbackCode;
+    if (!settings_.interstitialPlacements.count(placement) && NextVideoFails())
+        code = settings_.videoFailCode;
     showing_.push_back(
-        {placement, engine::Time::FrameCount() + std::max(1, settings_.answerFrames)});
+        {placement, engine::Time::FrameCount() + std::max(1, settings_.answerFrames), code});
+}
+
+bool SubstituteSdk::NextVideoFails() {
+    const double share = std::clamp(settings_.videoFailShare, 0.0, 1.0);
+    const long n = videosShown_++;
+    // The n-th video fails when the count of failures due so far steps up with it.
+    return std::floor(static_cast<double>(n + 1) * share) >
+           std::floor(static_cast<double>(n) * share);
 }
 
 void SubstituteSdk::OnLateFrame() {
@@ -142,7 +156,7 @@ void SubstituteSdk::OnLateFrame() {
     });
     for (const Showing& s : due) {
         bool interstitial = settings_.interstitialPlacements.count(s.placement) > 0;
-        Send("AdCallback", {{"code", settings_.adCallbackCode},
+        Send("AdCallback", {{"code", s.code},
                             {"type", interstitial ? "interstitial" : "video"},
                             {"agent", "substitute"},
                             {"positionName", s.placement}});

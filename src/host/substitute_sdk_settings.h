@@ -18,6 +18,11 @@ struct SubstituteSdkSettings {
     // "AdCallback" after "ClickAd": 0 the ad was shown through, any other value the failure
     // reason the SDK reports.
     int adCallbackCode = 0;
+    // The share of rewarded videos (placements that are not interstitials) that fail all the
+    // same, from 0 (none) to 1 (every one), spread evenly: 0.5 fails every second video, 0.25
+    // every fourth. A video failed so is answered with `videoFailCode`.
+    double videoFailShare = 0;
+    int videoFailCode = 3;
     // Frames (counted whatever the time scale) from the frame of "ClickAd" to the frame at
     // whose start the game receives "AdCallback"; at least 1.
     int answerFrames = 30;

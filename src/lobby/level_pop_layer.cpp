@@ -15,6 +15,7 @@
 #include "lobby/lobby_widgets.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
+#include "services/popup_window.h"
 
 using namespace LobbyWidgets;
 using DataStruct::BuffType;
@@ -75,6 +76,15 @@ LevelPopLayer* LevelPopLayer::Build(engine::Transform* canvas) {
     p->_paritic = particle->AddComponent<engine::ParticleSystem>();
     p->anim = root->AddComponent<engine::Animator>();
     p->anim->SetController(kController);
+    p->popup = root->AddComponent<PopupWindow>();
+    p->popup->window = body;
+    p->popup->mask = p->_mask;
+    p->popup->motion = {.startScale = 0,
+                        .open = {{1, 0.3f}},
+                        .maskAlpha = 0.7f,
+                        .maskIn = 0.3f,
+                        .close = {{0, 0.2f}},
+                        .maskOut = 0.2f};
     body->SetActive(false);
     mask->SetActive(false);
     particle->SetActive(false);
@@ -137,34 +147,27 @@ void LevelPopLayer::ShowThisLayer() {
 
 void LevelPopLayer::ShowAction() {
     using engine::Tweens;
-    engine::Transform* body = _hideShowLayer ? _hideShowLayer->GetTransform() : nullptr;
     engine::Transform* title = _title ? _title->GetTransform() : nullptr;
     engine::Transform* levelBg = _levelBg ? _levelBg->GetTransform() : nullptr;
     engine::Transform* rewardBg = _RewardBg ? _RewardBg->GetTransform() : nullptr;
     engine::Transform* confirm = _confirmButton ? _confirmButton->GetTransform() : nullptr;
-    if (!body || !title || !levelBg || !rewardBg || !confirm || !_mask) return;
-    // A close still under way ends first, so its hiding cannot follow this opening.
-    Tweens::Kill(_hideShowLayer.Get(), true);
-    Tweens::Kill(_mask.Get(), true);
-    for (engine::Transform* t : {body, title, levelBg, rewardBg, confirm})
-        t->SetLocalScale({0, 0, 0});
-    _mask->SetColor(engine::Color(0, 0, 0, 0));
-    _hideShowLayer->SetActive(true);
-    _mask->GetGameObject()->SetActive(true);
-    if (_levelPartic) _levelPartic->GetGameObject()->SetActive(false);
+    if (!popup || !title || !levelBg || !rewardBg || !confirm) return;
     engine::Ref<LevelPopLayer> self(this);
-    engine::Sequence seq = Tweens::MakeSequence();
-    seq.Append(Tweens::Scale(body, 1, 0.3f)).Join(Tweens::Fade(_mask.Get(), 0.7f, 0.3f));
-    seq.Append(Tweens::Scale(title, 1.1f, 0.15f)).Append(Tweens::Scale(title, 1, 0.15f));
-    seq.AppendCallback([self] {
-        if (!self) return;
-        if (self->anim) self->anim->Play("PopPaticRota", 0);
-        if (self->_levelPartic) self->_levelPartic->GetGameObject()->SetActive(true);
+    // After the body and the backdrop are in, the parts pop in one after another.
+    popup->Open([&](engine::Sequence& seq) {
+        for (engine::Transform* t : {title, levelBg, rewardBg, confirm})
+            t->SetLocalScale({0, 0, 0});
+        if (_levelPartic) _levelPartic->GetGameObject()->SetActive(false);
+        seq.Append(Tweens::Scale(title, 1.1f, 0.15f)).Append(Tweens::Scale(title, 1, 0.15f));
+        seq.AppendCallback([self] {
+            if (!self) return;
+            if (self->anim) self->anim->Play("PopPaticRota", 0);
+            if (self->_levelPartic) self->_levelPartic->GetGameObject()->SetActive(true);
+        });
+        seq.Append(Tweens::Scale(levelBg, 1.1f, 0.15f)).Append(Tweens::Scale(levelBg, 1, 0.1f));
+        seq.Append(Tweens::Scale(rewardBg, 1.1f, 0.15f)).Append(Tweens::Scale(rewardBg, 1, 0.1f));
+        seq.Append(Tweens::Scale(confirm, 1.1f, 0.15f)).Append(Tweens::Scale(confirm, 1, 0.1f));
     });
-    seq.Append(Tweens::Scale(levelBg, 1.1f, 0.15f)).Append(Tweens::Scale(levelBg, 1, 0.1f));
-    seq.Append(Tweens::Scale(rewardBg, 1.1f, 0.15f)).Append(Tweens::Scale(rewardBg, 1, 0.1f));
-    seq.Append(Tweens::Scale(confirm, 1.1f, 0.15f)).Append(Tweens::Scale(confirm, 1, 0.1f));
-    seq.SetTarget(this);
 }
 
 void LevelPopLayer::SetData() {
@@ -259,21 +262,7 @@ std::string LevelPopLayer::GetName(RoleType type) {
 }
 
 void LevelPopLayer::CloseThisLayer() {
-    using engine::Tweens;
-    if (_hideShowLayer) {
-        Tweens::Kill(_hideShowLayer.Get(), true);
-        engine::Ref<engine::GameObject> body = _hideShowLayer;
-        Tweens::Scale(_hideShowLayer->GetTransform(), 0, 0.2f).OnComplete([body] {
-            if (body) body->SetActive(false);
-        });
-    }
-    if (_mask) {
-        Tweens::Kill(_mask.Get(), true);
-        engine::Ref<engine::GameObject> mask(_mask->GetGameObject());
-        Tweens::Fade(_mask.Get(), 0, 0.2f).OnComplete([mask] {
-            if (mask) mask->SetActive(false);
-        });
-    }
+    if (popup) popup->Close();
     if (_paritic) _paritic->GetGameObject()->SetActive(false);
     if (NavalGuideManager* g = NavalGuideManager::_inctence.Get())
         if (g->GetGuidStep() <= 1) g->SetGuidSetp(2);

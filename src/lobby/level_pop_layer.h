@@ -12,6 +12,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_all.h"
 
+class PopupWindow;
+
 class LevelPopLayer : public engine::Behaviour {
   public:
     static engine::Ref<LevelPopLayer> _instence;
@@ -27,6 +29,8 @@ class LevelPopLayer : public engine::Behaviour {
     engine::SpriteRef _HPSprite, _GoldSprite, _ExpSprite, _DamageSprite, _FrequencySprite,
         _ChanceSprite;
     int Latelevel = 0;
+    // The body's scale-in over the backdrop and its scale-out.
+    engine::Ref<PopupWindow> popup;
 
     // Builds the pop-up's widget tree (hidden) under `canvas`.
     static LevelPopLayer* Build(engine::Transform* canvas);

@@ -61,6 +61,8 @@ class RolesDataManage : public engine::Behaviour {
     static std::string RoleLabel(RoleType type);
     // The save's JSON: one member per role, named by its type, in role order.
     std::string ToSaveJson() const;
+    // Reads the save's map; throws JsonError for a shape it does not know.
+    static std::vector<std::pair<RoleType, Record>> FromSaveJson(const std::string& text);
 
   protected:
     void Awake() override;
@@ -71,10 +73,8 @@ class RolesDataManage : public engine::Behaviour {
     const Record& At(RoleType type) const;
     std::shared_ptr<DataStruct::RolesStruct> RowAt(RoleType type) const;
     // After a load: a negative level or advance count is taken as 0, and an owned role whose
-    // rank the role table lacks is set to the nearest rank it has (locked when it has none).
+    // rank the role table lacks is set to the nearest rank it has.
     void RepairRanks();
-    // Reads the save's map; throws JsonError for a shape it does not know.
-    static std::vector<std::pair<RoleType, Record>> FromSaveJson(const std::string& text);
 
     bool save_read_ = false;
 };

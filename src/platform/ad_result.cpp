@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -20,11 +22,32 @@ bool ReadText(const nlohmann::json& j, const char* key, std::string& out) {
     return true;
 }
 
+// Parses the text and notes whether an object names a key twice: the parser keeps the last
+// value of such a key, so {"code":3,"code":0} would read as a success.
+nlohmann::json ParseNotingDuplicates(std::string_view text, bool& duplicate) {
+    std::vector<std::set<std::string>> open;  // the keys of each object being read
+    duplicate = false;
+    auto note = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            open.emplace_back();
+        } else if (event == Event::object_end) {
+            if (!open.empty()) open.pop_back();
+        } else if (event == Event::key && !open.empty()) {
+            if (!open.back().insert(parsed.get<std::string>()).second) duplicate = true;
+        }
+        return true;
+    };
+    return nlohmann::json::parse(text.begin(), text.end(), note, false);
+}
+
 }  // namespace
 
 std::optional<AdResult> AdResult::Parse(std::string_view text, std::string* why) {
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    bool duplicate = false;
+    nlohmann::json j = ParseNotingDuplicates(text, duplicate);
     if (j.is_discarded()) return Refuse(why, "not valid JSON");
+    if (duplicate) return Refuse(why, "a key appears twice");
     if (!j.is_object()) return Refuse(why, "not a JSON object");
     auto code = j.find("code");
     if (code == j.end()) return Refuse(why, "no code");

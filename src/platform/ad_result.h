@@ -15,6 +15,7 @@ struct AdResult {
 
     // Reads a message: a JSON object with an integer `code` that fits 32 bits; `type`,
     // `agent` and `positionName` are texts when present (absent or null read as empty), other
-    // keys are ignored. Anything else answers none and, when asked, says why in `why`.
+    // keys are ignored; no object of the text names a key twice. Anything else answers none
+    // and, when asked, says why in `why`.
     static std::optional<AdResult> Parse(std::string_view text, std::string* why = nullptr);
 };

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/ui/text.h"
+#include "platform/tolvio_sdk.h"
 
 engine::Ref<LoadADControl> LoadADControl::_instance;
 
@@ -85,5 +86,12 @@ void LoadADControl::CloseGrayMask() {
 }
 
 void LoadADControl::CloseLoadingWithOutTime() {
-    if (Loading && Loading->ActiveSelf()) OpenLoadFailed(0);
+    if (!Loading || !Loading->ActiveSelf()) return;
+    engine::Transform* icon = Loading->GetTransform()->Find("AD图标");
+    const bool forVideo = icon && icon->GetGameObject()->ActiveSelf();
+    OpenLoadFailed(0);
+    // The overlay has given up on the video: so has the game. The request fails, its button
+    // works again, the sound comes back and an answer that still comes pays nothing.
+    if (forVideo && TolvioSDK::instance)
+        TolvioSDK::instance->GiveUpWaitingRequest("the loading overlay gave up waiting");
 }

@@ -27,7 +27,8 @@ class LoadADControl : public engine::Behaviour {
     void CloseLoadFailed();
     void OpenGrayMask();
     void CloseGrayMask();
-    // The wait's time-out: a waiting panel still showing turns into the failure message.
+    // The wait's time-out: a waiting panel still showing turns into the failure message; a
+    // wait for a video also ends the video request that is still waiting.
     void CloseLoadingWithOutTime();
 
     std::string ClassName() const override { return "LoadADControl"; }

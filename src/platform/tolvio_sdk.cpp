@@ -12,6 +12,14 @@ using engine::Debug;
 
 engine::Ref<TolvioSDK> TolvioSDK::instance;
 
+std::string TolvioSDK::LoggedText(std::string_view text) {
+    if (text.size() <= kLoggedTextLimit) return std::string(text);
+    // Cut on a character boundary: never inside a UTF-8 sequence.
+    size_t cut = kLoggedTextLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return Concat(text.substr(0, cut), "... (", text.size(), " bytes)");
+}
+
 void TolvioSDK::AddThis(engine::GameObject* sdkObject) {
     if (!sdkObject || sdkObject->GetComponent<TolvioSDK>()) return;
     sdkObject->AddComponent<TolvioSDK>();
@@ -32,9 +40,13 @@ void TolvioSDK::Awake() {
 }
 
 void TolvioSDK::OnDestroy() {
-    if (SdkAdCallback1)
-        Debug::LogWarning(Concat("TolvioSDK: destroyed while \"", AdType, "\" waits for its ad"));
     if (instance == this) instance.Reset();
+    // No answer can reach this bridge any more: the waiting request is over.
+    if (SdkAdCallback1) FailPending("the SDK bridge went away", true);
+}
+
+void TolvioSDK::GiveUpWaitingRequest(const char* why) {
+    if (SdkAdCallback1) FailPending(why, true);
 }
 
 template <class... Args>
@@ -118,7 +130,7 @@ void TolvioSDK::RestoreSoundIfIdle() {
 }
 
 void TolvioSDK::AdCallback(const std::string& json) {
-    Debug::Log("AdCallback : " + json);
+    Debug::Log("AdCallback : " + LoggedText(json));
     std::string why;
     std::optional<AdResult> result = AdResult::Parse(json, &why);
     bool autoAd = result && IsAutomaticPlacement(result->positionName);
@@ -137,8 +149,8 @@ void TolvioSDK::AdCallback(const std::string& json) {
     if (result->positionName != AdName) {
         // Another ad's answer (an automatic one, or a superseded request's) is not this
         // request's: it neither grants nor fails it.
-        Debug::Log(Concat("AdCallback : for \"", result->positionName, "\" while \"", AdName,
-                          "\" waits; ignored"));
+        Debug::Log(Concat("AdCallback : for \"", LoggedText(result->positionName), "\" while \"",
+                          AdName, "\" waits; ignored"));
         return;
     }
     VideoCallback callback = std::move(SdkAdCallback1);
@@ -160,7 +172,7 @@ void TolvioSDK::AdCallback(const std::string& json) {
 }
 
 void TolvioSDK::AdStatusChanged(const std::string& json) {
-    Debug::Log("AdStatusChanged : " + json);
+    Debug::Log("AdStatusChanged : " + LoggedText(json));
     std::string why;
     std::optional<AdResult> result = AdResult::Parse(json, &why);
     if (!result) {

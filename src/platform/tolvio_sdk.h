@@ -50,6 +50,16 @@ class TolvioSDK : public engine::Behaviour {
     void AdCallback(const std::string& json);
     void AdStatusChanged(const std::string& json);
 
+    // Ends the waiting request, if any, as a failure (its requester hears (2, its own type))
+    // and gives the sound back; a later answer for it finds nothing waiting and pays nothing.
+    // The ad overlay calls it when its wait for a video times out.
+    void GiveUpWaitingRequest(const char* why);
+
+    // The SDK's messages come from outside the game: a long one is logged cut to this many
+    // bytes (on a character boundary) with its full length.
+    static constexpr size_t kLoggedTextLimit = 256;
+    static std::string LoggedText(std::string_view text);
+
     // Whether an ad this bridge showed (or the SDK announced) keeps the game's sound off.
     bool SoundHeldOff() const { return soundHeldOff_; }
 

@@ -7,8 +7,11 @@
 
 #include "battle_ui/battle_ui_services.h"
 #include "battle_ui/gaming_ui_control.h"
+#include "battle_ui/settlement_world.h"
 #include "battle_ui/ui_build.h"
 #include "engine/ui/ui_all.h"
+#include "platform/load_ad_control.h"
+#include "platform/rewarded_video_request.h"
 #include "support/battle_world.h"
 
 using testing_support::BattleWorld;
@@ -41,15 +44,16 @@ TEST_F(Attribute, OpeningGrantsTheFreeBonusFreezesTimeAndOffersTheVideoByItsPlac
     world.Step(2);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 
-    // A failed video shows the failure overlay and grants nothing; the pop-up stays.
-    Pop().ADAddAttributeSureCallBack(2, AddAttribute::kVideoType);
-    EXPECT_EQ(BattleUiCallTrace::Count("OpenLoadFailed"), 1);
+    // Without the video service the video fails at once and grants nothing; the pop-up stays.
+    Pop().OpenAddAttributeSure();
+    EXPECT_EQ(BattleUiCallTrace::Count("RequestVideo", AddAttribute::kVideoType), 1);
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
     EXPECT_FALSE(At("addAttribute_icon_plane/属性提示图标2")->ActiveSelf());
     world.Step(2);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 
-    // A success of the same type, whatever its case, grants the 20 % bonus.
-    Pop().ADAddAttributeSureCallBack(1, "buffadd");
+    // The video shown through grants the 20 % bonus.
+    Pop().ADAddAttributeSureCallBack();
     EXPECT_EQ(
         UiBuild::ChildText(At("addAttribute_icon_plane/属性提示图标2"), "加成数值")->GetText(),
         "20%");
@@ -110,4 +114,52 @@ TEST_F(AttributeAtStart, TheGuidedFirstBattleHasNoPopUp) {
     world.StepSeconds(2);
     EXPECT_FALSE(Open());
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+namespace {
+
+// The bonus video through the game's own road: the SDK object, the ad overlay and the
+// substitute SDK of the persistent root.
+class AttributeVideo : public settlement_test::SettlementWorld {
+  protected:
+    AttributeVideo() { startPast = false; }
+    void SetUp() override {
+        SettlementWorld::SetUp();
+        ASSERT_TRUE(world.E().RunUntil(
+            [] { return AddAttribute::_intance && AddAttribute::_intance->is_open_addattribute; },
+            900));
+        world.Step();
+    }
+    engine::GameObject* At(const std::string& path) {
+        return UiBuild::Child(GamingUIControl::_GamingUIControl->GetGameObject(),
+                              "AddAttribute/" + path);
+    }
+    engine::UIClickResult PressMore() {
+        return engine::UI::ClickWidget(At("addAttribute_AD_plane/更多奖励")->GetTransform());
+    }
+};
+
+}  // namespace
+
+TEST_F(AttributeVideo, AFailedVideoKeepsThePopUpAndTheButtonThenPaysOnASuccess) {
+    sdk->Settings().adCallbackCode = 3;
+    ASSERT_TRUE(PressMore());
+    EXPECT_FALSE(PressMore()) << "the overlay's mask lies over the pop-up while the video waits";
+    AnswerAll();
+    LoadADControl& overlay = *LoadADControl::_instance;
+    EXPECT_TRUE(overlay.LoadFailed->ActiveSelf());
+    EXPECT_FALSE(At("addAttribute_icon_plane/属性提示图标2")->ActiveSelf());
+    EXPECT_TRUE(At("addAttribute_AD_plane")->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+
+    ASSERT_TRUE(engine::UI::ClickWidget(overlay.LoadFailed->GetTransform()->Find("关闭")));
+    sdk->Settings().adCallbackCode = 0;
+    ASSERT_TRUE(PressMore());
+    AnswerAll();
+    EXPECT_FALSE(overlay.Loading->ActiveSelf());
+    EXPECT_EQ(
+        UiBuild::ChildText(At("addAttribute_icon_plane/属性提示图标2"), "加成数值")->GetText(),
+        "20%");
+    EXPECT_TRUE(At("addAttribute_sure_plane")->ActiveSelf());
+    EXPECT_EQ(sdk->CallsOf("ClickAd").size(), 2u);
 }

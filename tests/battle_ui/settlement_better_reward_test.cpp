@@ -5,6 +5,8 @@
 
 #include "battle_ui/settlement_world.h"
 #include "platform/load_ad_control.h"
+#include "platform/rewarded_video_request.h"
+#include "services/audio_manager.h"
 
 namespace settlement_test {
 namespace {
@@ -16,11 +18,7 @@ class BetterReward : public SettlementWorld {
         for (const auto& c : ChestDataManage::_instance->_save_data) ids.push_back(c->_chest_id);
         return ids;
     }
-    // The video request is out behind the overlay, as after a press of the button.
-    void Pending() {
-        Screen().is_LookAD = true;
-        SettlementCalls::OpenLoading();
-    }
+    engine::UIClickResult Press() { return engine::UI::ClickWidget(kWin + kButtons + "更多奖励"); }
     static LoadADControl& Overlay() { return *LoadADControl::_instance; }
     static bool Up(const engine::Ref<engine::GameObject>& g) { return g && g->ActiveSelf(); }
     static std::string FailureText() {
@@ -36,8 +34,9 @@ TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigure
     EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
 
-    Pending();
-    Screen().VedioCallBack(1, "betterREWARD");
+    ASSERT_TRUE(Press());
+    EXPECT_TRUE(Up(Overlay().Loading));
+    AnswerAll();
     EXPECT_FALSE(Up(Overlay().Loading));
     EXPECT_FALSE(Up(Overlay().Gray_Mask));
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
@@ -65,17 +64,20 @@ TEST_F(BetterReward, ASuccessPaysTheRunAgainUpgradesItsChestsAndDoublesTheFigure
               " +" + SettlementCalls::UnitConversion(2 * SettlementCalls::GameingCoin()));
 
     // A second press, or a second answer, pays nothing more.
+    const size_t clicks = sdk->CallsOf("ClickAd").size();
     Screen().BetterReward();
-    Screen().VedioCallBack(1, "BetterReward");
+    EXPECT_EQ(sdk->CallsOf("ClickAd").size(), clicks);
+    engine::NativeBridge::SendMessage(sdk->CallObject(), "AdCallback",
+                                      R"({"code":0,"type":"video","positionName":"double_mfzs"})");
+    world.Step(2);
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
     EXPECT_EQ(HeldChests(), (std::vector<int>{1002, 1002, 1003}));
 }
 
 struct Refusal {
     const char* name;
-    int code;
-    const char* type;
-    bool failureShown;  // the overlay turns into its failure message, else it just closes
+    bool ready;   // the placement holds an ad
+    int sdkCode;  // the SDK's answer once the ad was shown
 };
 
 class RefusedVideo : public BetterReward, public ::testing::WithParamInterface<Refusal> {};
@@ -84,30 +86,65 @@ TEST_P(RefusedVideo, GrantsNothingAndTheButtonWorksAgain) {
     const int64_t gold = world.Profile().GetGoldNumber();
     Win(1000, 0, 1500);
     Settle();
-    Pending();
-    Screen().VedioCallBack(GetParam().code, GetParam().type);
+    sdk->Settings().adReady["double_mfzs"] = GetParam().ready;
+    sdk->Settings().adCallbackCode = GetParam().sdkCode;
+    ASSERT_TRUE(Press());
+    AnswerAll();
     EXPECT_FALSE(Screen().is_LookAD);
-    EXPECT_EQ(Up(Overlay().LoadFailed), GetParam().failureShown);
-    EXPECT_EQ(Up(Overlay().Gray_Mask), GetParam().failureShown);
-    if (GetParam().failureShown) {
-        EXPECT_EQ(FailureText(), "加载失败");
-    } else {
-        EXPECT_FALSE(Up(Overlay().Loading));
-    }
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
+    EXPECT_TRUE(Up(Overlay().LoadFailed));
+    EXPECT_TRUE(Up(Overlay().Gray_Mask));
+    EXPECT_EQ(FailureText(), "加载失败");
     EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
     EXPECT_EQ(HeldChests(), (std::vector<int>{1001, 1001, 1002}));
     EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
     world.StepSeconds(1.5);
     EXPECT_EQ(TextAt(kWin + kButtons + "得到金币数量"), SettlementCalls::UnitConversion(1500));
+
+    // Once the failure is closed the button asks again.
+    ASSERT_TRUE(engine::UI::ClickWidget(Overlay().LoadFailed->GetTransform()->Find("关闭")));
+    sdk->Settings().adReady["double_mfzs"] = true;
+    sdk->Settings().adCallbackCode = 0;
+    ASSERT_TRUE(Press());
+    AnswerAll();
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedVideo,
-                         ::testing::Values(Refusal{"NotReady", 2, "AdNotReady", true},
-                                           Refusal{"Failed", 2, "BetterReward", true},
-                                           Refusal{"Refused", 3, "BetterReward", true},
-                                           Refusal{"SuccessForAnotherPlacement", 1, "Roulette",
-                                                   false}),
+                         ::testing::Values(Refusal{"NotReady", false, 0},
+                                           Refusal{"Failed", true, 2}, Refusal{"Refused", true, 3},
+                                           Refusal{"AnyOtherCode", true, -7}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BetterReward, AWaitTheOverlayGivesUpOnEndsTheRequestAndALateSuccessPaysNothing) {
+    const int64_t gold = world.Profile().GetGoldNumber();
+    Win(1000, 0, 1500);
+    Settle();
+    // The SDK answers success only after the overlay's minute of waiting.
+    sdk->Settings().answerFrames = 70 * 60;
+    engine::AudioSource& music = *AudioManager::_instance->BG_audiosourse;
+    ASSERT_FALSE(music.Mute());
+    ASSERT_TRUE(Press());
+    world.StepSeconds(2);
+    EXPECT_TRUE(music.Mute()) << "silent while the ad plays";
+    world.StepSeconds(59);
+    EXPECT_TRUE(Up(Overlay().LoadFailed));
+    EXPECT_EQ(FailureText(), "加载失败");
+    EXPECT_FALSE(Screen().is_LookAD);
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
+    EXPECT_FALSE(music.Mute()) << "the sound comes back with the give-up";
+
+    AnswerAll();  // the late success
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 1500);
+    EXPECT_FALSE(Shown(kWin + kButtons + "灰色按钮"));
+
+    // The button works again.
+    ASSERT_TRUE(engine::UI::ClickWidget(Overlay().LoadFailed->GetTransform()->Find("关闭")));
+    sdk->Settings().answerFrames = 5;
+    ASSERT_TRUE(Press());
+    AnswerAll();
+    EXPECT_EQ(world.Profile().GetGoldNumber(), gold + 3000 + SettlementCalls::GameingCoin());
+}
 
 TEST_F(BetterReward, APressPlaysTheVideoBehindTheOverlayAndASecondPressIsIgnored) {
     const int64_t gold = world.Profile().GetGoldNumber();

@@ -243,7 +243,6 @@ TEST(SaveService, SavesAllWrittenWithAnotherKeyStopTheGameAndAreLeftAsTheyAre) {
     w.Launch();
     EXPECT_TRUE(Service().StartRefused());
     EXPECT_TRUE(engine::Application::QuitRequested());
-    EXPECT_EQ(engine::Application::ExitCode(), WriteReadDJsonData::kWrongKeyExitCode);
     EXPECT_EQ(engine::Debug::Errors().size(), 1u) << DataWorld::AllErrors();
     EXPECT_EQ(DataWorld::CountLog("were written with another key"), 1);
     EXPECT_EQ(DataWorld::CountLog("the setting SQUAD_SAVE_KEY"), 1);

@@ -1,106 +1,14 @@
 // `squad play` as a player runs it: the executable in a temporary data folder, its transcript
 // and the save files it leaves. Every run must end by itself, exit 0 and log no error.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <regex>
-#include <sstream>
-#include <string>
 
-#include "data/rsa_encryption.h"
-#include "engine/json/json.h"
+#include "support/squad_run.h"
 
-namespace fs = std::filesystem;
 using engine::json::Json;
+using testing_support::Count;
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
-};
-
-class Play : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        RSAEncryption::UseShippedKey();
-        data_ = fs::temp_directory_path() /
-                ("squad-e2e-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(data_);
-    }
-
-    // A run of `squad play` with that environment in front of the command.
-    Outcome Run(const std::string& args, const std::string& env = "") {
-        const std::string cmd = env + " " + std::string(SQUAD_BINARY_DIR) +
-                                "/src/app/squad play --data '" + data_.string() + "' " + args +
-                                " 2>&1";
-        Outcome r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
-    }
-    // A run that must play everything asked for, cleanly.
-    Outcome Squad(const std::string& args) {
-        Outcome r = Run(args);
-        EXPECT_EQ(r.exitCode, 0) << r.out;
-        EXPECT_FALSE(r.Has(" error: ")) << r.out;
-        EXPECT_TRUE(r.Has("end: every battle was played")) << r.out;
-        return r;
-    }
-
-    // Every file of the data folder by name, with its bytes.
-    std::map<std::string, std::string> Files() const {
-        std::map<std::string, std::string> out;
-        for (const auto& e : fs::directory_iterator(data_)) {
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            out[e.path().filename().string()] = ss.str();
-        }
-        return out;
-    }
-    Json Save(const std::string& name) const {
-        std::ifstream in(data_ / name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return engine::json::Parse(RSAEncryption::Decipher(ss.str()));
-    }
-    void WriteSave(const std::string& name, const Json& json) const {
-        std::ofstream(data_ / name, std::ios::binary) << RSAEncryption::Encrypt(json.dump());
-    }
-    // Stars saved per stage id.
-    std::map<int, int> Stars() const {
-        std::map<int, int> out;
-        for (const Json& s : Save("StageDataManage.json"))
-            out[s.at("stage_id")] = s.at("star_number");
-        return out;
-    }
-
-    fs::path data_;
-};
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
+using Play = testing_support::SquadRun;
 }  // namespace
 
 TEST_F(Play, FirstLaunchIsLedThroughTheGuidedBattleBackToTheLobby) {
@@ -139,8 +47,7 @@ TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
 }
 
 TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
-    WriteSave("PlayerDataManage.json",
-              Json{{"Level", 1}, {"stage_id", 1030}, {"stage_level", 29}, {"guideSetp", 2}});
+    ProfileAt(1030);
     Outcome r = Squad("--battles 1 --hands-off");
     std::smatch m;
     ASSERT_TRUE(
@@ -178,63 +85,9 @@ TEST_F(Play, AStageAskedForIsChosenOnTheMapWhenItIsOpen) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked);
-        WriteSave("PlayerDataManage.json",
-                  Json{{"Level", 3}, {"stage_id", 1004}, {"stage_level", 3}, {"guideSetp", 2}});
+        ProfileAt(1004, 3);
         Outcome r = Squad("--battles 1 --stage " + std::to_string(row.asked));
         EXPECT_TRUE(r.Has(row.expect)) << r.out;
         EXPECT_EQ(Count(r.out, "battle on stage"), 1) << r.out;
     }
-}
-
-TEST_F(Play, SavesWrittenWithAnotherKeyStopTheGameAndStayAsTheyAre) {
-    Squad("--battles 0");
-    auto before = Files();
-    before.erase("analytics.log");  // the publisher's log, not a save
-    Outcome r = Run("--battles 1", "SQUAD_SAVE_KEY=abcdefghijklmnopqrstuvwxyz012345");
-    EXPECT_EQ(r.exitCode, 2) << r.out;
-    EXPECT_TRUE(r.Has("were written with another key")) << r.out;
-    EXPECT_TRUE(r.Has("the setting SQUAD_SAVE_KEY")) << r.out;
-    EXPECT_FALSE(r.Has("abcdefghijklmnopqrstuvwxyz012345")) << r.out;
-    EXPECT_FALSE(r.Has("battle on stage")) << r.out;
-    auto after = Files();
-    after.erase("analytics.log");
-    EXPECT_EQ(after, before);
-    // Under the key they were written with, the profile goes on.
-    Squad("--battles 0");
-    EXPECT_EQ(Save("PlayerDataManage.json").at("guideSetp"), 2);
-}
-
-TEST_F(Play, StoredValuesTheTablesCannotAnswerAreMendedAndTheBattleIsPlayed) {
-    Squad("--battles 0");
-    // A rifleman far past the role table, a stage the table lacks, and a task, an event and a
-    // letter of ids no table has, each due to complete in the next battle.
-    Json roles = Save("RolesDataManage.json");
-    roles["RIFLEMAN"]["level"] = 50;
-    roles["RIFLEMAN"]["is_advanced"] = 9;
-    WriteSave("RolesDataManage.json", roles);
-    Json profile = Save("PlayerDataManage.json");
-    profile["stage_id"] = 1041;
-    profile["stage_level"] = 40;
-    WriteSave("PlayerDataManage.json", profile);
-    Json tasks = Save("TaskDataManage.json");
-    tasks.push_back({{"id", 99999}, {"type", 1}, {"need_number", 1}});
-    WriteSave("TaskDataManage.json", tasks);
-    Json events = Save("EventDataManage.json");
-    events.push_back({{"id", 99998}, {"type", 1}, {"trigger_type", 2}, {"need_number", 1},
-                      {"completed_number", 1}});
-    WriteSave("EventDataManage.json", events);
-    WriteSave("MailDataManage.json", Json::array({{{"_once_id", 7}, {"_id", 99997}}}));
-
-    Outcome r = Run("--battles 1");
-    EXPECT_TRUE(r.Has("end: every battle was played")) << r.out;
-    EXPECT_TRUE(r.Has("screen result screen")) << r.out;
-    EXPECT_TRUE(r.Has("stage 1041 is not in the stage table; the newest open stage 1030")) << r.out;
-    EXPECT_TRUE(r.Has("role RIFLEMAN at level 50 with 9 advances has no row")) << r.out;
-    for (const char* dropped : {"task 99999", "event 99998", "mail 99997"})
-        EXPECT_TRUE(r.Has(std::string(dropped) + " is not in its table; dropped")) << r.out;
-    EXPECT_EQ(Save("RolesDataManage.json")["RIFLEMAN"]["level"], 50);
-    EXPECT_EQ(Save("RolesDataManage.json")["RIFLEMAN"]["is_advanced"], 1);
-    EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1030);
-    for (const Json& t : Save("TaskDataManage.json")) EXPECT_NE(t.at("id"), 99999);
-    for (const Json& e : Save("EventDataManage.json")) EXPECT_NE(e.at("id"), 99998);
 }

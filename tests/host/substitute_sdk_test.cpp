@@ -130,6 +130,38 @@ TEST_F(SubstituteSdkTest, ShownAdEndsAfterItsFramesWhateverTheTimeScale) {
     }
 }
 
+TEST_F(SubstituteSdkTest, AShareOfRewardedVideosFailsSpreadEvenlyAndInterstitialsNever) {
+    const struct {
+        double share;
+        const char* codes;  // of eight rewarded videos in a row: 0 shown, 3 failed
+    } cases[] = {
+        {0, "00000000"}, {1, "33333333"}, {0.5, "03030303"}, {0.25, "00030003"}, {7, "33333333"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        SubstituteSdkSettings settings;
+        settings.answerFrames = 1;
+        settings.videoFailShare = c.share;
+        // Installing again counts the share from the next video on.
+        ASSERT_EQ(&SubstituteSdk::Install(settings), sdk_);
+        std::string codes;
+        for (int i = 0; i < 8; ++i) {
+            receiver_->got.clear();
+            sdkClass_.CallStatic("ClickAd", "double_mfzs");
+            sdkClass_.CallStatic("ClickAd", "pause");
+            Step(2);
+            for (const auto& g : receiver_->got) {
+                if (g.method != "AdCallback") continue;
+                if (g.message.at("positionName") == "double_mfzs")
+                    codes += std::to_string(g.message.at("code").get<int>());
+                else
+                    EXPECT_EQ(g.message.at("code"), 0);
+            }
+        }
+        EXPECT_EQ(codes, c.codes);
+    }
+}
+
 TEST_F(SubstituteSdkTest, CallsThatDoNotFitRaiseAtTheCallSiteAndAreNotRecorded) {
     const struct {
         const char* method;

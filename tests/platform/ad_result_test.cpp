@@ -33,6 +33,13 @@ TEST(AdResult, ReadsOnlyAnObjectWithAnIntegerCodeAndTextFields) {
         {R"({"code":-2147483649})", false, 0, "", "code out of range"},
         {R"({"code":0,"positionName":7})", false, 0, "", "a text field"},
         {R"({"code":0,"type":["video"]})", false, 0, "", "a text field"},
+        // A key named twice, at any depth, breaks the message; the same key in two objects
+        // does not.
+        {R"({"code":3,"code":0})", false, 0, "", "a key appears twice"},
+        {R"({"code":0,"positionName":"a","positionName":"b"})", false, 0, "",
+         "a key appears twice"},
+        {R"({"code":0,"extra":[{"k":1,"k":1}]})", false, 0, "", "a key appears twice"},
+        {R"({"code":0,"extra":{"code":1},"more":{"code":2}})", true, 0, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,12 +1,13 @@
 // The ad overlay as a widget tree over a screen: what each operation shows and hides, the
-// failure texts, the time-out of a wait, the mask over the screen below, and the requester's
-// road through a rewarded video.
+// failure texts, the time-out of a wait, the mask over the screen below, and the one request
+// helper's road through a rewarded video: its answers, its guard and the overlay's give-up.
 #include "platform/load_ad_control.h"
 
 #include <gtest/gtest.h>
 
 #include "data/read_text_config.h"
 #include "engine/ui/ui_all.h"
+#include "platform/rewarded_video_request.h"
 #include "platform_fixture.h"
 
 using namespace engine;
@@ -172,63 +173,180 @@ TEST_F(Overlay, WaitThatOutlastsItsTimeOutTurnsIntoTheFailureEvenWithGameTimeSto
 
 namespace {
 
-// A screen's rewarded-video button as the requesters do it: overlay first, then the request;
-// on success the overlay closes and the reward is granted once for the right type.
+// A screen's rewarded-video button through the one request helper: what it was granted and
+// how often it heard of a failure.
 struct Requester {
     explicit Requester(std::string t) : type(std::move(t)) {}
     std::string type;
     int granted = 0;
-    std::vector<Answer> answers;
-    void Press() {
-        LoadADControl::_instance->OpenLoading(0);
-        CAdsManager::instance->ClickVideoAds(
-            type,
-            [this](int code, const std::string& answered) {
-                answers.emplace_back(code, answered);
-                if (code == 1) {
-                    LoadADControl::_instance->CloseLoading();
-                    std::string a = answered, b = type;
-                    for (auto& c : a)
-                        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                    for (auto& c : b)
-                        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                    if (a == b) ++granted;
-                } else {
-                    LoadADControl::_instance->OpenLoadFailed(0);
-                }
-            },
-            0);
+    int failed = 0;
+    bool Press() {
+        return RewardedVideoRequest::Request(
+            type, [this] { ++granted; }, [this] { ++failed; });
+    }
+};
+
+// The SDK shows the ad but answers only when the test says so.
+class Requests : public Overlay {
+  protected:
+    void SilenceSdk() {
+        sdk_->Settings().answerFrames = 1 << 28;
+        sdk_->Settings().statusChanges = false;
+    }
+    // Hands the waiting request's callback this answer, as the bridge would.
+    void Answer(int code, const std::string& type) {
+        VideoCallback callback = std::move(TolvioSDK::instance->SdkAdCallback1);
+        TolvioSDK::instance->SdkAdCallback1 = nullptr;
+        ASSERT_TRUE(callback);
+        callback(code, type);
     }
 };
 
 }  // namespace
 
-TEST_F(Overlay, RequesterRoadOpensTheOverlayAndClosesItOnTheAnswer) {
-    Requester better{"BetterReward"};
-    better.Press();
-    EXPECT_EQ(Showing(), "MWI-");
-    AnswerAll();
-    EXPECT_EQ(better.answers, (std::vector<Answer>{{1, "BetterReward"}}));
-    EXPECT_EQ(better.granted, 1);
-    EXPECT_EQ(Showing(), "--I-");
+TEST_F(Requests, EachAnswerEndsTheRequestAsItSays) {
+    SilenceSdk();
+    const struct {
+        const char* what;
+        int code;
+        const char* answered;
+        bool granted;
+        const char* showing;  // the overlay afterwards
+    } cases[] = {
+        {"success", 1, "BetterReward", true, "--I-"},
+        {"success, the type in other letters", 1, "betterREWARD", true, "--I-"},
+        {"success for another type", 1, "Rotary", false, "--I-"},
+        {"success for a longer type", 1, "BetterRewardX", false, "--I-"},
+        {"failure", 2, "BetterReward", false, "MWIF"},
+        {"refusal", 3, "BetterReward", false, "MWIF"},
+        {"any other code", 0, "BetterReward", false, "MWIF"},
+        {"not ready", 2, "AdNotReady", false, "MWIF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Requester r{"BetterReward"};
+        ASSERT_TRUE(r.Press());
+        EXPECT_EQ(Showing(), "MWI-");
+        EXPECT_TRUE(RewardedVideoRequest::IsPending());
+        EXPECT_EQ(RewardedVideoRequest::PendingType(), "BetterReward");
+        Answer(c.code, c.answered);
+        EXPECT_EQ(r.granted, c.granted ? 1 : 0);
+        EXPECT_EQ(r.failed, c.granted ? 0 : 1);
+        EXPECT_EQ(Showing(), c.showing);
+        if (c.code != 1) {
+            EXPECT_EQ(FailureText(), "加载失败");
+        }
+        EXPECT_FALSE(RewardedVideoRequest::IsPending());
+        overlay_->CloseLoadFailed();
+        overlay_->CloseLoading();
+    }
+}
 
-    // Not ready: the failure shows at once, over the wait, with its text.
+TEST_F(Requests, ThroughTheSdkANotReadyPlacementFailsBeforeTheRequestReturns) {
     sdk_->Settings().adReady = {{"double_mfzs", false}};
-    better.Press();
-    EXPECT_EQ(better.answers.back(), (Answer{2, "AdNotReady"}));
+    Requester r{"BetterReward"};
+    ASSERT_TRUE(r.Press());
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(Showing(), "MWIF");
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
+    ASSERT_TRUE(UI::ClickWidget(P("LoadFailed/关闭")));
+
+    sdk_->Settings().adReady.clear();
+    ASSERT_TRUE(r.Press());
+    AnswerAll();
+    EXPECT_EQ(r.granted, 1);
+    EXPECT_EQ(Showing(), "--I-");
+}
+
+TEST_F(Requests, ASecondRequestIsRefusedWhileOneWaits) {
+    SilenceSdk();
+    Requester spin{"Rotary"}, again{"BetterReward"};
+    int granted = 0;
+    bool askedAgain = false;
+    // The guard is free before the requester hears: its failure handler may ask again.
+    ASSERT_TRUE(RewardedVideoRequest::Request(
+        "BetterReward", [&] { ++granted; }, [&] { askedAgain = spin.Press(); }));
+    const size_t calls = sdk_->Calls().size();
+    EXPECT_FALSE(again.Press());
+    EXPECT_FALSE(spin.Press());
+    EXPECT_EQ(sdk_->Calls().size(), calls) << "nothing asked of the SDK";
+    EXPECT_EQ(spin.failed + spin.granted + again.failed + again.granted, 0);
+    EXPECT_EQ(RewardedVideoRequest::PendingType(), "BetterReward");
+
+    Answer(2, "BetterReward");
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(RewardedVideoRequest::PendingType(), "Rotary");
+    Answer(1, "Rotary");
+    EXPECT_EQ(spin.granted, 1);
+    EXPECT_EQ(granted, 0);
+}
+
+TEST_F(Requests, ARequestSupersededByAnAutomaticAdFailsAndFreesTheGuard) {
+    SilenceSdk();
+    Requester better{"BetterReward"};
+    ASSERT_TRUE(better.Press());
+    CAdsManager::instance->ClickVideoAds(
+        "Pause", [](int, const std::string&) {}, 0);
+    EXPECT_EQ(better.failed, 1);
+    EXPECT_EQ(Showing(), "MWIF");
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
+}
+
+TEST_F(Requests, ABridgeThatGoesAwayEndsTheWaitingRequest) {
+    SilenceSdk();
+    Requester better{"BetterReward"};
+    ASSERT_TRUE(better.Press());
+    Destroy(TolvioSDK::instance.Get());
+    Step();
+    EXPECT_EQ(better.failed, 1);
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
+    // Without the bridge a request fails at once.
+    ASSERT_TRUE(better.Press());
+    EXPECT_EQ(better.failed, 2);
+}
+
+TEST_F(Requests, AVideoTheOverlayGivesUpOnIsOver) {
+    SilenceSdk();
+    Requester better{"BetterReward"};
+    Time::SetTimeScale(0);  // the wait counts real time, also in a paused battle
+    ASSERT_TRUE(better.Press());
+    ASSERT_TRUE(TolvioSDK::instance->SoundHeldOff());
+    Step(118, 0.5f);
+    EXPECT_TRUE(RewardedVideoRequest::IsPending());
+    Step(4, 0.5f);
     EXPECT_EQ(Showing(), "MWIF");
     EXPECT_EQ(FailureText(), "加载失败");
-    ASSERT_TRUE(UI::ClickWidget(P("LoadFailed/关闭")));
-    EXPECT_EQ(Showing(), "--I-");
-    EXPECT_EQ(better.granted, 1);
+    EXPECT_EQ(better.failed, 1);
+    EXPECT_FALSE(RewardedVideoRequest::IsPending());
+    EXPECT_FALSE(TolvioSDK::instance->SoundHeldOff());
+    EXPECT_FALSE(TolvioSDK::instance->SdkAdCallback1);
 
-    // Superseded: the first requester sees its failure, only the second is granted.
-    sdk_->Settings().adReady.clear();
-    Requester spin{"Rotary"};
-    better.Press();
-    spin.Press();
-    EXPECT_EQ(better.answers.back(), (Answer{2, "BetterReward"}));
-    AnswerAll();
+    // The SDK's success comes after all: nothing is paid, nothing reported.
+    const size_t calls = sdk_->Calls().size();
+    NativeBridge::SendMessage("SDKObject", "AdCallback",
+                              R"({"code":0,"type":"video","positionName":"double_mfzs"})");
+    Step();
+    EXPECT_EQ(better.granted, 0);
+    EXPECT_EQ(sdk_->Calls().size(), calls);
+
+    // The button works again.
+    ASSERT_TRUE(UI::ClickWidget(P("LoadFailed/关闭")));
+    ASSERT_TRUE(better.Press());
+    NativeBridge::SendMessage("SDKObject", "AdCallback",
+                              R"({"code":0,"type":"video","positionName":"double_mfzs"})");
+    Step();
     EXPECT_EQ(better.granted, 1);
-    EXPECT_EQ(spin.granted, 1);
+}
+
+TEST_F(Requests, AWaitForSomethingElseTimesOutWithoutEndingAVideo) {
+    SilenceSdk();
+    // An automatic ad waits in the bridge while the overlay waits for something else.
+    int answers = 0;
+    CAdsManager::instance->ClickVideoAds(
+        "Level_win", [&](int, const std::string&) { ++answers; }, 1);
+    overlay_->OpenLoading(1);
+    Step(122, 0.5f);
+    EXPECT_EQ(Showing(), "MW-F");
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(TolvioSDK::instance->SdkAdCallback1);
 }

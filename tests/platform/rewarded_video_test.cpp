@@ -163,6 +163,13 @@ TEST_F(RewardedVideo, MalformedOrForeignAnswersNeverGrant) {
         {"code out of range", R"({"code":4294967296,"type":"video","positionName":"double_mfzs"})",
          true},
         {"placement not text", R"({"code":0,"type":"video","positionName":1})", true},
+        // The parser would keep the last of two equal keys: a failure would read as success.
+        {"code twice", R"({"code":3,"code":0,"type":"video","positionName":"double_mfzs"})", true},
+        {"placement twice",
+         R"({"code":0,"type":"video","positionName":"level_win","positionName":"double_mfzs"})",
+         true},
+        {"a key twice in an inner object",
+         R"({"code":0,"type":"video","positionName":"double_mfzs","x":{"a":1,"a":2}})", true},
         // An automatic interstitial's answer is not this request's.
         {"another placement", R"({"code":0,"type":"interstitial","positionName":"level_win"})",
          false},
@@ -367,4 +374,66 @@ TEST_F(RewardedVideo, SdkErrorsFailTheRequestInsteadOfLeavingItWaiting) {
     answers_.clear();
     Request("BetterReward");
     EXPECT_EQ(answers_, (std::vector<Answer>{{2, "AdNotReady"}}));
+}
+
+TEST_F(RewardedVideo, ALongMessageIsLoggedOnceCutToItsStartAndLength) {
+    SilenceSdk();
+    Request("BetterReward");
+    // Unreadable (a text far too long for a placement is still text: make it break the JSON).
+    std::string longText =
+        R"({"code":0,"type":"video","positionName":")" + std::string(200000, 'x') + "文文文";
+    for (const char* method : {"AdCallback", "AdStatusChanged"}) {
+        SCOPED_TRACE(method);
+        Debug::ClearLog();
+        Send(method, longText);
+        int lines = 0;
+        for (const LogEntry& e : Debug::Entries()) {
+            if (e.text.find("xxxxxxxx") == std::string::npos) continue;
+            ++lines;
+            EXPECT_LE(e.text.size(), TolvioSDK::kLoggedTextLimit + 64) << e.text.substr(0, 80);
+            EXPECT_NE(e.text.find("(" + std::to_string(longText.size()) + " bytes)"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(lines, 1);
+    }
+    EXPECT_EQ(answers_, (std::vector<Answer>{{2, "BetterReward"}}));
+}
+
+TEST_F(RewardedVideo, LoggedTextIsCutOnACharacterBoundary) {
+    const size_t limit = TolvioSDK::kLoggedTextLimit;
+    const struct {
+        std::string text;
+        std::string start;  // what the logged text begins with
+    } cases[] = {
+        {std::string(limit, 'a'), std::string(limit, 'a')},
+        // A three-byte character straddling the limit is left out whole.
+        {std::string(limit - 1, 'a') + "\u6587" + "tail", std::string(limit - 1, 'a') + "..."},
+        {std::string(limit - 3, 'a') + "\u6587" + "tail",
+         std::string(limit - 3, 'a') + "\u6587..."},
+    };
+    for (const auto& c : cases) {
+        std::string logged = TolvioSDK::LoggedText(c.text);
+        EXPECT_EQ(logged.substr(0, c.start.size()), c.start);
+        if (c.text.size() <= limit)
+            EXPECT_EQ(logged, c.text);
+        else
+            EXPECT_NE(logged.find(std::to_string(c.text.size()) + " bytes"), std::string::npos);
+    }
+}
+
+TEST_F(RewardedVideo, AGivenUpRequestFailsGivesTheSoundBackAndALateAnswerPaysNothing) {
+    SilenceSdk();
+    Request("BetterReward");
+    ASSERT_TRUE(TolvioSDK::instance->SoundHeldOff());
+    TolvioSDK::instance->GiveUpWaitingRequest("test");
+    EXPECT_EQ(answers_, (std::vector<Answer>{{2, "BetterReward"}}));
+    EXPECT_FALSE(Waiting());
+    EXPECT_FALSE(TolvioSDK::instance->SoundHeldOff());
+    size_t from = sdk_->Calls().size();
+    Send("AdCallback", R"({"code":0,"type":"video","positionName":"double_mfzs"})");
+    EXPECT_EQ(answers_.size(), 1u);
+    EXPECT_TRUE(Events(from).empty());
+    // Nothing waits: giving up again does nothing.
+    TolvioSDK::instance->GiveUpWaitingRequest("test");
+    EXPECT_EQ(answers_.size(), 1u);
 }

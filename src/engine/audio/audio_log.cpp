@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const std::vector<AudioPlay>& AudioLog::Entries() {
+const BoundedRecord<AudioPlay>& AudioLog::Entries() {
     return AudioSystem::Get().Log();
 }
 

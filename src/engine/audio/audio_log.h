@@ -1,10 +1,12 @@
-// The record of every sound played in this engine: what, when and on which source. Tests and
-// the headless transcript read it; nothing is heard.
+// The record of the sounds played in this engine: what, when and on which source, the most
+// recent up to the engine's record limit. Tests read it; nothing is heard.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/log/bounded_record.h"
 
 namespace engine {
 
@@ -24,7 +26,7 @@ struct AudioPlay {
 
 class AudioLog {
   public:
-    static const std::vector<AudioPlay>& Entries();
+    static const BoundedRecord<AudioPlay>& Entries();
     // The plays of one clip, by resource path or by name.
     static std::vector<AudioPlay> Of(const std::string& clip);
     static void Clear();

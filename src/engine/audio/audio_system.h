@@ -11,6 +11,7 @@
 #include "engine/audio/audio_log.h"
 #include "engine/core/object.h"
 #include "engine/engine.h"
+#include "engine/log/bounded_record.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ class AudioSystem : public System {
     void RemoveListener(AudioListener* listener);
     int ListenerCount();
 
-    std::vector<AudioPlay>& Log() { return log_; }
+    BoundedRecord<AudioPlay>& Log() { return log_; }
 
     void OnLateFrame() override;
 
@@ -37,7 +38,7 @@ class AudioSystem : public System {
     std::unordered_map<std::string, AudioClipRef> clips_;
     std::vector<Ref<AudioSource>> playing_;
     std::vector<Ref<AudioListener>> listeners_;
-    std::vector<AudioPlay> log_;
+    BoundedRecord<AudioPlay> log_{Engine::Current().Config().recordLimit};
 };
 
 }  // namespace engine

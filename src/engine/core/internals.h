@@ -118,7 +118,8 @@ struct Engine::Internals {
     std::deque<PendingLoad> loads;
 
     InputState input;
-    std::vector<LogEntry> log;
+    BoundedRecord<LogEntry> log;
+    BoundedRecord<LogEntry> errors;  // the errors of `log`, kept apart
     bool logEcho = true;
     std::function<void(const LogEntry&)> logListener;
     std::mt19937_64 random;
@@ -127,7 +128,6 @@ struct Engine::Internals {
     std::string persistentDataPath, streamingAssetsPath, dataPath;
     bool ownsDataFolder = false;
     bool quitRequested = false;
-    int exitCode = 0;
     int targetFrameRate = -1;
     std::vector<std::string> openedUrls;
     std::unordered_map<std::string, std::optional<std::string>> textCache;

@@ -7,7 +7,8 @@
 namespace engine {
 
 namespace {
-std::vector<LogEntry> g_orphanLog;  // entries logged with no engine running
+BoundedRecord<LogEntry> g_orphanLog;  // entries logged with no engine running
+BoundedRecord<LogEntry> g_orphanErrors;
 
 void Emit(LogLevel level, std::string_view text) {
     Engine* e = Engine::TryCurrent();
@@ -18,12 +19,9 @@ void Emit(LogLevel level, std::string_view text) {
             level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warn] " : "");
         std::cerr << tag << entry.text << '\n';
     }
-    if (!e) {
-        g_orphanLog.push_back(std::move(entry));
-        return;
-    }
-    if (e->In().logListener) e->In().logListener(entry);
-    e->In().log.push_back(std::move(entry));
+    if (e && e->In().logListener) e->In().logListener(entry);
+    if (level == LogLevel::Error) (e ? e->In().errors : g_orphanErrors).push_back(entry);
+    (e ? e->In().log : g_orphanLog).push_back(std::move(entry));
 }
 }  // namespace
 
@@ -37,15 +35,15 @@ void Debug::LogError(std::string_view text) {
     Emit(LogLevel::Error, text);
 }
 
-const std::vector<LogEntry>& Debug::Entries() {
+const BoundedRecord<LogEntry>& Debug::Entries() {
     Engine* e = Engine::TryCurrent();
     return e ? e->In().log : g_orphanLog;
 }
 
 std::vector<std::string> Debug::Errors() {
+    Engine* e = Engine::TryCurrent();
     std::vector<std::string> out;
-    for (const auto& e : Entries())
-        if (e.level == LogLevel::Error) out.push_back(e.text);
+    for (const auto& entry : e ? e->In().errors : g_orphanErrors) out.push_back(entry.text);
     return out;
 }
 
@@ -58,6 +56,7 @@ bool Debug::Contains(std::string_view fragment) {
 void Debug::ClearLog() {
     Engine* e = Engine::TryCurrent();
     (e ? e->In().log : g_orphanLog).clear();
+    (e ? e->In().errors : g_orphanErrors).clear();
 }
 
 void Debug::SetEcho(bool echo) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log/bounded_record.h"
+
 namespace engine {
 
 enum class LogLevel { Message, Warning, Error };
@@ -24,8 +26,10 @@ class Debug {
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
 
-    // Everything logged since the engine was made (or since ClearLog).
-    static const std::vector<LogEntry>& Entries();
+    // The most recent entries logged since the engine was made (or since ClearLog), up to the
+    // engine's record limit.
+    static const BoundedRecord<LogEntry>& Entries();
+    // The most recent errors, kept apart so that a long run's messages never push one out.
     static std::vector<std::string> Errors();
     static bool Contains(std::string_view fragment);
     static void ClearLog();

@@ -37,15 +37,8 @@ void Application::SetTargetFrameRate(int fps) {
 void Application::Quit() {
     In().quitRequested = true;
 }
-void Application::Quit(int exitCode) {
-    In().quitRequested = true;
-    In().exitCode = exitCode;
-}
 bool Application::QuitRequested() {
     return In().quitRequested;
-}
-int Application::ExitCode() {
-    return In().exitCode;
 }
 void Application::OpenURL(const std::string& url) {
     In().openedUrls.push_back(url);

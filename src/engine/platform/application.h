@@ -25,10 +25,7 @@ class Application {
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
     static void Quit();
-    // Quits with an exit code for the process; non-zero when the game could not go on.
-    static void Quit(int exitCode);
     static bool QuitRequested();
-    static int ExitCode();
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
     static NetworkReachability InternetReachability();

@@ -93,7 +93,7 @@ int NativeBridge::PendingMessages() {
     return static_cast<int>(NativeBridgeSystem::Get().queue.size());
 }
 
-const std::vector<NativeCall>& NativeBridge::Calls() {
+const BoundedRecord<NativeCall>& NativeBridge::Calls() {
     return NativeBridgeSystem::Get().calls;
 }
 void NativeBridge::ClearCalls() {

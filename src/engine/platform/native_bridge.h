@@ -7,7 +7,8 @@
 //   `CallStatic` hands it the method name and the arguments and answers what it answers, at
 //   once, inside the caller's call. A class that nobody registered, or a handler that throws,
 //   raises `NativeBridgeError` at the call site, as a Java exception would. Registrations belong
-//   to the running engine. Every call is recorded (`Calls`), with its answer or its error.
+//   to the running engine. The most recent calls are recorded (`Calls`), with
+//   their answers or errors, up to the engine's record limit.
 // - Messages back: `SendMessage(object, method, text)` may come at any time, also from inside
 //   a call out; it is queued and delivered at the start of the next frame, before the scene
 //   load and the fixed steps, whatever the time scale. Delivery finds the active object of that
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log/bounded_record.h"
 #include "engine/platform/native_bridge_error.h"
 #include "engine/platform/native_bridge_value.h"
 
@@ -52,7 +54,7 @@ class NativeBridge {
     static void SendMessage(std::string objectName, std::string method, std::string text);
     static int PendingMessages();
 
-    static const std::vector<NativeCall>& Calls();
+    static const BoundedRecord<NativeCall>& Calls();
     static void ClearCalls();
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log/bounded_record.h"
 #include "engine/platform/native_bridge.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class NativeBridgeSystem : public System {
     static NativeBridgeSystem& Get();
 
     std::unordered_map<std::string, NativeBridge::Handler> classes;
-    std::vector<NativeCall> calls;
+    BoundedRecord<NativeCall> calls{Engine::Current().Config().recordLimit};
     struct Message {
         std::string object, method, text;
     };

@@ -1,0 +1,27 @@
+// Confirms the reward pop-up that shows what a reward brought.
+#include "app/errand.h"
+#include "app/screen_looks.h"
+#include "economy/get_reward_node.h"
+
+namespace app {
+
+namespace {
+
+class ConfirmReward final : public Errand {
+  public:
+    bool Anywhere() const override { return true; }
+    bool Step(ErrandHost& host) override {
+        GetRewardNode* n = GetRewardNode::_instence.Get();
+        if (!n || !Shown(n->thisLayer)) return false;
+        if (host.Paced(1.0) && n->comfirmButton)
+            host.Tap(n->comfirmButton->GetTransform(), "confirm on the reward pop-up");
+        return true;
+    }
+};
+
+[[maybe_unused]] const bool kRegistered = RegisterErrand(
+    {300, "confirm the reward pop-up", [] { return std::make_unique<ConfirmReward>(); }});
+
+}  // namespace
+
+}  // namespace app

@@ -1,0 +1,71 @@
+// The autopilot in the lobby on its own: the errands it runs before the fight tap, and what it
+// does when a fight tap starts no battle.
+#include "app/autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include "support/lobby_world.h"
+
+namespace {
+
+using testing_support::LobbyWorld;
+using testing_support::Map;
+
+struct Pilot {
+    std::vector<std::string> lines;
+    app::Autopilot pilot;
+    explicit Pilot(int battles)
+        : pilot(app::AutopilotOptions{battles, 0, false},
+                [this](const std::string& l) { lines.push_back(l); }) {}
+    int Said(const std::string& text) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+};
+
+// Plays frames as the runner does until the autopilot is finished or the time is up.
+void Play(LobbyWorld& w, Pilot& p, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !p.pilot.Finished(); ++i) {
+        p.pilot.BeforeFrame();
+        w.Step();
+        p.pilot.AfterFrame();
+    }
+}
+
+}  // namespace
+
+TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
+    EXPECT_EQ(app::ErrandNames(),
+              (std::vector<std::string>{"follow the guide", "confirm the level-up pop-up",
+                                        "confirm the reward pop-up", "choose the stage", "fight"}));
+}
+
+TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {
+    const struct {
+        const char* what;
+        int selected;  // the map's selection; 0 leaves the newest stage
+        int loads, started;
+        const char* gaveUp;
+    } rows[] = {
+        {"a stage that starts", 0, 1, 1, ""},
+        {"a selection the stage table lacks", 4242, 0, 0,
+         "no battle could start: 3 fight taps in a row loaded none"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        LobbyWorld w;
+        Pilot p(1);
+        w.onLaunch = [&] {
+            engine::SceneManager::SetSceneLoadedListener(
+                [&](const std::string& scene) { p.pilot.SceneLoaded(scene); });
+        };
+        w.Profile(1003, 2);
+        w.OpenLobby();
+        if (row.selected) Map().Select_LevelID = row.selected;
+        Play(w, p, 120);
+        EXPECT_EQ(w.TotalLoads(), row.loads);
+        EXPECT_EQ(p.pilot.BattlesStarted(), row.started);
+        EXPECT_EQ(p.pilot.GaveUp(), row.gaveUp);
+        EXPECT_EQ(p.Said("tap fight on the main menu"), row.loads ? 1 : 3);
+        EXPECT_EQ(p.Said("fight started no battle"), row.loads ? 0 : 3);
+    }
+}

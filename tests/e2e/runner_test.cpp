@@ -1,0 +1,108 @@
+// What `squad play` says of its own run: options it refuses in plain sentences, the data folder
+// it makes, and an exit code that is 0 only when it played all that was asked and wrote every
+// save, else 1 after the summary with a last line saying why.
+#include <regex>
+
+#include "support/squad_run.h"
+
+namespace {
+
+using Runner = testing_support::SquadRun;
+namespace fs = std::filesystem;
+
+}  // namespace
+
+TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
+    const struct {
+        const char* args;
+        const char* says;
+    } rows[] = {
+        {"--seed -1", "--seed: a seed is a whole number from 0 to 2^64 - 1, not \"-1\""},
+        {"--seed 18446744073709551616", "a seed is a whole number from 0 to 2^64 - 1"},
+        {"--seed 2.5", "a seed is a whole number"},
+        {"--battles -1", "--battles: the number of battles is a whole number from 0 up"},
+        {"--battles many", "not \"many\""},
+        {"--stage -3", "--stage: a stage id is a whole number from the stage table"},
+        {"--stage 5", "--stage: 5 is not a stage id of the stage table (1001 to "},
+        {"--frames -1", "--frames: the number of frames is a whole number from 0 up"},
+        {"--game-time -1", "--game-time: the game time is a number of seconds from 0 up"},
+        {"--game-time 1e999", "not \"1e999\""},
+        {"--video-failures 1.5", "--video-failures: the share is a number from 0 to 1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args);
+        Outcome r = Run(row.args);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_TRUE(r.Has(row.says)) << r.out;
+        EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(\d{21})"))) << r.out;
+        EXPECT_FALSE(r.Has("scene ")) << r.out;
+    }
+    // The seed's whole range is taken.
+    for (const char* seed : {"0", "18446744073709551615"}) {
+        Outcome r = Run(std::string("--frames 1 --seed ") + seed);
+        EXPECT_TRUE(r.Has("end: frame limit")) << r.out;
+    }
+}
+
+TEST_F(Runner, ARunCutShortOrWithAnErrorExitsOneAfterItsSummaryWithTheReason) {
+    const struct {
+        const char* args;
+        const char* reason;
+    } rows[] = {
+        {"--battles 1 --frames 600",
+         "failed: the frame limit (600 frames) cut the run short (0 of 1 battle asked for "
+         "started)"},
+        {"--battles 2 --game-time 5", "failed: the game-time limit (5 s) cut the run short"},
+        // A save the game cannot read is kept aside and logged: the run plays on, but says so.
+        {"--battles 0", "failed: 1 error was logged (first: ChestDataManage.json cannot be read"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args);
+        if (std::string(row.args) == "--battles 0")
+            std::ofstream(data_ / "ChestDataManage.json") << "not a save";
+        Outcome r = Run(row.args);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(r.LastLine().rfind(row.reason, 0), 0u) << r.out;
+        const size_t summary = r.out.find("summary: ");
+        EXPECT_NE(summary, std::string::npos) << r.out;
+        EXPECT_LT(summary, r.out.rfind("failed: ")) << r.out;
+    }
+}
+
+TEST_F(Runner, AMissingDataFolderIsMadeAndTheTranscriptSaysSo) {
+    const fs::path folder = data_ / "new" / "profile";
+    Outcome r = Shell(Binary() + " play --battles 0 --data '" + folder.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.Has("data folder " + folder.string() + " (created: it did not exist)")) << r.out;
+    EXPECT_TRUE(fs::exists(folder / "PlayerDataManage.json")) << r.out;
+    // The next launch finds it.
+    r = Shell(Binary() + " play --battles 0 --frames 10 --data '" + folder.string() + "'");
+    EXPECT_FALSE(r.Has("(created")) << r.out;
+
+    const fs::path file = data_ / "a-file";
+    std::ofstream(file) << "x";
+    r = Shell(Binary() + " play --data '" + file.string() + "'");
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(r.LastLine(), "failed: the data folder " + file.string() + " is not a folder");
+}
+
+// Read-only for the player who runs it; root writes anyway, so as root the game runs as the
+// unprivileged user "nobody".
+TEST_F(Runner, AReadOnlyDataFolderPlaysButExitsOneNamingTheSavesNotWritten) {
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    std::string prefix;
+    if (::geteuid() == 0) {
+        if (Shell("command -v setpriv").exitCode != 0) GTEST_SKIP() << "root without setpriv";
+        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    Outcome r = Run("--battles 0 --quiet", prefix);
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_TRUE(std::regex_search(r.LastLine(),
+                                  std::regex(R"(^failed: \d+ saves were not written \(first: .*: )"
+                                             R"(Permission denied\))")))
+        << r.out;
+    EXPECT_TRUE(r.Has("end: every battle was played")) << r.out;
+    EXPECT_TRUE(fs::is_empty(data_));
+}

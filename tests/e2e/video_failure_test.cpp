@@ -1,0 +1,33 @@
+// Rewarded videos that fail: the autopilot closes the failure message, does not ask the same
+// button for its video again on that screen, and plays every battle asked for all the same.
+#include "support/squad_run.h"
+
+using testing_support::Count;
+
+namespace {
+using VideoFailures = testing_support::SquadRun;
+}  // namespace
+
+TEST_F(VideoFailures, ThreeBattlesArePlayedWithEveryVideoFailing) {
+    ProfileAt(1002);
+    Outcome r = Squad("--battles 3 --video-failures 1");
+    EXPECT_TRUE(r.Has("summary: 3 battles")) << r.out;
+    // Each battle offers two videos, the attribute bonus's and the better reward; each is asked
+    // for once, fails, and its message is closed.
+    EXPECT_EQ(Count(r.out, "tap \"更多奖励\" on the attribute bonus"), 3) << r.out;
+    EXPECT_EQ(Count(r.out, "tap the better reward"), 3) << r.out;
+    EXPECT_EQ(Count(r.out, "screen video failure"), 6) << r.out;
+    EXPECT_EQ(Count(r.out, "the video for the better reward failed"), 3) << r.out;
+    EXPECT_EQ(Count(r.out, "tap close on the video failure"), 6) << r.out;
+    EXPECT_EQ(Count(r.out, "\"ShowAdFail\""), 6) << r.out;
+    // The free bonus was confirmed instead, and nothing was doubled.
+    EXPECT_EQ(Count(r.out, "tap \"确认按钮\" on the attribute bonus"), 3) << r.out;
+    EXPECT_FALSE(r.Has("better reward taken")) << r.out;
+    EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1002 + Count(r.out, "victory on"));
+
+    // A share fails only some: with every second video failing, half the asks fail.
+    ProfileAt(1002);
+    r = Squad("--battles 2 --video-failures 0.5");
+    EXPECT_EQ(Count(r.out, "screen video failure"), 2) << r.out;
+    EXPECT_EQ(Count(r.out, "tap close on the video failure"), 2) << r.out;
+}
