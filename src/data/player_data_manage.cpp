@@ -47,7 +47,8 @@ void PlayerDataManage::Start() {
             _save_data.stage_id = stages[static_cast<size_t>(_save_data.stage_level)]->ID;
         // A stage the table lacks could never start: the newest stage the position opens
         // stands in for it.
-        if (!stages.empty() && !ReadStageData::_instance->StageDataList.Contains(_save_data.stage_id)) {
+        if (!stages.empty() &&
+            !ReadStageData::_instance->StageDataList.Contains(_save_data.stage_id)) {
             const int was = _save_data.stage_id;
             const int last = static_cast<int>(stages.size());
             _save_data.stage_level = std::clamp(_save_data.stage_level, 0, last);
@@ -112,9 +113,8 @@ bool PlayerDataManage::ChangeMeritNumber(int64_t number) {
 
 void PlayerDataManage::ChangeExpNumber(int number) {
     _save_data.Exp = Saturating::Add(_save_data.Exp, number);
-    auto next = ReadUserData::_instance
-                    ? ReadUserData::_instance->GetStructData(NextLevel())
-                    : nullptr;
+    auto next =
+        ReadUserData::_instance ? ReadUserData::_instance->GetStructData(NextLevel()) : nullptr;
     if (next && _save_data.Exp >= next->Exp) {
         _save_data.Level += 1;
         _save_data.Exp -= next->Exp;
@@ -138,9 +138,8 @@ int PlayerDataManage::NextLevel() const {
 }
 
 float PlayerDataManage::GetExpPro() const {
-    auto next = ReadUserData::_instance
-                    ? ReadUserData::_instance->GetStructData(NextLevel())
-                    : nullptr;
+    auto next =
+        ReadUserData::_instance ? ReadUserData::_instance->GetStructData(NextLevel()) : nullptr;
     if (!next) return 0.0f;
     if (next->Exp <= 0) return 1.0f;
     float pro = static_cast<float>(_save_data.Exp) / static_cast<float>(next->Exp);
@@ -148,8 +147,7 @@ float PlayerDataManage::GetExpPro() const {
 }
 
 bool PlayerDataManage::IsPlayerLevelMax() const {
-    return !ReadUserData::_instance ||
-           !ReadUserData::_instance->GetStructData(NextLevel());
+    return !ReadUserData::_instance || !ReadUserData::_instance->GetStructData(NextLevel());
 }
 
 std::vector<int> PlayerDataManage::GetPlayerLevelUpData(int level) const {

@@ -89,13 +89,15 @@ void WriteReadDJsonData::CheckSaveKey() {
     // Text that is no cipher text at all is damage, not a key; it goes aside as any other.
     if (saves == 0 || !cipherText) return;
     refused_ = true;
-    std::string which = saves == 1 ? "its save file does not decipher"
-                                   : "none of its " + std::to_string(saves) + " save files deciphers";
-    engine::Debug::LogError(
-        "the saves in " + folder + " were written with another key: " + which +
-        " under the configured key. The game stops and leaves every save file as it is. Set the key they were written with in the setting " +
-        RSAEncryption::kKeySetting + " (when it is unset the shipped key is used), or move the " +
-        "saves out of the folder to start a new profile.");
+    std::string which = saves == 1
+                            ? "its save file does not decipher"
+                            : "none of its " + std::to_string(saves) + " save files deciphers";
+    engine::Debug::LogError("the saves in " + folder + " were written with another key: " + which +
+                            " under the configured key. The game stops and leaves every save file "
+                            "as it is. Set the key they were written with in the setting " +
+                            RSAEncryption::kKeySetting +
+                            " (when it is unset the shipped key is used), or move the " +
+                            "saves out of the folder to start a new profile.");
     engine::Application::Quit();
 }
 
@@ -105,8 +107,7 @@ void WriteReadDJsonData::RemoveLeftTemporaries() {
     std::vector<fs::path> left;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
-        if (EndsWith(it->path().filename().string(), kTemporarySuffix) &&
-            it->is_regular_file(kind))
+        if (EndsWith(it->path().filename().string(), kTemporarySuffix) && it->is_regular_file(kind))
             left.push_back(it->path());
     }
     for (const fs::path& p : left) {
@@ -115,8 +116,7 @@ void WriteReadDJsonData::RemoveLeftTemporaries() {
         if (fs::remove(p, rm))
             engine::Debug::Log("removed " + p.filename().string() + ", left by a write cut short");
         else if (rm)
-            engine::Debug::LogError("cannot remove " + p.filename().string() + ": " +
-                                    rm.message());
+            engine::Debug::LogError("cannot remove " + p.filename().string() + ": " + rm.message());
     }
 }
 

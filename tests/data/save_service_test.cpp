@@ -291,6 +291,22 @@ TEST(SaveService, AFailedWriteIsAnErrorNotASuccessAndKeepsTheOldFile) {
     EXPECT_EQ(Service().LoadJsonFromFile("Keep.json").value(), R"({"v":1})");
 }
 
+TEST(SaveService, TemporaryFilesLeftByAWriteCutShortAreRemovedAtStart) {
+    DataWorld w;
+    w.WriteSave("PlayerDataManage.json", R"({"Level":3})");
+    WriteFile(w.SavePath("PlayerDataManage.json.tmp"), "half a sa");
+    WriteFile(w.SavePath("TaskDataManage.json.tmp"), "");
+    fs::create_directories(w.SavePath("Other.json.tmp"));  // no file: left alone
+    w.Launch();
+    EXPECT_FALSE(fs::exists(w.SavePath("PlayerDataManage.json.tmp")));
+    EXPECT_FALSE(fs::exists(w.SavePath("TaskDataManage.json.tmp")));
+    EXPECT_TRUE(fs::is_directory(w.SavePath("Other.json.tmp")));
+    EXPECT_EQ(DataWorld::CountLog("removed PlayerDataManage.json.tmp, left by a write cut short"),
+              1);
+    EXPECT_EQ(PlayerDataManage::_instance->GetPlayerLevel(), 3);
+    EXPECT_EQ(DataWorld::AllErrors(), "");
+}
+
 TEST(SaveService, FileNamesCannotLeaveTheDataFolder) {
     DataWorld w;
     w.Launch();

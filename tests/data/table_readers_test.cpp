@@ -244,7 +244,8 @@ TEST(TableReaders, ABrokenTableFailsNamingTableRecordAndColumn) {
         // Numbers that do not fit their column are refused, never wrapped.
         {"Resources/Json/role.json", R"({"role":[{"ID":1,"Type":1,"Rank":33333333333333333333}]})",
          "Json/role: record 0 (ID 1), column Rank: number 3.333333333333333e+19 out of range"},
-        {"Resources/Json/userData.json", R"({"userData":[{"ID":1,"Level":1},{"ID":2,"Level":2147483648}]})",
+        {"Resources/Json/userData.json",
+         R"({"userData":[{"ID":1,"Level":1},{"ID":2,"Level":2147483648}]})",
          "Json/userData: record 1 (ID 2), column Level: number 2147483648 out of range"},
         {"Resources/Json/role.json", R"({"role":[{"ID":1,"Type":1,"Rank":1,"GoldNumber":1e20}]})",
          "Json/role: record 0 (ID 1), column GoldNumber: number 1e+20 out of range"},

@@ -58,7 +58,10 @@ TEST_F(Saves, StoredValuesTheTablesCannotAnswerAreMendedAndTheBattleIsPlayed) {
     tasks.push_back({{"id", 99999}, {"type", 1}, {"need_number", 1}});
     WriteSave("TaskDataManage.json", tasks);
     Json events = Save("EventDataManage.json");
-    events.push_back({{"id", 99998}, {"type", 1}, {"trigger_type", 2}, {"need_number", 1},
+    events.push_back({{"id", 99998},
+                      {"type", 1},
+                      {"trigger_type", 2},
+                      {"need_number", 1},
                       {"completed_number", 1}});
     WriteSave("EventDataManage.json", events);
     WriteSave("MailDataManage.json", Json::array({{{"_once_id", 7}, {"_id", 99997}}}));

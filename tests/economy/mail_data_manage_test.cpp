@@ -2,6 +2,8 @@
 // the save file.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "task_event_world.h"
 
 namespace {
@@ -54,6 +56,15 @@ TEST(MailDataManage, OnceIdsRiseWithoutWaitingForTheClock) {
     w.Launch();
     World::Mail().AddMail(1);
     EXPECT_EQ(OnceIds().back(), later + 1);
+}
+
+TEST(MailDataManage, AStoredOnceIdAtTheTopOfTheRangeStaysThere) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    World w;
+    w.WriteSave(kSave, Json::array({{{"_once_id", kMax}, {"_id", 1}}}).dump());
+    w.Launch();
+    World::Mail().AddMail(2);
+    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{kMax, kMax}));
 }
 
 TEST(MailDataManage, AnIdTheMailTableLacksIsRefusedAndTheMailboxGoesOn) {

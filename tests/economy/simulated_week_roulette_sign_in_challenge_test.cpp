@@ -26,7 +26,6 @@ ChallengeStageManage& Challenge() {
     return *ChallengeStageManage::_instance;
 }
 
-
 // The four managers' state as they hold it, and the keys of their files.
 struct Snapshot {
     Json wheel, signIn, challenge;

@@ -169,7 +169,8 @@ inline DataWorld::Tables ManyStages(int count) {
         ReadFile(FixtureAssets() / "Resources/Json/stageData_CH_an.json"))["stageData"];
     engine::json::Json rows = engine::json::Json::array();
     for (int i = 0; i < count; ++i) {
-        engine::json::Json row = fixture[std::min<size_t>(static_cast<size_t>(i), fixture.size() - 1)];
+        engine::json::Json row =
+            fixture[std::min<size_t>(static_cast<size_t>(i), fixture.size() - 1)];
         row["ID"] = 1001 + i;
         rows.push_back(row);
     }

@@ -203,7 +203,8 @@ struct Traits<std::vector<T>> {
     }
     // A null is no list: a field that may be absent is an optional list.
     static void Read(const Json& j, std::vector<T>& v) {
-        if (!j.is_array()) detail::Fail("", j.is_null() ? "expected a list, found null" : "expected a list");
+        if (!j.is_array())
+            detail::Fail("", j.is_null() ? "expected a list, found null" : "expected a list");
         v.clear();
         v.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -270,7 +271,8 @@ struct MapTraits {
         }
     }
     static void Read(const Json& j, M& m) {
-        if (!j.is_object()) Fail("", j.is_null() ? "expected an object, found null" : "expected an object");
+        if (!j.is_object())
+            Fail("", j.is_null() ? "expected an object, found null" : "expected an object");
         m.clear();
         for (auto it = j.begin(); it != j.end(); ++it) {
             try {
@@ -315,7 +317,8 @@ void ReadField(const Json& j, const char* name, T& v) {
     }
 }
 inline void RequireObject(const Json& j) {
-    if (!j.is_object()) Fail("", j.is_null() ? "expected an object, found null" : "expected an object");
+    if (!j.is_object())
+        Fail("", j.is_null() ? "expected an object, found null" : "expected an object");
 }
 }  // namespace detail
 
