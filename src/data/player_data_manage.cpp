@@ -33,6 +33,18 @@ void PlayerDataManage::OnDestroy() {
 
 void PlayerDataManage::Start() {
     if (!InstanceField::Holds(_instance, this)) return;
+    // A level past the level table has no row to answer it (buffs, the next level's
+    // experience): the top level stands in for it.
+    if (ReadUserData::_instance) {
+        int top = 0;
+        for (const auto& row : ReadUserData::_instance->UserDataList)
+            top = std::max(top, row->Level);
+        if (top > 0 && _save_data.Level > top) {
+            engine::Debug::LogError(engine::Concat(kSaveFile, ": level ", _save_data.Level,
+                                                   " is past the level table; set to ", top));
+            _save_data.Level = top;
+        }
+    }
     UpdateData();
     InvokeRepeating("OnlieTime", 10.0f, 60.0f);
     if (!_save_data._is_save_zero && _save_data.Level == 0)

@@ -31,6 +31,17 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// Whether a deciphered text is JSON text or blank: a wrong key that happens to give valid
+// padding gives bytes that are neither.
+bool LooksLikeJsonText(std::string_view plain) {
+    const size_t first = plain.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return true;
+    if (plain[first] != '{' && plain[first] != '[' && plain.substr(first) != "null") return false;
+    for (unsigned char c : plain)
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return false;
+    return true;
+}
+
 // A save file's text without a byte-order mark and the white space around it; none when the
 // file cannot be opened.
 std::optional<std::string> ReadSaveText(const std::string& path) {
@@ -78,11 +89,10 @@ void WriteReadDJsonData::CheckSaveKey() {
         if (!text || text->empty()) continue;
         ++saves;
         try {
-            std::string plain = RSAEncryption::Decipher(*text);
-            if (!IsBlank(plain)) engine::json::Parse(plain);
-            return;  // one save opens under the key: the key is right
+            // One save that opens as JSON text under the key shows the key is right, even when
+            // its text is damaged further in.
+            if (LooksLikeJsonText(RSAEncryption::Decipher(*text))) return;
         } catch (const RSAEncryption::CipherError&) {
-        } catch (const engine::json::JsonError&) {
         }
         cipherText = cipherText || RSAEncryption::IsCipherText(*text);
     }

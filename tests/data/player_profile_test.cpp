@@ -186,11 +186,13 @@ TEST(PlayerProfile, CountersGrownFromStoredValuesStopAtTheirLimits) {
     auto& p = Profile();
     EXPECT_EQ(p._save_data.signInDay, PlayerDataManage::DayNumber(w.clock->LocalNow()));
     EXPECT_EQ(p._save_data._sign_day_number, kMax);
+    // A level past the table's top (5) is set to the top, where experience only gathers.
+    EXPECT_EQ(DataWorld::AllErrors(),
+              std::string(kSave) + ": level 2147483647 is past the level table; set to 5\n");
+    EXPECT_EQ(p.GetPlayerLevel(), 5);
     EXPECT_TRUE(p.IsPlayerLevelMax());
     p.ChangeExpNumber(50);
-    EXPECT_EQ(p.GetPlayerLevel(), kMax);
-    EXPECT_EQ(p.GetExpPro(), 0.0f);
-    EXPECT_EQ(DataWorld::AllErrors(), "");
+    EXPECT_EQ(p.GetPlayerLevel(), 5);
 }
 
 TEST(PlayerProfile, PropsAddTakeAndNeverGoBelowZero) {

@@ -169,6 +169,7 @@ TEST(SaveService, ANumberThatDoesNotFitItsFieldMakesTheSaveUnreadableNeverWrappe
         w.Launch();
         EXPECT_EQ(PlayerDataManage::_instance->GetPlayerLevel(), 0);
         EXPECT_EQ(PlayerDataManage::_instance->GetGoldNumber(), 0);
+        ASSERT_TRUE(w.HasSave(std::string(kProfile) + ".unreadable")) << DataWorld::AllErrors();
         EXPECT_EQ(w.ReadSave(std::string(kProfile) + ".unreadable"), c.json);
         EXPECT_EQ(DataWorld::CountLog(std::string(kProfile) + " cannot be read (" + c.field), 1)
             << DataWorld::AllErrors();
