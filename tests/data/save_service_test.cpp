@@ -267,6 +267,7 @@ TEST(SaveService, SavesAllWrittenWithAnotherKeyStopTheGameAndAreLeftAsTheyAre) {
     EXPECT_FALSE(engine::Application::QuitRequested());
     EXPECT_EQ(ReadFile(w.SavePath("PlayerDataManage.json.unreadable")), foreign);
     EXPECT_EQ(KeptAside(w, "TaskDataManage.json"), 0);
+    w.Quit();
 
     // Alone in the folder it stops the game; text that is no cipher text at all does not.
     for (const auto& [content, stops] :
