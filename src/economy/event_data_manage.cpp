@@ -47,7 +47,6 @@ void EventDataManage::LoadEventData() {
     if (auto saved = save_.ReadRecord<std::vector<EventData>>()) {
         _event_list.clear();
         for (const EventData& e : *saved) _event_list.push_back(std::make_shared<EventData>(e));
-        save_.Remember(engine::json::Dump(ToSaveJson()));
         // The file keeps them until the next save.
         if (ReadEventData::_instance)
             StoredIds::DropUnknown(

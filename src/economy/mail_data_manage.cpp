@@ -26,7 +26,6 @@ void MailDataManage::OnDestroy() {
 void MailDataManage::LoadData() {
     if (auto saved = save_.ReadRecord<std::vector<MailSave>>()) {
         _save_data = std::move(*saved);
-        save_.Remember(engine::json::Dump(ToSaveJson()));
         // The file keeps them until the next save.
         if (ReadMailData::_instance)
             StoredIds::DropUnknown(

@@ -33,7 +33,6 @@ void TaskDataManage::LoadData() {
     if (auto saved = save_.ReadRecord<std::vector<TaskData>>()) {
         _task_list.clear();
         for (const TaskData& t : *saved) _task_list.push_back(std::make_shared<TaskData>(t));
-        save_.Remember(engine::json::Dump(ToSaveJson()));
         // The file keeps them until the next save.
         if (ReadTaskData::_instance)
             StoredIds::DropUnknown(
