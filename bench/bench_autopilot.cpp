@@ -1,7 +1,7 @@
 // One whole ordinary stage as `squad play` plays it: boot, lobby, the fight button, the battle
 // steered by the autopilot to its result screen, the better reward and back to the lobby, on a
 // profile past the guide. Reports how many seconds of game time pass per second of wall time
-// (the goal is at least 50 on one core).
+// (the goal is at least 200 on one core). Every stage measured must be won.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -43,6 +43,7 @@ void BM_AutopilotStage(benchmark::State& state) {
         if (!r.battles.empty() && r.battles.back().won) ++won;
         if (r.errors > 0) state.SkipWithError(out.str().c_str());
     }
+    if (won != state.iterations()) state.SkipWithError("a stage was not won");
     fs::remove_all(data);
     state.counters["game_s_per_wall_s"] = game / wall;
     state.counters["game_s"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
