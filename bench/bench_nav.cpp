@@ -83,7 +83,11 @@ void BM_NavBake200(benchmark::State& state) {
     Engine engine(c);
     NavMeshSource src = Map();
     NavMeshBakeResult baked;
-    for (auto _ : state) baked = NavMesh::Bake(src);
+    for (auto _ : state) {
+        // A building moved by a hair each time: a map baked before is not baked again.
+        src.obstacles[0].center.x += 0.001f;
+        baked = NavMesh::Bake(src);
+    }
     state.counters["polygons"] = baked.polygons;
     if (!baked || baked.polygons <= 0 || !NavMesh::HasMesh())
         state.SkipWithError(("the map did not bake: " + baked.error).c_str());
