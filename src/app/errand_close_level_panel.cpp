@@ -1,5 +1,5 @@
 // Closes the player level panel (the guide opens it at its last step) once its close button
-// takes a press, and waits while the panel leaves.
+// takes a press, and waits while the panel leaves; ranked after the pop-ups that may cover it.
 #include "app/errand.h"
 #include "app/screen_looks.h"
 #include "lobby/level_information.h"
@@ -18,9 +18,10 @@ class CloseLevelPanel final : public Errand {
             return false;
         }
         if (closing_ || !p->_closeButton || !Usable(p->_closeButton->GetGameObject())) return true;
-        if (host.Paced(1.0))
-            closing_ = host.Tap(p->_closeButton->GetTransform(), "close on the player level panel");
-        return true;
+        if (!host.Paced(1.0)) return true;
+        // A pop-up over the panel takes the tap: the errands after this one see to it first.
+        closing_ = host.Tap(p->_closeButton->GetTransform(), "close on the player level panel");
+        return closing_;
     }
 
   private:
@@ -28,7 +29,7 @@ class CloseLevelPanel final : public Errand {
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterErrand(
-    {150, "close the player level panel", [] { return std::make_unique<CloseLevelPanel>(); }});
+    {250, "close the player level panel", [] { return std::make_unique<CloseLevelPanel>(); }});
 
 }  // namespace
 

@@ -53,9 +53,11 @@ class GrowSquad final : public Errand {
                 return true;
             }
             RoleItem* card = panel->CardOf(want);
-            if (!card || !host.Tap(card->GetTransform(),
-                                   "the " + RolesDataManage::RoleLabel(want) + " card"))
+            const std::string name = "the " + DataStruct::RoleTypeName(want) + " card";
+            if (!card || !host.Tap(card->GetTransform(), name)) {
+                host.Say(name + " takes no press; it is left until the next battle");
                 skipped_.insert(want);
+            }
             return true;
         }
         // The details are open; the advance show and a weapon swap are waited out.
@@ -65,13 +67,13 @@ class GrowSquad final : public Errand {
             const bool advance = roles->IsRoleMax(t);
             engine::GameObject* button =
                 (advance ? panel->advanced_Button : panel->uplevel_button).Get();
-            const int level = roles->GetRoleLevel(t);
+            const int level = panel->roledata.level;
             const auto gold = roles->GetNeedGold(t);
             const int diamonds = roles->GetNeedDiamond(t), pieces = roles->GetNeedPiece(t);
-            const std::string role = RolesDataManage::RoleLabel(t);
+            const std::string role = DataStruct::RoleTypeName(t);
             if (Usable(button) &&
                 host.Tap(button->GetTransform(), advance ? "advance" : "level up")) {
-                const bool paid = advance ? roles->IsAdvanced(t) : roles->GetRoleLevel(t) != level;
+                const bool paid = advance ? roles->IsAdvanced(t) : panel->roledata.level != level;
                 if (paid)
                     host.Say(std::string(advance ? "advanced " + role
                                                  : "bought level " + std::to_string(level + 1) +

@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/method_table.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/schedule/routine.h"
@@ -79,6 +80,8 @@ class RoleControl : public engine::Behaviour {
     void UpRoleRank();
     void RoleExplicitBack(bool at_once);
     void CloseRoleShow(bool at_once);
+    // The end of the details' closing animation: the cards glide back.
+    void RoleShowBack() { CloseRoleShow(false); }
     void RoleData_Updata();
     void RolePlaneUpdata();
     void CloseRolePlane();
@@ -105,6 +108,8 @@ class RoleControl : public engine::Behaviour {
     engine::GameObject* ModelObject(RoleType type) const;
     WeaonRefrence* ModelOf(RoleType type) const;
     RoleItem* CardOf(RoleType type) const;
+
+    ENGINE_METHODS(RoleControl, Behaviour, ENGINE_METHOD(RoleControl, RoleShowBack))
 
   protected:
     void Awake() override;

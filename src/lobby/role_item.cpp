@@ -118,8 +118,10 @@ void RoleItem::InitRole(bool with_model) {
     if (RoleIcon) RoleIcon->SetActive(true);
     if (RoleIcon_Root) RoleIcon_Root->SetActive(false);
     is_Advanced = RoleControl::IsRoleAdvanced(Role_type);
-    const int level = roles->GetRoleLevel(Role_type);
-    Role_level = level + 50 * (is_Advanced ? 1 : 0);
+    int level = 0, pieces = 0;  // the level within the stage
+    for (const auto& [type, record] : roles->_rolesList)
+        if (type == Role_type) level = record->level, pieces = record->piece_number;
+    Role_level = roles->GetRoleLevel(Role_type);
     if (panel && panel->Role_type == Role_type) panel->Role_level = Role_level;
 
     auto next = ReadRolesData::_instance->GetStaticData(Role_type, level + 1);
@@ -147,9 +149,6 @@ void RoleItem::InitRole(bool with_model) {
             OwnMaterial(portrait)->SetFloat("_BlackOrWhite", colour ? 0.0f : 1.0f);
         }
         Show("进度条/达到最高等级", false);
-        int pieces = 0;
-        for (const auto& [type, record] : roles->_rolesList)
-            if (type == Role_type) pieces = record->piece_number;
         if (next->Unlook_Level > playerLevel || level < 1) {
             if (button) button->SetInteractable(false);
             if (frame) frame->SetSprite(Un_kaung_up);

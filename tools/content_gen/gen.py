@@ -674,7 +674,7 @@ def role_screens(roles):
         layer("Layer 4"), layer("Layer 5"),
         layer("UplevelTips", [{"name": "RoleUplevelTips", "clip": "role_uplevel_tips"}]),
         layer("UpLevelFailed", [{"name": "RoleUpLevelFailed", "clip": "role_uplevel_failed"}])],
-        {"open_role_information": {"length": 0.3}, "close_role_information": {"length": 0.3},
+        {"open_role_information": {"length": 0.3}, "close_role_information": {"length": 0.3, "events": [{"time": 0.3, "function": "RoleShowBack"}]},
          "role_level_plane_close": {"length": 0.3}, "role_uplevel_tips": {"length": 1.0},
          "role_uplevel_failed": {"length": 1.0}})
     write_controller("RoleCard", [layer("Base Layer", [
