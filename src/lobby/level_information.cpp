@@ -102,6 +102,8 @@ void LevelInformation::ShowThisLayer() {
     if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) p->SetFirtInLevelLayer(true);
     if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->SetTopLevelShark();
     if (_closeButton) _closeButton->SetInteractable(false);
+    // ChallengeLayer._instense.is_show: its window hides 0.5 s later (SetChallengeLayerFalse)
+    // and shows again on close; the challenge window is not built yet.
 }
 
 void LevelInformation::SetData() {
