@@ -10,6 +10,7 @@
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "economy/task_data_manage.h"
+#include "economy/turntable_control.h"
 
 namespace LobbyToEconomy {
 
@@ -86,6 +87,18 @@ bool MailUpdateRedPoint() {
 
 int RouletteFreeTime() {
     return RouletteDataManger::_instance ? RouletteDataManger::_instance->GetFreeTime() : 0;
+}
+
+void TurntablePersonalInformation() {
+    if (TurntableControl* t = TurntableControl::_inatance.Get()) t->PersonalInformation();
+}
+
+void CloseTurnTableEffect() {
+    if (TurntableControl* t = TurntableControl::_inatance.Get()) t->CloseTurnTableEffect();
+}
+
+void OpenTurnTableEffect() {
+    if (TurntableControl* t = TurntableControl::_inatance.Get()) t->OpenTurnTableEffect();
 }
 
 bool ShopDayReceive() {

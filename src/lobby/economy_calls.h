@@ -25,6 +25,11 @@ bool IsShowGiftButton();
 bool MailUpdateRedPoint();
 // RouletteDataManger._instance.GetFreeTime(): free spins left.
 int RouletteFreeTime();
+// TurntableControl.PersonalInformation(), CloseTurnTableEffect(), OpenTurnTableEffect() when
+// the wheel's panel exists.
+void TurntablePersonalInformation();
+void CloseTurnTableEffect();
+void OpenTurnTableEffect();
 // ShopDataManage._instance.IsDayReceive(): today's free diamonds wait.
 bool ShopDayReceive();
 // ShopLayer._instence.ShowThisLayer() when the shop exists.

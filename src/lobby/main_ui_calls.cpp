@@ -3,6 +3,7 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
 #include "lobby/camera_move.h"
+#include "lobby/economy_calls.h"
 #include "lobby/level_information.h"
 #include "lobby/role_control.h"
 #include "lobby/roles_data_manage.h"
@@ -45,7 +46,7 @@ void OpenSetUpPlane() {
 void OpenLevelInformation() {
     if (LevelInformation* panel = LevelInformation::_instence()) panel->ShowThisLayer();
     if (CameraMove* cam = CameraMove::Instance.Get()) cam->CloseMap();
-    // TurntableControl.PersonalInformation()
+    LobbyToEconomy::TurntablePersonalInformation();
 }
 
 void CloseRolePlane() {

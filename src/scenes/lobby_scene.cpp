@@ -1,7 +1,12 @@
 #include "scenes/lobby_scene.h"
 
+#include "economy/exc_gift.h"
 #include "economy/get_reward_group.h"
 #include "economy/get_reward_node.h"
+#include "economy/gift_contoler.h"
+#include "economy/gift_pop.h"
+#include "economy/roulette_draw_controller.h"
+#include "economy/turntable_control.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
 #include "lobby/level_information.h"
@@ -24,6 +29,26 @@ void BuildLobbyScene() {
     LevelInformation::Build(canvas->GetTransform());
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
+    // The gift windows and their pop-up, opened by the side buttons.
+    GiftContoler* gifts = GiftContoler::Build(canvas->GetTransform());
+    ExcGift::Build(canvas->GetTransform());
+    GiftPop::Build(canvas->GetTransform());
+    auto bindSide = [](engine::GameObject* button, std::function<void()> call,
+                       engine::Object* owner) {
+        if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr)
+            b->OnClick().Subscribe(std::move(call), owner);
+    };
+    bindSide(
+        menu->first_gift_button.Get(), [gifts] { gifts->ShowThisLayer(1); }, gifts);
+    bindSide(
+        menu->limited_gift_button.Get(), [gifts] { gifts->ShowThisLayer(2); }, gifts);
+    // The lucky wheel, opened by its side button.
+    TurntableControl* wheel = TurntableControl::Build(canvas->GetTransform());
+    engine::Ref<engine::GameObject> wheelButton = menu->turntable_button;
+    bindSide(
+        menu->turntable_button.Get(),
+        [wheel, wheelButton] { wheel->OpenTurntablePlane(wheelButton.Get()); }, wheel);
+    engine::GameObject::Create("RouletteDrawController")->AddComponent<RouletteDrawController>();
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
     // screen (with its top bar) is built first.
     GetRewardNode::Build(canvas->GetTransform());

@@ -1,0 +1,69 @@
+// Spins the lucky wheel while free spins are left: opens the wheel from its side button, asks
+// for the video of a free spin, waits out the spin (the reward pop-up is confirmed by its own
+// errand) and closes the wheel when no free spin is left.
+#include "app/errand.h"
+#include "app/screen_looks.h"
+#include "economy/get_reward_node.h"
+#include "economy/lucky_turn.h"
+#include "economy/roulette_data_manger.h"
+#include "economy/turntable_control.h"
+#include "lobby/main_ui_manager.h"
+#include "platform/rewarded_video_request.h"
+
+namespace app {
+
+namespace {
+
+class SpinWheel final : public Errand {
+  public:
+    bool Step(ErrandHost& host) override {
+        if (!host.InLobby()) return false;
+        TurntableControl* panel = TurntableControl::_inatance.Get();
+        LuckyTurn* turn = LuckyTurn::_instance.Get();
+        RouletteDataManger* data = RouletteDataManger::_instance.Get();
+        MainUIManager* menu = MainUIManager::_MainUIManager.Get();
+        if (!panel || !data || !menu) return false;
+        if (panel->isopen_turntable && turn) {
+            if (RewardedVideoRequest::IsPending()) return true;
+            if (turn->Spinning()) {
+                waiting_ = true;
+                return true;
+            }
+            if (waiting_) {
+                waiting_ = false;
+                host.Say("the wheel gave " +
+                         TurntableControl::GetTypeDescribe(panel->turntable_data) +
+                         "; free spins left: " + std::to_string(data->GetFreeTime()));
+            }
+            if (GetRewardNode* pop = GetRewardNode::_instence.Get(); pop && Shown(pop->thisLayer))
+                return true;
+            if (!host.Paced(0.5)) return true;
+            if (data->GetFreeTime() > 0 && !done_ && Usable(panel->startrun_AD_button.Get())) {
+                if (!host.TapVideo(panel->startrun_AD_button->GetTransform(),
+                                   "spin the wheel for free"))
+                    done_ = true;
+                return true;
+            }
+            host.Tap(panel->closeButton->GetTransform(), "close the wheel");
+            done_ = true;
+            return true;
+        }
+        if (done_ || data->GetFreeTime() <= 0 || !host.LobbySettled()) return false;
+        if (!Usable(menu->turntable_button.Get()) ||
+            !host.Tap(menu->turntable_button->GetTransform(), "the lucky wheel button"))
+            done_ = true;
+        return true;
+    }
+    void BattleBegun() override { done_ = false; }
+
+  private:
+    bool done_ = false;
+    bool waiting_ = false;
+};
+
+[[maybe_unused]] const bool kRegistered =
+    RegisterErrand({450, "spin the free turns", [] { return std::make_unique<SpinWheel>(); }});
+
+}  // namespace
+
+}  // namespace app
