@@ -37,6 +37,7 @@ TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
     EXPECT_EQ(app::ErrandNames(),
               (std::vector<std::string>{"follow the guide", "confirm the level-up pop-up",
                                         "close the player level panel", "confirm the reward pop-up",
+                                        "take the gift packs", "spin the free turns",
                                         "grow the squad", "choose the stage", "fight"}));
 }
 
