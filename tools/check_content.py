@@ -144,6 +144,17 @@ def id_groups(where, column):
 
 
 # ---------------------------------------------------------------- loading
+def load_templates():
+    """The enemy template settings: which boss keys have a template and its class."""
+    path = os.path.join(ASSETS, "Resources", "Prefab", "EnemyTemplates.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        err("Prefab/EnemyTemplates", "cannot read: %s" % e)
+        return {}
+
+
 def load_table(name):
     root, fields = TABLES[name]
     path = os.path.join(JSON_DIR, name + ".json")
@@ -225,6 +236,7 @@ def check():
         "ChallengeStageData"]
     buffs = by_id(T["buffData"])
     bosses = {i for i, m in monsters.items() if m["Type"] == 9}
+    boss_templates = {int(k) for k in load_templates().get("bosses", {})}
     commons = {i for i, m in monsters.items() if m["Type"] != 9}
 
     # monsters
@@ -284,8 +296,8 @@ def check():
         if s["BOSS"]:
             if s["BOSS"] not in bosses:
                 err(w, "BOSS %d is no boss record" % s["BOSS"])
-            elif monsters[s["BOSS"]]["Key"] > 110:
-                err(w, "BOSS %d: ordinary stages use the common boss and bosses 6 to 10 (keys 101..110)" % s["BOSS"])
+            elif monsters[s["BOSS"]]["Key"] not in boss_templates:
+                err(w, "BOSS %d: no boss template has Key %d" % (s["BOSS"], monsters[s["BOSS"]]["Key"]))
             if len(boss_waves) != 1:
                 err(w, "a boss stage needs exactly one wave with the boss marker, has %d" % len(boss_waves))
         elif boss_waves:
@@ -540,9 +552,9 @@ def check():
         if key in ach:
             err(w, "type %d level %d appears twice" % key)
         ach[key] = a
-        if not (1 <= a["Type"] <= 9 or 101 <= a["Type"] <= 121):
+        if not (1 <= a["Type"] <= 9 or 101 <= a["Type"] <= 124):
             err(w, "Type %d is no AchievementType" % a["Type"])
-        if 101 <= a["Type"] <= 121 and a["Type"] not in boss_keys:
+        if 101 <= a["Type"] <= 124 and a["Type"] not in boss_keys:
             err(w, "no boss has Key %d" % a["Type"])
         if a["Type"] == 2:
             err(w, "KILL_BOSS (2) only counts bosses of Key 2, which none has")

@@ -4,10 +4,14 @@
 
 #include "enemies/attack_event.h"
 #include "enemies/boss10.h"
+#include "enemies/boss122.h"
+#include "enemies/boss123.h"
+#include "enemies/boss124.h"
 #include "enemies/boss6.h"
 #include "enemies/boss7.h"
 #include "enemies/boss8.h"
 #include "enemies/boss9.h"
+#include "enemies/boss_animator_controller.h"
 #include "enemies/boss_blood.h"
 #include "enemies/boss_boom_weapon.h"
 #include "enemies/boss_common.h"
@@ -18,6 +22,7 @@
 #include "enemies/enemy_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
+#include "enemies/trail_damage_check_catch.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/crowd_animation_player.h"
 #include "engine/anim/state_hook_registry.h"
@@ -30,6 +35,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -131,7 +137,63 @@ BossBaseClass* AddBossClass(GameObject* g, const std::string& cls) {
     if (cls == "Boss8") return g->AddComponent<Boss8>();
     if (cls == "Boss9") return g->AddComponent<Boss9>();
     if (cls == "Boss10") return g->AddComponent<Boss10>();
+    if (cls == "Boss122") return g->AddComponent<Boss122>();
+    if (cls == "Boss123") return g->AddComponent<Boss123>();
+    if (cls == "Boss124") return g->AddComponent<Boss124>();
     return g->AddComponent<BossCommon>();
+}
+
+bool IsAnimatedSkillBoss(const std::string& cls) {
+    return cls == "Boss122" || cls == "Boss123" || cls == "Boss124";
+}
+
+// An effect object on a boss: a particle system that plays one short burst when asked.
+GameObject* EffectChild(const char* name, Transform* parent, Vector3 at = Vector3()) {
+    GameObject* g = Child(name, parent, true, at);
+    auto* ps = g->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 1;
+    ps->emissionEnabled = false;
+    ps->bursts = {{0, 6}};
+    ps->startLifetime = 0.6f;
+    ps->startSpeed = 2;
+    ps->maxParticles = 12;
+    return g;
+}
+
+// The effect objects and shot templates of the bosses whose clips strike.
+void AnimatedSkillParts(BossBaseClass* boss, Transform* root, float height) {
+    auto* animated = dynamic_cast<AnimatedSkillBoss*>(boss);
+    if (!animated) return;
+    animated->_attack_effect = EffectChild("AttackEffect", root);
+    if (auto* b = dynamic_cast<Boss122*>(boss)) {
+        b->_skill_1_effect = EffectChild("Skill1Effect", root);
+        b->_skill_2_effect = EffectChild("Skill2Effect", root);
+        b->_flame_obj = Load("Prefab/Boss/Boss122_Flame");
+    }
+    if (auto* b = dynamic_cast<Boss123*>(boss)) {
+        b->_skill_1_effect = EffectChild("Skill1Effect", root);
+        b->_skill_2_effect = EffectChild("Skill2Effect", root);
+        b->_skill_3_effect = EffectChild("Skill3Effect", root);
+    }
+    if (auto* b = dynamic_cast<Boss124*>(boss)) {
+        b->_skill_1_point = EffectChild("SkillPoint", root, Vector3(0, height, 1));
+        b->_skill_1_effect = Load("Prefab/Boss/Boss124_Shell");
+        b->_skill_1_weapon = Load("Prefab/Boss/Boss124_Impact");
+        b->_skill_2_effect = EffectChild("Skill2Effect", root);
+        b->_skill_3_effect = Load("Prefab/Effect/Boss_SummonMark");
+    }
+}
+
+// A lingering damage zone a boss leaves: its visual and its damage.
+void RegisterDamageZone(const char* path, const char* name) {
+    engine::Resources::RegisterPrefab(path, [name](Transform* parent) {
+        GameObject* g = GameObject::Create(name, parent);
+        g->AddComponent<engine::MeshRenderer>();
+        g->AddComponent<TrailDamageCheckCatch>();
+        return g;
+    });
 }
 
 void RegisterBoss(int key, std::string cls) {
@@ -147,6 +209,8 @@ void RegisterBoss(int key, std::string cls) {
         red->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
             engine::Material::Create("Boss/Blood", "BossBlood"));
         g->AddComponent<BossBlood>()->Blood_Obj = bar;
+        // The clip events' receiver wakes before the boss class that fetches it.
+        if (IsAnimatedSkillBoss(cls)) g->AddComponent<BossAnimatorController>();
         if (cls == "Boss7") {
             auto* jump = g->AddComponent<BossJump>();
             jump->_jump_obj = Load("Prefab/Effect/Boss_JumpStart");
@@ -167,6 +231,7 @@ void RegisterBoss(int key, std::string cls) {
             b10->_skill_effect = Child("SkillEffect", g->GetTransform(), false);
             b10->_skill_effect_mark = Load("Prefab/Effect/Boss_SummonMark");
         }
+        AnimatedSkillParts(boss, g->GetTransform(), height);
         return g;
     });
 }
@@ -229,6 +294,13 @@ void EnemyContent::RegisterEnemyContent() {
     RegisterShot<BossBoomWeapon>("Prefab/Boss/Bomb", "Bomb", "Prefab/Effect/Boss_BombBurst");
     RegisterShot<BossVenomWeapon>("Prefab/Boss/VenomBomb", "VenomBomb",
                                   "Prefab/Effect/Boss_VenomBurst");
+    RegisterDamageZone("Prefab/Boss/Boss122_Flame", "Boss122_Flame");
+    RegisterDamageZone("Prefab/Boss/Boss124_Impact", "Boss124_Impact");
+    engine::Resources::RegisterPrefab("Prefab/Boss/Boss124_Shell", [](Transform* parent) {
+        GameObject* g = GameObject::Create("Boss124_Shell", parent);
+        g->AddComponent<engine::MeshRenderer>();
+        return g;
+    });
     for (int type = 1; type <= 5; ++type) RegisterCrate(type);
 }
 
