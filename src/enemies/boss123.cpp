@@ -68,7 +68,8 @@ bool Boss123::Skill_2() {
 }
 
 engine::Routine Boss123::Skill_2_Attack() {
-    while (_is_skill_2_buff) {
+    // A dead boss or a finished stage makes no more chops.
+    while (_is_skill_2_buff && !is_death && !StageOver()) {
         if (GameObject* soldier = FirstSoldier(10, true)) Skill_Chop(soldier);
         co_await engine::WaitForSeconds{0.5f};
     }
