@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/errand.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
 
@@ -132,6 +133,10 @@ class Autopilot final : public ErrandHost {
     int levelAtStart_ = 0;
     int wave_ = -1, kills_ = 0, rescues_ = 0, bossKills_ = 0;
     uint64_t bossSerial_ = 0;
+    std::set<uint64_t> bossesSeen_;  // bosses other than the stage's, named once on arrival
+    // The burning ground the squad keeps out of, looked up a few times a second.
+    std::vector<engine::Ref<engine::GameObject>> zones_;
+    double zonesAt_ = -1;
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened

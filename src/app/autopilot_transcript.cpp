@@ -1,5 +1,7 @@
 // What the autopilot saw: screens opened, the battle's waves, bosses, kills and rescues, the
 // results with their rewards, the saves written, and the closing summary.
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <iomanip>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
 #include "economy/get_reward_node.h"
+#include "enemies/boss_base_class.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
@@ -148,6 +151,15 @@ void Autopilot::ObserveBattle() {
                   std::to_string(spawner->GetBossMaxHP()) + " HP");
         }
     }
+    // Bosses that other bosses bring (a copy) arrive too.
+    if (spawner)
+        for (const auto& e : spawner->CurrentSceneEnemy) {
+            if (!e || e.Get() == spawner->_boss_gameobj.Get()) continue;
+            auto* boss = e->GetComponent<BossBaseClass>();
+            if (!boss || !bossesSeen_.insert(e->InstanceId()).second) continue;
+            line_("boss arrives: " + e->Name() + " with " +
+                  std::to_string(std::clamp<int64_t>(boss->enemy_max_hp, 1, INT_MAX)) + " HP");
+        }
     if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
         for (const auto& b : boxes->_item_box_list) {
             auto* box = b ? b->GetComponent<ItemBox>() : nullptr;
@@ -182,6 +194,7 @@ void Autopilot::BeginBattleRecord() {
     betterButton_ = 0;
     wave_ = -1;
     bossSerial_ = 0;
+    bossesSeen_.clear();
     cratesSeen_.clear();
     current_ = BattleRecord{};
     // The run's counters still hold the last battle's until the stage starts: only rises count.
