@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/stage_time.h"
+#include "enemies/item_box_type.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/math/vector.h"
@@ -81,6 +82,8 @@ class EnemySpwanManager : public engine::Behaviour {
     // `maker` is the stage's boss or counted with it: the current boss is cleared only when
     // every one of them has died, each death lowering `_endless_number` once.
     void AddSurplusBoss(const engine::GameObject* maker, engine::GameObject* surplus);
+    // The type of a wave or signal-gun crate: a whole number from 1 to 5, each as likely.
+    static ItemBoxType RandomItemBoxType();
 
     ENGINE_METHODS(EnemySpwanManager, Behaviour,
                    ENGINE_METHOD(EnemySpwanManager, StartInitNoAttackRole),
