@@ -79,7 +79,7 @@ WEAPON_STEM = {1: "突击兵武器", 2: "霰弹兵武器", 3: "医疗兵武器",
                6: "喷火兵武器", 7: "通信兵武器", 8: "指挥兵武器", 9: "狙击兵武器"}
 
 # monster ids and keys that the wave spawner and the boss behaviours name
-FIXED_MONSTERS = {1001: None, **{9001 + n: 101 + n for n in range(10)}, 9108: 118, 9109: 119}
+FIXED_MONSTERS = {1001: None, **{9001 + n: 101 + n for n in range(10)}, 9107: 117, 9108: 118, 9109: 119}
 
 
 # ---------------------------------------------------------------- compound columns
@@ -144,15 +144,10 @@ def id_groups(where, column):
 
 
 # ---------------------------------------------------------------- loading
-def load_templates():
-    """The enemy template settings: which boss keys have a template and its class."""
-    path = os.path.join(ASSETS, "Resources", "Prefab", "EnemyTemplates.json")
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError) as e:
-        err("Prefab/EnemyTemplates", "cannot read: %s" % e)
-        return {}
+def boss_templates():
+    """Keys of the bosses the enemy templates can build."""
+    with open(os.path.join(ASSETS, "Resources", "Prefab", "EnemyTemplates.json"), encoding="utf-8") as f:
+        return set(json.load(f)["bosses"])
 
 
 def load_table(name):
@@ -236,7 +231,6 @@ def check():
         "ChallengeStageData"]
     buffs = by_id(T["buffData"])
     bosses = {i for i, m in monsters.items() if m["Type"] == 9}
-    boss_templates = {int(k) for k in load_templates().get("bosses", {})}
     commons = {i for i, m in monsters.items() if m["Type"] != 9}
 
     # monsters
@@ -296,8 +290,9 @@ def check():
         if s["BOSS"]:
             if s["BOSS"] not in bosses:
                 err(w, "BOSS %d is no boss record" % s["BOSS"])
-            elif monsters[s["BOSS"]]["Key"] not in boss_templates:
-                err(w, "BOSS %d: no boss template has Key %d" % (s["BOSS"], monsters[s["BOSS"]]["Key"]))
+            elif str(monsters[s["BOSS"]]["Key"]) not in boss_templates():
+                err(w, "BOSS %d: Key %d has no boss template in Prefab/EnemyTemplates.json"
+                    % (s["BOSS"], monsters[s["BOSS"]]["Key"]))
             if len(boss_waves) != 1:
                 err(w, "a boss stage needs exactly one wave with the boss marker, has %d" % len(boss_waves))
         elif boss_waves:

@@ -18,6 +18,7 @@
 
 #include "app/errand.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
 
@@ -132,8 +133,12 @@ class Autopilot final : public ErrandHost {
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;
     int levelAtStart_ = 0;
     int wave_ = -1, kills_ = 0, rescues_ = 0, bossKills_ = 0;
-    uint64_t bossSerial_ = 0;
-    std::set<uint64_t> bossesSeen_;  // bosses other than the stage's, named once on arrival
+    struct SeenBoss {
+        engine::Ref<engine::GameObject> boss;
+        std::string name;
+        bool ended = false;  // its death, or its leaving, is in the transcript
+    };
+    std::map<uint64_t, SeenBoss> bossesSeen_;  // by boss object
     // The burning ground the squad keeps out of, looked up a few times a second.
     std::vector<engine::Ref<engine::GameObject>> zones_;
     double zonesAt_ = -1;

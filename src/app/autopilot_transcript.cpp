@@ -1,7 +1,5 @@
 // What the autopilot saw: screens opened, the battle's waves, bosses, kills and rescues, the
 // results with their rewards, the saves written, and the closing summary.
-#include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <iomanip>
 #include <sstream>
@@ -142,24 +140,24 @@ void Autopilot::ObserveBattle() {
             line_("wave " + std::to_string(wave_) + " (kills so far " +
                   std::to_string(stage ? stage->GetKillNumber() : 0) + ")");
     }
-    if (spawner && spawner->_boss_gameobj) {
-        GameObject* boss = spawner->_boss_gameobj.Get();
-        const uint64_t serial = boss->InstanceId();
-        if (serial != bossSerial_) {
-            bossSerial_ = serial;
-            line_("boss arrives: " + boss->Name() + " with " +
-                  std::to_string(spawner->GetBossMaxHP()) + " HP");
-        }
-    }
-    // Bosses that other bosses bring (a copy) arrive too.
+    // Every boss in the field, the stage's and those other bosses bring: its arrival, and its
+    // death or, for one that splits, its leaving.
     if (spawner)
         for (const auto& e : spawner->CurrentSceneEnemy) {
-            if (!e || e.Get() == spawner->_boss_gameobj.Get()) continue;
-            auto* boss = e->GetComponent<BossBaseClass>();
-            if (!boss || !bossesSeen_.insert(e->InstanceId()).second) continue;
-            line_("boss arrives: " + e->Name() + " with " +
-                  std::to_string(std::clamp<int64_t>(boss->enemy_max_hp, 1, INT_MAX)) + " HP");
+            auto* boss = e ? e->GetComponent<BossBaseClass>() : nullptr;
+            if (!boss || bossesSeen_.count(e->InstanceId())) continue;
+            bossesSeen_[e->InstanceId()] = {e, e->Name(), false};
+            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss->enemy_max_hp) +
+                  " HP");
         }
+    for (auto& [id, seen] : bossesSeen_) {
+        GameObject* g = seen.boss.Get();
+        BossBaseClass* boss = g ? g->GetComponent<BossBaseClass>() : nullptr;
+        if (seen.ended || (boss && !boss->is_death)) continue;
+        seen.ended = true;
+        const bool died = !boss || boss->_boss_state == BossBaseState::DEATH;
+        line_((died ? "boss dies: " : "boss leaves: ") + seen.name);
+    }
     if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
         for (const auto& b : boxes->_item_box_list) {
             auto* box = b ? b->GetComponent<ItemBox>() : nullptr;
@@ -193,7 +191,6 @@ void Autopilot::BeginBattleRecord() {
     betterTaken_ = false;
     betterButton_ = 0;
     wave_ = -1;
-    bossSerial_ = 0;
     bossesSeen_.clear();
     cratesSeen_.clear();
     current_ = BattleRecord{};
