@@ -28,7 +28,10 @@ using engine::json::Json;
 inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
     for (const char* path :
          {"Resources/Anim/UI/Lobby.json", "Resources/Anim/NavalGuide.json",
-          "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json"})
+          "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json",
+          "Resources/Anim/UI/ChestBoxLayer.json", "Resources/Anim/UI/ChestUnit.json",
+          "Resources/Anim/UI/ChestBoxOpen.json", "Resources/Anim/UI/ShopLayer.json",
+          "Resources/Anim/UI/PropControlk.json"})
         if (!tables.count(path)) tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }

@@ -597,6 +597,47 @@ def localisation():
             f.write("  ]\n}\n")
 
 
+# ---------------------------------------------------------------- sprites
+def shop_sprites():
+    """The pictures of the chest panel, the chest opening, the shop and the prop shop."""
+    out = {}
+    for rank in range(1, 5):
+        out["UI/Box/%d" % rank] = (160, 160)
+        out["UI/Box/%d开" % rank] = (160, 160)  # the opened chest
+        out["UI/Box/开箱背景%d" % rank] = (1080, 1920)  # the opening's background by grade
+    for name in ("按钮可用", "按钮不可用"):
+        out["UI/Box/" + name] = (200, 90)
+    for name in ("加速可用", "加速不可用"):
+        out["UI/Box/" + name] = (360, 130)
+    for folder in ("UI/HeadPortrait", "UI/HeadPortrait_Advanced"):
+        for n in range(9):
+            out["%s/兵种-%d" % (folder, n)] = (160, 160)
+    for tab in ("钻石", "宝箱", "道具"):
+        out["UI/Shop/%s页签" % tab] = (232, 92)
+        out["UI/Shop/%s页签_选中" % tab] = (232, 110)
+        out["UI/Shop/%s背景" % tab] = (1000, 1600)
+    for name in ("购买按钮", "购买按钮_灰"):
+        out["UI/Shop/" + name] = (280, 120)
+    return out
+
+
+def sprites():
+    """Adds the generated entries to the sprite manifest; its other entries stay as they are."""
+    path = os.path.join(OUT, "Resources", "Manifests", "Sprites.json")
+    with open(path, encoding="utf-8") as f:
+        manifest = json.load(f)
+    for key, (w, h) in shop_sprites().items():
+        manifest[key] = {"width": w, "height": h}
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n")
+        items = list(manifest.items())
+        for i, (key, props) in enumerate(items):
+            body = ", ".join("%s: %s" % (json.dumps(k), json.dumps(v)) for k, v in props.items())
+            f.write("  %s: { %s }%s\n" % (json.dumps(key, ensure_ascii=False), body,
+                                           "," if i + 1 < len(items) else ""))
+        f.write("}\n")
+
+
 def main():
     stages()
     special_stages()
@@ -613,6 +654,7 @@ def main():
     achievements()
     events_and_mail()
     localisation()
+    sprites()
     print("texts:", len(TEXT_ROWS))
 
 
