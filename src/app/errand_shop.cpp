@@ -26,8 +26,8 @@ class Shop final : public Errand {
         if (!shop || !menu || !profile || profile->GetGuideSetp() < 2) return false;
         const bool shown = shop->IsShown();
         if (shown && shop->popup->IsBusy()) return true;
-        const bool work = FreeReady() || (!chestBought_ && CanPayAChest()) ||
-                          (!propBought_ && PropRow(*shop));
+        const bool work =
+            FreeReady() || (!chestBought_ && CanPayAChest()) || (!propBought_ && PropRow(*shop));
         if (!shown) {
             if (!work) return false;
             engine::Transform* counter = FindShown(menu->GetTransform(), "AddDiamonds");
@@ -43,7 +43,8 @@ class Shop final : public Errand {
             DimondsUnit* free = shop->FreeRow();
             if (free && free->_buyButton && Usable(free->_buyButton->GetGameObject())) {
                 host.Tap(free->_buyButton->GetTransform(),
-                         "claim " + std::to_string(ShopDataManage::_instance->_save_data._shop_diamond) +
+                         "claim " +
+                             std::to_string(ShopDataManage::_instance->_save_data._shop_diamond) +
                              " free diamonds in the shop");
                 return true;
             }

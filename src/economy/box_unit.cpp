@@ -47,8 +47,8 @@ bool BoxUnit::Affordable() const {
 void BoxUnit::SetData(const ShopData& data) {
     _data = data;
     GetText();
-    auto chest = ReadChestData::_instance ? ReadChestData::_instance->GetStructData(data._diamond)
-                                          : nullptr;
+    auto chest =
+        ReadChestData::_instance ? ReadChestData::_instance->GetStructData(data._diamond) : nullptr;
     rank = chest ? chest->Rank : 0;
     if (_boxImage) _boxImage->SetSprite("UI/Box/" + std::to_string(rank));
     if (_useDimonsNumber) _useDimonsNumber->SetText(std::to_string(static_cast<int>(data._price)));
@@ -67,7 +67,8 @@ void BoxUnit::OnBuyButton() {
     if (!PlayerDataManage::_instance || !PlayerDataManage::_instance->ChangeDiamondNumber(-price))
         return;
     std::vector<int> fragments;
-    if (ShopDataManage::_instance) fragments = ShopDataManage::_instance->ReceiveChest(_data._diamond);
+    if (ShopDataManage::_instance)
+        fragments = ShopDataManage::_instance->ReceiveChest(_data._diamond);
     if (_boxImage) {
         engine::Transform* t = _boxImage->GetTransform();
         _boxImage->GetGameObject()->SetActive(false);

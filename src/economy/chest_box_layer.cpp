@@ -26,8 +26,8 @@ engine::Ref<ChestBoxLayer> ChestBoxLayer::_shardinstence;
 
 namespace {
 constexpr int kAccelerationProp = 3;
-constexpr int kFreeAccelerations = 2;   // a day, before the video ones
-constexpr int kLastAcceleration = 6;    // n from 2 to 6: one per video
+constexpr int kFreeAccelerations = 2;  // a day, before the video ones
+constexpr int kLastAcceleration = 6;   // n from 2 to 6: one per video
 constexpr int kCoolDownMinutes = 5;
 
 PlayerSaveData* Profile() {
@@ -131,8 +131,9 @@ void ChestBoxLayer::GetText() {
 
 void ChestBoxLayer::FontLaugSize() {
     if (!_reduceText) return;
-    const DeviceLanguage lang = ReadTextConfig::_instance ? ReadTextConfig::_instance->SystemLanguage
-                                                          : DeviceLanguage::English;
+    const DeviceLanguage lang = ReadTextConfig::_instance
+                                    ? ReadTextConfig::_instance->SystemLanguage
+                                    : DeviceLanguage::English;
     int size = 25;
     if (lang == DeviceLanguage::German || lang == DeviceLanguage::Italian ||
         lang == DeviceLanguage::Korean)
@@ -234,8 +235,8 @@ void ChestBoxLayer::SetAccelerationButton() {
     if (_reduceTimeText)
         _reduceTimeText->SetText(free ? "[" + std::to_string(kFreeAccelerations - n) + "/2]"
                                       : "[" + std::to_string(kLastAcceleration + 1 - n) + "/5]");
-    const bool cooling = ChestDataManage::_instance &&
-                         ChestDataManage::_instance->GetAccelerateTime() > 0;
+    const bool cooling =
+        ChestDataManage::_instance && ChestDataManage::_instance->GetAccelerateTime() > 0;
     if (_buttonMask) _buttonMask->GetGameObject()->SetActive(cooling);
     _reduceButton->SetInteractable(!cooling);
     if (!animScale) return;

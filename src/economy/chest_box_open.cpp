@@ -146,8 +146,8 @@ void ChestBoxOpen::ShowThisLayerAnim(engine::Vector3 boxOrigePos, int t, float s
     engine::Transform* box = _boxIcon->GetTransform();
     engine::Tweens::Kill(box);
     box->SetLocalScale({scale, scale, 1});
-    engine::Transform* space = GetTransform()->ChildCount() > 0 ? GetTransform()->GetChild(0)
-                                                                : GetTransform();
+    engine::Transform* space =
+        GetTransform()->ChildCount() > 0 ? GetTransform()->GetChild(0) : GetTransform();
     const engine::Vector3 local = space->InverseTransformPoint(boxOrigePos);
     const engine::Vector3 start(local.x, local.y, 0);
     box->SetLocalPosition(start);
@@ -232,7 +232,8 @@ std::string ChestBoxOpen::GetIcon(DataStruct::RoleType m_type) {
     static constexpr int kFile[] = {5, 6, 7, 3, 0, 2, 4, 8, 1};
     const int t = static_cast<int>(m_type);
     if (t < 1 || t > 9) return {};
-    const bool advanced = RolesDataManage::_instance && RolesDataManage::_instance->IsAdvanced(m_type);
+    const bool advanced =
+        RolesDataManage::_instance && RolesDataManage::_instance->IsAdvanced(m_type);
     return std::string(advanced ? "UI/HeadPortrait_Advanced" : "UI/HeadPortrait") + "/兵种-" +
            std::to_string(kFile[t - 1]);
 }

@@ -36,11 +36,13 @@ engine::GameObject* ChestUnit::Build(engine::Transform* parent) {
     u->_freeText = Caption(free, "_freeText");
     auto* group = Rect("_noFreeObj", r, {420, 200}, {250, 0});
     u->_noFreeObj = group;
-    engine::Button* dia = ButtonWidget("_useDimonsButton", group->GetTransform(), {200, 90}, {-105, 0});
+    engine::Button* dia =
+        ButtonWidget("_useDimonsButton", group->GetTransform(), {200, 90}, {-105, 0});
     u->_useDimonsButton = dia;
     u->_useDimondsText = Caption(dia, "_useDimondsText", {0, 20});
     u->_useDimondsNumber = Caption(dia, "_useDimondsNumber", {0, -20});
-    engine::Button* prop = ButtonWidget("_usePropButton", group->GetTransform(), {200, 90}, {105, 0});
+    engine::Button* prop =
+        ButtonWidget("_usePropButton", group->GetTransform(), {200, 90}, {105, 0});
     u->_usePropButton = prop;
     u->_usePropText = Caption(prop, "_usePropText", {0, 20});
     u->_usePropNumber = Caption(prop, "_usePropNumber", {0, -20});
@@ -186,8 +188,9 @@ void ChestUnit::Open(engine::Button* pressed, bool byDiamonds) {
     }
     const int d = GetDataNumber(_chestData->_chest_id);
     if (ChestBoxOpen* open = ChestBoxOpen::_instence())
-        open->ShowThisLayer(fragments, _icon ? _icon->GetTransform()->Position() : engine::Vector3{},
-                            d - 1000, 0.78f);
+        open->ShowThisLayer(fragments,
+                            _icon ? _icon->GetTransform()->Position() : engine::Vector3{}, d - 1000,
+                            0.78f);
     if (_icon) _icon->GetGameObject()->SetActive(false);
     Invoke("ChestBoxData", 0.8f);
     ButtonScale(pressed ? pressed->GetGameObject() : nullptr);

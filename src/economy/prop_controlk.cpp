@@ -37,7 +37,9 @@ bool Japanese() {
 engine::GameObject* Row(engine::Transform* parent) {
     auto* row = Panel("PropRow", parent, {900, 200});
     engine::Transform* r = row->GetTransform();
-    Panel("道具图标", r, {140, 140}, {-350, 0})->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Panel("道具图标", r, {140, 140}, {-350, 0})
+        ->GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
     Label("数量", r, {160, 50}, {-350, -80});
     Label("道具描述", r, {560, 100}, {80, -30});
     auto* tip = Rect("浅蓝顶部提示", r, {560, 60}, {80, 60});
@@ -70,15 +72,15 @@ PropControlk* PropControlk::Build(engine::Transform* canvas) {
     c->buyprop_button = ButtonWidget("buyprop_button", p, {360, 120}, {-220, -480});
     c->buyprop_button_text = Label("Text", c->buyprop_button->GetTransform(), {340, 60});
     c->randomprop_button = ButtonWidget("randomprop_button", p, {360, 120}, {220, -480});
-    c->random_tip1_text = Label("random_tip1_text", c->randomprop_button->GetTransform(),
-                                {340, 50}, {0, 20});
-    c->random_tip2_text = Label("random_tip2_text", c->randomprop_button->GetTransform(),
-                                {340, 40}, {0, -30});
+    c->random_tip1_text =
+        Label("random_tip1_text", c->randomprop_button->GetTransform(), {340, 50}, {0, 20});
+    c->random_tip2_text =
+        Label("random_tip2_text", c->randomprop_button->GetTransform(), {340, 40}, {0, -30});
     c->randomprop_gray_button = ButtonWidget("randomprop_gray_button", p, {360, 120}, {220, -480});
     c->random_tip1_text_gray = Label("random_tip1_text_gray",
                                      c->randomprop_gray_button->GetTransform(), {340, 50}, {0, 20});
-    c->random_tip2_text_gray = Label("random_tip2_text_gray",
-                                     c->randomprop_gray_button->GetTransform(), {340, 40}, {0, -30});
+    c->random_tip2_text_gray = Label(
+        "random_tip2_text_gray", c->randomprop_gray_button->GetTransform(), {340, 40}, {0, -30});
     c->close_button = ButtonWidget("close_button", p, {120, 120}, {440, 700});
     c->anim = root->AddComponent<engine::Animator>();
     c->anim->SetController(kController);
@@ -142,8 +144,7 @@ void PropControlk::SetData() {
     for (int type = 1; type <= kPropKinds; ++type)
         propDatas_list.push_back(PropData{type, Props(type), 0, {}});
     const int rows = prop_list ? prop_list->Made() : 0;
-    if (static_cast<int>(propDatas_list.size()) < rows)
-        engine::Debug::LogError("道具界面缺少数据");
+    if (static_cast<int>(propDatas_list.size()) < rows) engine::Debug::LogError("道具界面缺少数据");
     if (prop_list) {
         prop_list->Fit(std::min<int>(rows, kPropKinds));
         for (int i = 0; i < prop_list->Count(); ++i) {
@@ -185,7 +186,8 @@ void PropControlk::GetText() {
 }
 
 void PropControlk::SetADButton() {
-    const bool left = PlayerDataManage::_instance && PlayerDataManage::_instance->_save_data.ad_prop_time > 0;
+    const bool left =
+        PlayerDataManage::_instance && PlayerDataManage::_instance->_save_data.ad_prop_time > 0;
     if (randomprop_button) randomprop_button->GetGameObject()->SetActive(left);
     if (randomprop_gray_button) randomprop_gray_button->GetGameObject()->SetActive(!left);
 }

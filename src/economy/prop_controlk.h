@@ -23,8 +23,8 @@ class PropControlk : public engine::Behaviour {
     engine::Ref<engine::GameObject> plane;
     engine::Ref<engine::Button> buyprop_button, randomprop_button, randomprop_gray_button,
         close_button;
-    engine::Ref<engine::Text> top_tip_text, buyprop_button_text, random_tip1_text,
-        random_tip2_text, random_tip1_text_gray, random_tip2_text_gray;
+    engine::Ref<engine::Text> top_tip_text, buyprop_button_text, random_tip1_text, random_tip2_text,
+        random_tip1_text_gray, random_tip2_text_gray;
     std::vector<PropData> propDatas_list;
     int temp_addnumber = 0;
     bool is_open_propplane = false;

@@ -50,7 +50,8 @@ ShopLayer* ShopLayer::Build(engine::Transform* canvas) {
     s->_dimondsImage = s->_dimondsButton->GetComponent<engine::Image>();
     s->_boxImage = s->_boxButton->GetComponent<engine::Image>();
     s->_proImage = s->_proButton->GetComponent<engine::Image>();
-    RowList* dia = Page("_dimondsLayer", p, engine::Resources::MakePrefab("DimondsUnit", DimondsUnit::Build));
+    RowList* dia =
+        Page("_dimondsLayer", p, engine::Resources::MakePrefab("DimondsUnit", DimondsUnit::Build));
     RowList* box = Page("_boxLayer", p, engine::Resources::MakePrefab("BoxUnit", BoxUnit::Build));
     RowList* pro = Page("_proLayer", p, engine::Resources::MakePrefab("PropUnit", PropUnit::Build));
     s->_dimondsUnitList = dia;

@@ -26,8 +26,8 @@ void BuildLobbyScene() {
     LevelPopLayer::Build(canvas->GetTransform());
     // The chest panel on the chest page; the prop panel, the shop and the chest opening over
     // the main screen, in that order.
-    if (engine::Transform* page = canvas->GetTransform()->Find(
-            std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[4]))
+    if (engine::Transform* page =
+            canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[4]))
         ChestBoxLayer::Build(page);
     PropControlk::Build(canvas->GetTransform());
     ShopLayer::Build(canvas->GetTransform());
