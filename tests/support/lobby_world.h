@@ -31,7 +31,7 @@ inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
           "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json",
           "Resources/Anim/UI/ChestBoxLayer.json", "Resources/Anim/UI/ChestUnit.json",
           "Resources/Anim/UI/ChestBoxOpen.json", "Resources/Anim/UI/ShopLayer.json",
-          "Resources/Anim/UI/PropControlk.json"})
+          "Resources/Anim/UI/PropControlk.json", "Resources/Anim/GetRewardNode.json"})
         if (!tables.count(path)) tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }
