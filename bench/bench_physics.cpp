@@ -100,6 +100,18 @@ BENCHMARK(BM_CrowdFrame);
 void BM_RaycastBuildings(benchmark::State& state) {
     Battle battle(500);
     PhysicsSystem::Get().SetUseGrid(state.range(0) != 0);
+    // The first run of a benchmark may be a single ray, which can miss; the rays it cycles
+    // through must hit buildings, so check the whole cycle before measuring.
+    size_t cycleHits = 0;
+    for (size_t k = 0; k < 256; ++k) {
+        RaycastHit hit;
+        const Vector3 o = battle.spots[k];
+        cycleHits += Physics::Raycast(o, battle.spots[(k * 7 + 3) & 255] - o, 200, 256, hit);
+    }
+    if (cycleHits == 0) {
+        state.SkipWithError("no ray hit a building");
+        return;
+    }
     size_t i = 0, hits = 0;
     for (auto _ : state) {
         Vector3 o = battle.spots[i & 255];
@@ -111,7 +123,6 @@ void BM_RaycastBuildings(benchmark::State& state) {
         hits += any ? 1 : 0;
     }
     state.counters["hit"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
-    if (hits == 0) state.SkipWithError("no ray hit a building");
 }
 BENCHMARK(BM_RaycastBuildings)->ArgName("grid")->Arg(1)->Arg(0);
 

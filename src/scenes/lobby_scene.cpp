@@ -1,11 +1,17 @@
 #include "scenes/lobby_scene.h"
 
+#include <string>
+
+#include "economy/chest_box_layer.h"
+#include "economy/chest_box_open.h"
 #include "economy/exc_gift.h"
 #include "economy/get_reward_group.h"
 #include "economy/get_reward_node.h"
 #include "economy/gift_contoler.h"
 #include "economy/gift_pop.h"
+#include "economy/prop_controlk.h"
 #include "economy/roulette_draw_controller.h"
+#include "economy/shop_layer.h"
 #include "economy/turntable_control.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
@@ -49,6 +55,14 @@ void BuildLobbyScene() {
         menu->turntable_button.Get(),
         [wheel, wheelButton] { wheel->OpenTurntablePlane(wheelButton.Get()); }, wheel);
     engine::GameObject::Create("RouletteDrawController")->AddComponent<RouletteDrawController>();
+    // The chest panel on the chest page; the prop panel, the shop and the chest opening over
+    // the main screen, in that order.
+    if (engine::Transform* page =
+            canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[4]))
+        ChestBoxLayer::Build(page);
+    PropControlk::Build(canvas->GetTransform());
+    ShopLayer::Build(canvas->GetTransform());
+    ChestBoxOpen::Build(canvas->GetTransform());
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
     // screen (with its top bar) is built first.
     GetRewardNode::Build(canvas->GetTransform());

@@ -85,15 +85,15 @@ bool Same(Vector3 a, Vector3 b) {
 bool Same(const NavMeshBox& a, const NavMeshBox& b) {
     return Same(a.center, b.center) && Same(a.size, b.size) && Same(a.rotationY, b.rotationY);
 }
+bool Same(int a, int b) {
+    return a == b;
+}
 template <class T>
 bool Same(const std::vector<T>& a, const std::vector<T>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (!Same(a[i], b[i])) return false;
     return true;
-}
-bool Same(int a, int b) {
-    return a == b;
 }
 bool Same(const NavMeshSource& a, const NavMeshSource& b) {
     const NavMeshBuildSettings &x = a.settings, &y = b.settings;
