@@ -62,6 +62,7 @@ class TakeGifts final : public Errand {
                     host.Tap(button->GetTransform(),
                              "take limited-time pack " + std::to_string(id))) {
                     host.Say("took gift pack " + std::to_string(id));
+                    limitedDone_ = false;
                     return true;
                 }
             host.Tap(exc->closeButton->GetTransform(), "close the limited-time gifts");
@@ -77,8 +78,9 @@ class TakeGifts final : public Errand {
             return true;
         }
         if (!limitedDone_ && Usable(menu->limited_gift_button.Get())) {
-            limitedDone_ =
-                !host.Tap(menu->limited_gift_button->GetTransform(), "the limited-gift button");
+            // Opened once; a pack taken opens it again for the next.
+            limitedDone_ = true;
+            host.Tap(menu->limited_gift_button->GetTransform(), "the limited-gift button");
             return true;
         }
         return false;
