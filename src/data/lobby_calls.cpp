@@ -4,6 +4,7 @@
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/set_up.h"
 
 namespace DataToLobby {
 
@@ -33,6 +34,10 @@ void UpDataCoinUI() {
 
 void UpDataDiamondsUI() {
     if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->UpDataDiamondsUI();
+}
+
+void UpdataAllText() {
+    if (SetUp* setUp = SetUp::_SetUp.Get()) setUp->UpdataAllText();
 }
 
 }  // namespace DataToLobby

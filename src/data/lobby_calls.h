@@ -19,5 +19,7 @@ void UpdateByDay();
 // MainUIManager._MainUIManager.UpDataCoinUI() / UpDataDiamondsUI()
 void UpDataCoinUI();
 void UpDataDiamondsUI();
+// SetUp._SetUp.UpdataAllText() when the settings screen exists.
+void UpdataAllText();
 
 }  // namespace DataToLobby

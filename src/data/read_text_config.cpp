@@ -1,6 +1,7 @@
 #include "data/read_text_config.h"
 
 #include "data/instance_field.h"
+#include "data/lobby_calls.h"
 #include "data/player_data_manage.h"
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
@@ -147,7 +148,7 @@ engine::Routine ReadTextConfig::LoadJson() {
                                     "\"; skipped");
     }
     loaded_ = true;
-    // The settings screen sets every open screen's texts again once it exists
-    // (SetUp.UpdataAllText).
     SaveAndReadLauge(SystemLanguage);
+    // Every screen there is takes the loaded texts.
+    DataToLobby::UpdataAllText();
 }

@@ -101,6 +101,38 @@ void OpenTurnTableEffect() {
     if (TurntableControl* t = TurntableControl::_inatance.Get()) t->OpenTurnTableEffect();
 }
 
+void AchievementTexts() {
+    // AchiveLayer.GetText(), SetData() once the achievement screen is built.
+}
+
+void TaskTexts() {
+    // TaskLayer.GetText() once the task screen is built.
+}
+
+void MailTexts() {
+    // MailLayer.GetText(), SetData() and the mail detail's GetText() once the mail screen is
+    // built.
+}
+
+void ChestTexts() {
+    if (ChestBoxLayer* chests = ChestBoxLayer::_instenc()) {
+        chests->GetText();
+        chests->SetData();
+    }
+}
+
+void AchievementFontSize() {
+    // AchiveLayer.FontLaugSize() once the achievement screen is built.
+}
+
+void ChestFontSize() {
+    if (ChestBoxLayer* chests = ChestBoxLayer::_instenc()) chests->FontLaugSize();
+}
+
+void MedalExchangeFontSize() {
+    // ChangeDimonsPop.FontLaugSize() once the medal exchange is built.
+}
+
 bool ShopDayReceive() {
     return ShopDataManage::_instance && ShopDataManage::_instance->IsDayReceive();
 }

@@ -37,6 +37,17 @@ int RouletteFreeTime();
 void TurntablePersonalInformation();
 void CloseTurnTableEffect();
 void OpenTurnTableEffect();
+// The settings screen's text refresh of the reward screens, each screen only when it exists:
+// AchiveLayer GetText() and SetData(); TaskLayer GetText(); MailLayer GetText() and SetData()
+// with the mail detail's GetText(); ChestBoxLayer GetText() and SetData(); and the font sizes
+// of AchiveLayer, ChestBoxLayer and ChangeDimonsPop (FontLaugSize()).
+void AchievementTexts();
+void TaskTexts();
+void MailTexts();
+void ChestTexts();
+void AchievementFontSize();
+void ChestFontSize();
+void MedalExchangeFontSize();
 // ShopDataManage._instance.IsDayReceive(): today's free diamonds wait.
 bool ShopDayReceive();
 // ShopLayer._instence.ShowThisLayer() when the shop exists.

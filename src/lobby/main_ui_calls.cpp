@@ -7,6 +7,7 @@
 #include "lobby/level_information.h"
 #include "lobby/role_control.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/set_up.h"
 #include "services/comment_pop.h"
 
 namespace MainUICalls {
@@ -40,7 +41,7 @@ void ShowChallengeLayer() {
 }
 
 void OpenSetUpPlane() {
-    // SetUp.OpenSetUpPlane()
+    if (SetUp* setUp = SetUp::_SetUp.Get()) setUp->OpenSetUpPlane();
 }
 
 void OpenLevelInformation() {

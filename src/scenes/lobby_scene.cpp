@@ -20,6 +20,7 @@
 #include "lobby/lobby_map_build.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/role_control.h"
+#include "lobby/set_up.h"
 
 void BuildLobbyScene() {
     // The stage map wakes and starts first: the main menu's start reads its selection (the
@@ -63,6 +64,8 @@ void BuildLobbyScene() {
     PropControlk::Build(canvas->GetTransform());
     ShopLayer::Build(canvas->GetTransform());
     ChestBoxOpen::Build(canvas->GetTransform());
+    // The settings screen, opened by the main menu's settings button.
+    SetUp::Build(canvas->GetTransform());
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
     // screen (with its top bar) is built first.
     GetRewardNode::Build(canvas->GetTransform());

@@ -42,4 +42,13 @@ TEST_F(GiftsAndWheel, TheAutopilotTakesThePacksAndSpinsEveryFreeTurn) {
     EXPECT_EQ(won, 3);
 
     EXPECT_EQ(Count(r.out, "the wheel gave "), 3) << r.out;
+
+    // The music goes off and on once; each switch saves the profile.
+    const size_t off = r.out.find("switched the music off");
+    const size_t on = r.out.find("switched the music on");
+    ASSERT_NE(off, std::string::npos) << r.out;
+    ASSERT_NE(on, std::string::npos) << r.out;
+    const size_t saved = r.out.find("saved PlayerDataManage.json", off);
+    EXPECT_LT(saved, on) << r.out;
+    EXPECT_EQ(Save("PlayerDataManage.json").at("is_Music"), 1);
 }

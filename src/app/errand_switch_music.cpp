@@ -1,0 +1,54 @@
+// Switches the music off and on once a run: opens the settings from the main menu, presses the
+// music switch twice and closes the settings.
+#include "app/errand.h"
+#include "app/screen_looks.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/set_up.h"
+
+namespace app {
+
+namespace {
+
+class SwitchMusic final : public Errand {
+  public:
+    bool Step(ErrandHost& host) override {
+        if (done_ || !host.InLobby()) return false;
+        SetUp* s = SetUp::_SetUp.Get();
+        MainUIManager* menu = MainUIManager::_MainUIManager.Get();
+        if (!s || !menu) return false;
+        if (!Shown(s->SetupPlane)) {
+            if (!host.LobbySettled()) return false;
+            if (!host.Tap(menu->SetButton->GetTransform(), "the settings button")) done_ = true;
+            return true;
+        }
+        if (!host.Paced(0.5)) return true;
+        if (step_ == 0 && Usable(s->music_open.Get())) {
+            if (host.Tap(s->music_open->GetTransform(), "music off"))
+                host.Say("switched the music off");
+            step_ = 1;
+            return true;
+        }
+        if (step_ == 1 && Usable(s->music_close.Get())) {
+            if (host.Tap(s->music_close->GetTransform(), "music on"))
+                host.Say("switched the music on");
+            step_ = 2;
+            return true;
+        }
+        // The background mask lies around the page: a touch beside the page closes.
+        host.Press({20, 20}, {20, 20}, 1);
+        host.Say("touched beside the settings page to close it");
+        done_ = true;
+        return true;
+    }
+
+  private:
+    int step_ = 0;
+    bool done_ = false;  // once a run
+};
+
+[[maybe_unused]] const bool kRegistered = RegisterErrand(
+    {460, "switch the music off and on", [] { return std::make_unique<SwitchMusic>(); }});
+
+}  // namespace
+
+}  // namespace app
