@@ -66,6 +66,11 @@ void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type) {
     else
         img->SetSprite(std::string_view(path));
 }
+void InitChallengeModelBossCaution() {
+    EnemyCallTrace::Note("InitChallengeModelBossCaution");
+    if (GamingUIControl::_GamingUIControl)
+        GamingUIControl::_GamingUIControl->InitChallengeModelBossCaution();
+}
 void VictoryInterface() {
     EnemyCallTrace::Note("VictoryInterface");
     if (SettlementUIControl::_SettlementUIControl)

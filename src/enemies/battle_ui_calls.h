@@ -36,6 +36,8 @@ engine::GameObject* CloneArrow(bool is_boos);
 engine::GameObject* CloneRoleImage();
 // GamingUIControl._GamingUIControl.GetIcon(type) set as the sprite of the icon's "roleicon".
 void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type);
+// GamingUIControl._GamingUIControl.InitChallengeModelBossCaution()
+void InitChallengeModelBossCaution();
 // Settlement: SettlementUIControl._instance.VictoryInterface()
 void VictoryInterface();
 // Challenge settlement, not built yet:
