@@ -5,6 +5,7 @@
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "engine/log/debug.h"
 
 namespace BattleToBattleUi {
@@ -54,8 +55,9 @@ void DefeatInterface() {
         SettlementUIControl::_SettlementUIControl->DefeatInterface();
 }
 void SurperSettlementInterface() {
-    // SuperSettlement.SurperSettlementInterface()
     engine::Debug::Log("special settlement requested");
+    if (SuperSettlement::_SuperSettlement)
+        SuperSettlement::_SuperSettlement->SurperSettlementInterface();
 }
 void ChallengeDefeatInterface() {
     // ChallengeSettlement.ChallengeSettlementInterface(SettlementType.defeat)

@@ -1,6 +1,7 @@
 #include "lobby/main_ui_calls.h"
 
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "lobby/roles_data_manage.h"
 #include "services/comment_pop.h"
@@ -23,7 +24,8 @@ bool IsNeedAD() {
 void CloseSettlements() {
     if (SettlementUIControl* s = SettlementUIControl::_SettlementUIControl.Get())
         s->CloseSettlementWin_Aim();
-    // SuperSettlement._instance.CloseSuperSettlementWin_Aim()
+    if (SuperSettlement* s = SuperSettlement::_SuperSettlement.Get())
+        s->CloseSuperSettlementWin_Aim();
     // ChallengeSettlement._instance.CloseSettlementWin_Aim()
 }
 

@@ -3,6 +3,7 @@
 #include "battle/soldier_templates.h"
 #include "battle_ui/battle_ui_templates.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "economy/get_reward_node.h"
 #include "economy/goldcoin.h"
 #include "enemies/enemy_content.h"
@@ -36,6 +37,7 @@ void RegisterSettlementContent() {
     engine::Resources::RegisterPrefab(
         SettlementUIControl::kTemplate,
         [](engine::Transform* parent) { return SettlementUIControl::Build(parent); });
+    engine::Resources::RegisterPrefab(SuperSettlement::kTemplate, SuperSettlement::Build);
 }
 
 void RegisterRewardPopContent() {
