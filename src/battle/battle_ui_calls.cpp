@@ -1,5 +1,6 @@
 #include "battle/battle_ui_calls.h"
 
+#include "battle/lobby_calls.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/game_progress.h"
@@ -60,8 +61,8 @@ void SurperSettlementInterface() {
         SuperSettlement::_SuperSettlement->SurperSettlementInterface();
 }
 void ChallengeDefeatInterface() {
-    // ChallengeSettlement.ChallengeSettlementInterface(SettlementType.defeat)
     engine::Debug::Log("challenge defeat settlement requested");
+    BattleToLobby::ChallengeDefeatInterface();
 }
 
 }  // namespace BattleToBattleUi

@@ -47,8 +47,9 @@ void AnimationEvent::GameOver() {
         if (auto* s = Settlement()) s->GameOver_An();
     } else if (type == 1 || type == 2) {
         if (auto* s = SuperSettlement::_SuperSettlement.Get()) s->GameOver_An(type);
+    } else if (type == 3) {
+        BattleUiToLobby::ChallengeSettlementGameOver();
     }
-    // Stage type 3: ChallengeSettlement.GameOver_An().
 }
 
 void AnimationEvent::CloseSettlementWin() {

@@ -15,5 +15,7 @@ void MenuMoveStopped();
 void MenuButtonStopped();
 // MainUIManager._MainUIManager.is_play_mapAn
 bool IsPlayMapAn();
+// ChallengeSettlement._ChallengeSettlement.GameOver_An()
+void ChallengeSettlementGameOver();
 
 }  // namespace BattleUiToLobby

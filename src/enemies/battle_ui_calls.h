@@ -40,8 +40,7 @@ void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type);
 void InitChallengeModelBossCaution();
 // Settlement: SettlementUIControl._instance.VictoryInterface()
 void VictoryInterface();
-// Challenge settlement, not built yet:
-// ChallengeSettlement._instance.ChallengeSettlementInterface(SettlementType.victory)
+// The challenge result screen (through the lobby's door), noted in the trace.
 void ChallengeVictoryInterface();
 
 }  // namespace EnemiesToBattleUi

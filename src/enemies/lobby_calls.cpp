@@ -1,5 +1,6 @@
 #include "enemies/lobby_calls.h"
 
+#include "lobby/challenge_settlement.h"
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/special_stage_data_manage.h"
 
@@ -22,6 +23,11 @@ void ChallengeLevelUp() {
 
 void ChallengeDifficultyUp() {
     if (ChallengeStageManage* c = ChallengeStageManage::_instance.Get()) c->ChallengeDifficultyUp();
+}
+
+void ChallengeVictoryInterface() {
+    if (auto* s = ChallengeSettlement::_ChallengeSettlement.Get())
+        s->ChallengeSettlementInterface(SettlementType::victory);
 }
 
 }  // namespace EnemiesToLobby

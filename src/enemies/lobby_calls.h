@@ -11,5 +11,7 @@ int IsSpecialStage();
 int ChallengeReward();
 void ChallengeLevelUp();
 void ChallengeDifficultyUp();
+// ChallengeSettlement._ChallengeSettlement.ChallengeSettlementInterface(SettlementType.victory)
+void ChallengeVictoryInterface();
 
 }  // namespace EnemiesToLobby

@@ -3,6 +3,7 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/roles_data_manage.h"
 #include "services/comment_pop.h"
 
@@ -26,7 +27,8 @@ void CloseSettlements() {
         s->CloseSettlementWin_Aim();
     if (SuperSettlement* s = SuperSettlement::_SuperSettlement.Get())
         s->CloseSuperSettlementWin_Aim();
-    // ChallengeSettlement._instance.CloseSettlementWin_Aim()
+    if (ChallengeSettlement* s = ChallengeSettlement::_ChallengeSettlement.Get())
+        s->CloseSettlementWin_Aim();
 }
 
 void ShowCommentPop() {

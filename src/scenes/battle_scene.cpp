@@ -104,7 +104,8 @@ void BuildBattleScene(const BattleMap& map) {
     for (const char* screen : {"UI/GamingUI", "Prefabs/ParticleManager", "Prefabs/CommonResources"})
         if (auto prefab = engine::Resources::LoadPrefab(screen)) engine::Instantiate(prefab);
     // The result screens, when their templates are registered.
-    for (const char* screen : {"UI/SettlementUIControl", "UI/SuperSettlement"})
+    for (const char* screen :
+         {"UI/SettlementUIControl", "UI/SuperSettlement", "UI/ChallengeSettlement"})
         if (auto prefab = engine::Resources::LoadPrefab(screen))
             engine::Instantiate(prefab)->SetName(std::string(screen).substr(3));
 

@@ -8,6 +8,7 @@
 #include "economy/goldcoin.h"
 #include "enemies/enemy_content.h"
 #include "engine/resources/resources.h"
+#include "lobby/challenge_settlement.h"
 #include "scenes/battle_scene.h"
 
 void RegisterBattleContent() {
@@ -38,6 +39,7 @@ void RegisterSettlementContent() {
         SettlementUIControl::kTemplate,
         [](engine::Transform* parent) { return SettlementUIControl::Build(parent); });
     engine::Resources::RegisterPrefab(SuperSettlement::kTemplate, SuperSettlement::Build);
+    engine::Resources::RegisterPrefab(ChallengeSettlement::kTemplate, ChallengeSettlement::Build);
 }
 
 void RegisterRewardPopContent() {

@@ -2,6 +2,7 @@
 // wipe-out, the count against the best, the star bar with its diamonds, the better reward paid
 // once, and home with no sound left looping.
 #include "battle_ui/super_settlement.h"
+
 #include "lobby/special_stage_data_manage.h"
 #include "platform/load_ad_control.h"
 #include "services/audio_manager.h"
