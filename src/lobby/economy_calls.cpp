@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/achievement_data_manage.h"
+#include "economy/change_dimons_pop.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/mail_data_manage.h"
@@ -101,6 +102,10 @@ std::vector<int> MailIds() {
     if (MailDataManage::_instance)
         for (const auto& m : MailDataManage::_instance->_save_data) ids.push_back(m._id);
     return ids;
+}
+
+void ShowChangeDimonsPop() {
+    if (ChangeDimonsPop* pop = ChangeDimonsPop::_instence.Get()) pop->ShowThisLayer();
 }
 
 }  // namespace LobbyToEconomy

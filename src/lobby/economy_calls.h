@@ -33,4 +33,7 @@ void ShowShopLayer();
 // the manager.
 std::vector<int> MailIds();
 
+// ChangeDimonsPop._instence.ShowThisLayer()
+void ShowChangeDimonsPop();
+
 }  // namespace LobbyToEconomy

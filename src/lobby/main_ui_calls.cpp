@@ -3,6 +3,7 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/challenge_settlement.h"
 #include "lobby/roles_data_manage.h"
 #include "services/comment_pop.h"
@@ -36,7 +37,7 @@ void ShowCommentPop() {
 }
 
 void ShowChallengeLayer() {
-    // ChallengeLayer._instense.ShowThisLayer(0)
+    if (ChallengeLayer* layer = ChallengeLayer::_instence.Get()) layer->ShowThisLayer(false);
 }
 
 void OpenSetUpPlane() {

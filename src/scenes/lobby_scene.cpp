@@ -1,9 +1,11 @@
 #include "scenes/lobby_scene.h"
 
+#include "economy/change_dimons_pop.h"
 #include "economy/get_reward_group.h"
 #include "economy/get_reward_node.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_map_build.h"
 #include "lobby/main_ui_manager.h"
@@ -20,6 +22,8 @@ void BuildLobbyScene() {
     LevelPopLayer::Build(canvas->GetTransform());
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
     // screen (with its top bar) is built first.
+    ChallengeLayer::Build(canvas->GetTransform());
+    ChangeDimonsPop::Build(canvas->GetTransform());
     GetRewardNode::Build(canvas->GetTransform());
     GetRewardGroup::Build(canvas->GetTransform());
 }
