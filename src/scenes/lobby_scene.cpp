@@ -18,12 +18,13 @@ void BuildLobbyScene() {
     canvas->AddComponent<engine::Canvas>();
     MainUIManager* menu = MainUIManager::Build(canvas->GetTransform());
     LobbyMapBuild::BuildNavigation(canvas->GetTransform(), *menu);
+    // The challenge screen and its exchange, under the pop-ups that may come over them.
+    ChallengeLayer::Build(canvas->GetTransform());
+    ChangeDimonsPop::Build(canvas->GetTransform());
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
     // screen (with its top bar) is built first.
-    ChallengeLayer::Build(canvas->GetTransform());
-    ChangeDimonsPop::Build(canvas->GetTransform());
     GetRewardNode::Build(canvas->GetTransform());
     GetRewardGroup::Build(canvas->GetTransform());
 }
