@@ -82,6 +82,9 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     cfg.seed = options.seed;
     cfg.persistentDataPath = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     cfg.logEcho = false;
+    // The runner reads none of the records kept for tests (it listens to the log instead), so
+    // each keeps only a few recent entries and a long run's memory stays flat.
+    cfg.recordLimit = kRunnerRecordLimit;
     if (options.clockStart)
         cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
     bool created = false;
@@ -140,6 +143,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     host::JavaRuntime::Install();
     engine::SceneManager::LoadScene(kBootScene);
     std::string cutShort;  // the limit that ended the run early
+    const double realTimeLimit =
+        options.realTimeLimit > 0 ? options.realTimeLimit : 3600.0 * (options.battles + 1);
     while (true) {
         pilot.BeforeFrame();
         engine.Step(options.dt);
@@ -168,10 +173,10 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
             cutShort = os.str();
             break;
         }
-        if (engine::Time::UnscaledTime() >= options.realTimeLimit) {
+        if (engine::Time::UnscaledTime() >= realTimeLimit) {
             result.endReason = "real-time limit";
             std::ostringstream os;
-            os << "the real-time limit (" << options.realTimeLimit << " s) cut the run short";
+            os << "the real-time limit (" << realTimeLimit << " s) cut the run short";
             cutShort = os.str();
             break;
         }

@@ -23,7 +23,9 @@ struct RunOptions {
     std::optional<engine::DateTime> clockStart;  // none: the system clock
     int64_t frameLimit = 0;                      // 0: none
     double gameTimeLimit = 0;                    // seconds of game time, 0: none
-    double realTimeLimit = 4 * 3600;  // seconds of simulated real time: a run always ends
+    // Seconds of simulated real time, so a run always ends; 0: an hour for each battle asked
+    // and one more for the start.
+    double realTimeLimit = 0;
     float dt = 1.0f / 60.0f;
     bool quiet = false;
     int battles = 3;
@@ -34,6 +36,8 @@ struct RunOptions {
 };
 
 // Exit codes of `squad play`.
+// Entries each test record keeps in a run of the runner.
+inline constexpr size_t kRunnerRecordLimit = 64;
 inline constexpr int kExitPlayed = 0;     // every battle played, every save written, no error
 inline constexpr int kExitFellShort = 1;  // the run did not do all that was asked
 inline constexpr int kExitUsage = 2;      // a bad command line or option

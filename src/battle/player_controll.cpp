@@ -764,8 +764,9 @@ bool PlayerControll::MergingStep() {
                                                          Quaternion::Identity()))
             engine::Destroy(fx, 3.0f);
     }
+    // Only the absorbed member stops watching; the keeper, if it watched, finds its partner
+    // gone on its next frame and looks for a new one.
     merged->IsUpdateDistance = false;
-    keeper->IsUpdateDistance = false;
     if (merged->_soldier_base) merged->_soldier_base->SetSoldierAnimator(SoldierState::DEATH);
     merged->PlayerDie();
     if (engine::Transform* holder = merged->GetTransform()->Parent())

@@ -16,17 +16,16 @@ BattleUiCallTrace* Trace() {
     engine::Engine* e = engine::Engine::TryCurrent();
     return e ? &e->GetSystem<BattleUiCallTrace>() : nullptr;
 }
-const std::vector<BattleUiCallTrace::Entry> kNone;
+const engine::BoundedRecord<BattleUiCallTrace::Entry> kNone;
 }  // namespace
 
 void BattleUiCallTrace::Note(std::string call, std::string detail) {
     BattleUiCallTrace* t = Trace();
     if (!t) return;
-    if (t->entries_.size() >= kKeep) t->entries_.erase(t->entries_.begin());
     t->entries_.push_back({std::move(call), std::move(detail)});
 }
 
-const std::vector<BattleUiCallTrace::Entry>& BattleUiCallTrace::Entries() {
+const engine::BoundedRecord<BattleUiCallTrace::Entry>& BattleUiCallTrace::Entries() {
     BattleUiCallTrace* t = Trace();
     return t ? t->entries_ : kNone;
 }

@@ -13,26 +13,26 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log/bounded_record.h"
 #include "engine/math/vector.h"
 
 namespace engine {
 class GameObject;
 }
 
-// The calls made in this engine, oldest first (at most `kKeep`).
+// The recent calls made in this engine, oldest first (as many as the engine's record limit).
 class BattleUiCallTrace : public engine::System {
   public:
-    static constexpr size_t kKeep = 4096;
     struct Entry {
         std::string call;
         std::string detail;
     };
     static void Note(std::string call, std::string detail = {});
-    static const std::vector<Entry>& Entries();
+    static const engine::BoundedRecord<Entry>& Entries();
     static int Count(std::string_view call, std::string_view detail = {});
 
   private:
-    std::vector<Entry> entries_;
+    engine::BoundedRecord<Entry> entries_{engine::Engine::Current().Config().recordLimit};
 };
 
 namespace BattleUiServices {

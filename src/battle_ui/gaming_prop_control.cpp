@@ -141,6 +141,10 @@ void GamingPropControl::SlowDownProp() {
     Report("Use_Item_Speed");
 }
 
+int GamingPropControl::AirDropDelay() {
+    return engine::Random::Range(7, 11);
+}
+
 void GamingPropControl::AirdropProp() {
     PropData* d = Entry(4);
     BattleUiServices::ButtonScale(d ? d->_obj.Get() : nullptr);
@@ -149,7 +153,7 @@ void GamingPropControl::AirdropProp() {
     if (ItemBoxManager::_instance) ItemBoxManager::_instance->LaunchBullet();
     if (EnemySpwanManager::_instance)
         EnemySpwanManager::_instance->Invoke("InitRandomItemBox",
-                                             static_cast<float>(engine::Random::Range(7, 10)));
+                                             static_cast<float>(AirDropDelay()));
     Updata();
     GetResidueTime(4, kAirdropCd, false);
     Report("Use_Item_Airdrop");

@@ -23,6 +23,8 @@ class GamingPropControl : public engine::Behaviour {
     void Updata();
     void GetResidueTime(int type, int timer, bool is_updata);
     void SetPropData(const PropData& data);
+    // Seconds from the flare to the signal-gun crate: a whole number from 7 to 10.
+    static int AirDropDelay();
 
   protected:
     void Awake() override;

@@ -14,7 +14,6 @@ std::optional<std::string> ManagerSaveFile::Read() {
     }
     auto text = WriteReadDJsonData::_instance->LoadJsonFromFile(filename_);
     read_ = true;
-    written_.reset();
     if (!text) NoteNothingTakenIn();
     return text;
 }
@@ -24,15 +23,11 @@ bool ManagerSaveFile::Write(const std::string& text) {
         engine::Debug::LogError(filename_ + " not saved: it has not been read");
         return false;
     }
-    if (written_ && *written_ == text) return true;
-    if (!WriteReadDJsonData::_instance->ForceSaveJson(text, filename_)) return false;
-    written_ = text;
-    return true;
+    return WriteReadDJsonData::_instance->ForceSaveJson(text, filename_);
 }
 
 void ManagerSaveFile::SetAside(const std::string& reason) {
     if (WriteReadDJsonData::_instance) WriteReadDJsonData::_instance->SetAside(filename_, reason);
-    written_.reset();
     NoteNothingTakenIn();
 }
 

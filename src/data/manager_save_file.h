@@ -1,5 +1,5 @@
 // One manager's save file through the save service. Nothing is written before the file
-// has been read, and a text equal to what the file already holds is not written again.
+// has been read; after that every save is written, whether or not its text changed.
 #pragma once
 
 #include <optional>
@@ -28,10 +28,7 @@ class ManagerSaveFile {
             return std::nullopt;
         }
     }
-    // What the file holds now: the text of the state just loaded.
-    void Remember(std::string text) { written_ = std::move(text); }
-    // Writes the text unless the file holds it already; answers false when it was refused or
-    // failed (a later write tries again).
+    // Writes the text; answers false when it was refused or failed (a later write tries again).
     bool Write(const std::string& text);
     // Moves an unparsable save aside so that a fresh one does not overwrite it.
     void SetAside(const std::string& reason);
@@ -46,6 +43,5 @@ class ManagerSaveFile {
     void NoteNothingTakenIn();
 
     std::string filename_;
-    std::optional<std::string> written_;
     bool read_ = false;
 };

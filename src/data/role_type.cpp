@@ -1,23 +1,9 @@
 #include "data/role_type.h"
 
-#include <array>
-#include <utility>
-
 namespace DataStruct {
 
 namespace {
-constexpr std::array<std::pair<RoleType, std::string_view>, 10> kNames{{
-    {RoleType::NONE, "NONE"},
-    {RoleType::RIFLEMAN, "RIFLEMAN"},
-    {RoleType::SGMAN, "SGMAN"},
-    {RoleType::MEDIC, "MEDIC"},
-    {RoleType::GRENADIER, "GRENADIER"},
-    {RoleType::BAZOOKA, "BAZOOKA"},
-    {RoleType::FIREBAT, "FIREBAT"},
-    {RoleType::DOGROBBER, "DOGROBBER"},
-    {RoleType::COMMANDER, "COMMANDER"},
-    {RoleType::SNIPER, "SNIPER"},
-}};
+const auto& kNames = engine::json::EnumNames<RoleType>::kMembers;
 }  // namespace
 
 std::string RoleTypeName(RoleType type) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/json.h"
+
 namespace DataStruct {
 
 enum class RoleType {
@@ -26,3 +28,6 @@ std::string RoleTypeName(RoleType type);
 std::optional<RoleType> RoleTypeFromName(std::string_view name);
 
 }  // namespace DataStruct
+
+ENGINE_JSON_ENUM_NAMES(DataStruct::RoleType, NONE, RIFLEMAN, SGMAN, MEDIC, GRENADIER, BAZOOKA,
+                       FIREBAT, DOGROBBER, COMMANDER, SNIPER)

@@ -30,7 +30,6 @@ void AchievementDataManage::LoadEventData() {
         _data_list.clear();
         for (const AchievementData& a : *saved)
             _data_list.push_back(std::make_shared<AchievementData>(a));
-        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
     // Kinds added to the table since the last run join at level 1.
     if (ReadAchievementData::_instance)

@@ -40,7 +40,6 @@ void ChestDataManage::LoadData() {
     if (auto text = file_.Read()) {
         try {
             _save_data = engine::json::FromJson<std::vector<Entry>>(engine::json::Parse(*text));
-            file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
         } catch (const engine::json::JsonError& e) {
             file_.SetAside(e.what());
             _save_data.clear();

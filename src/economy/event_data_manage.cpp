@@ -46,7 +46,6 @@ void EventDataManage::LoadEventData() {
     if (auto saved = save_.ReadRecord<std::vector<EventData>>()) {
         _event_list.clear();
         for (const EventData& e : *saved) _event_list.push_back(std::make_shared<EventData>(e));
-        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
     if (ReadEventData::_instance)
         for (const auto& record : ReadEventData::_instance->GetOverallData()) AddEvent(record->ID);

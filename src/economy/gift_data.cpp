@@ -55,7 +55,6 @@ bool GiftData::IsShow() {
     if (_gift_type == 1 && !_is_show && !is_showed && GetStartTime().ms > 0) UpdateTimeByFir();
     if (_is_show) is_showed = true;
     if (manager && manager->_sava_data.IsDone(_id)) _is_show = false;
-    // Evaluated every frame the windows ask: the file is written only when this changed it.
     Save();
     return _is_show;
 }

@@ -44,7 +44,6 @@ void GiftPakageDataManager::LoadData() {
     if (text) {
         try {
             _sava_data = engine::json::FromJson<GiftPakageSaveData>(engine::json::Parse(*text));
-            file_.Remember(engine::json::Dump(engine::json::ToJson(_sava_data)));
             return;
         } catch (const engine::json::JsonError& e) {
             file_.SetAside(e.what());

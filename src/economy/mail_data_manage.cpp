@@ -22,10 +22,7 @@ void MailDataManage::OnDestroy() {
 }
 
 void MailDataManage::LoadData() {
-    if (auto saved = save_.ReadRecord<std::vector<MailSave>>()) {
-        _save_data = std::move(*saved);
-        save_.Remember(engine::json::Dump(ToSaveJson()));
-    }
+    if (auto saved = save_.ReadRecord<std::vector<MailSave>>()) _save_data = std::move(*saved);
     for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
     engine::Debug::Log("LoadData");
 }

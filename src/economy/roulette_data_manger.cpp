@@ -52,7 +52,6 @@ std::optional<engine::DateTime> RouletteDataManger::ParseTime(const std::string&
 void RouletteDataManger::LoadData() {
     if (auto saved = file_.ReadRecord<RouletteDataSave>()) {
         _save_data = std::move(*saved);
-        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
     } else if (file_.IsRead()) {
         InitData();
     }

@@ -68,5 +68,5 @@ class RouletteDataManger : public engine::Behaviour {
     static bool CanGrant(int type);
 
     bool grant_waiting_ = false;       // an interrupted spin's prize waits for its manager
-    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written
 };

@@ -36,7 +36,6 @@ void SevenDayDataManager::LoadData() {
     has_save_ = saved.has_value();
     if (!saved) return;
     _save_data = std::move(*saved);
-    file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
 }
 
 bool SevenDayDataManager::IsNeedRefresh() {

@@ -39,6 +39,6 @@ class SevenDayDataManager : public engine::Behaviour {
   private:
     bool Grant(int type, int64_t number);
 
-    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written
     bool has_save_ = false;            // the file held a cycle
 };

@@ -28,7 +28,6 @@ void ShopDataManage::LoadData() {
     if (!text) return;
     try {
         _save_data = engine::json::FromJson<ShopSave>(engine::json::Parse(*text));
-        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
     } catch (const engine::json::JsonError& e) {
         file_.SetAside(e.what());
         _save_data = ShopSave{};

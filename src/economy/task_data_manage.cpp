@@ -32,7 +32,6 @@ void TaskDataManage::LoadData() {
     if (auto saved = save_.ReadRecord<std::vector<TaskData>>()) {
         _task_list.clear();
         for (const TaskData& t : *saved) _task_list.push_back(std::make_shared<TaskData>(t));
-        save_.Remember(engine::json::Dump(ToSaveJson()));
     }
 }
 

@@ -9,12 +9,12 @@
 #include "enemies/boss_blood.h"
 #include "enemies/boss_jump.h"
 #include "enemies/economy_calls.h"
+#include "enemies/enemy_controll.h"
 #include "enemies/enemy_direct_tip.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/level_scale.h"
 #include "engine/anim/animator.h"
-#include "engine/math/random.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
@@ -227,8 +227,7 @@ engine::Routine BossBaseClass::CoinCreat() {
     DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_enemy_id);
     const std::vector<float> d = m.DropGoldList;
     if (d.size() < 4) co_return;
-    int r = engine::Random::Range(1, 100);
-    if (d[1] < static_cast<float>(r)) co_return;
+    if (d[1] < static_cast<float>(EnemyControll::CoinChanceDraw())) co_return;
     int n = static_cast<int>(d[3]);
     for (int i = 0; i < n; ++i) {
         int64_t value =

@@ -40,6 +40,10 @@ int SceneEnemyCount() {
 }
 }  // namespace
 
+int EnemyControll::CoinChanceDraw() {
+    return engine::Random::Range(1, 101);
+}
+
 int EnemyControll::CrowdSoundDraw() {
     int k = engine::Random::Range(0, SceneEnemyCount());
     return engine::Random::Range(0, k);
@@ -257,7 +261,7 @@ void EnemyControll::EnemyRepel() {
 engine::Vector3 EnemyControll::RandomGoldPos(Vector3 pos) {
     float u = engine::Random::Range(0.0f, 1.0f);
     float v = engine::Random::Range(0.0f, 1.0f);
-    int q = engine::Random::Range(1, 4);
+    int q = engine::Random::Range(1, 5);
     switch (q) {
         case 1:
             return {pos.x + u, pos.y, pos.z + v};
@@ -278,8 +282,7 @@ void EnemyControll::EnemyDeath() {
 
     const std::vector<float>& drop = m.DropGoldList;
     if (drop.size() >= 4) {
-        int r = engine::Random::Range(1, 100);
-        if (drop[1] >= static_cast<float>(r)) {
+        if (drop[1] >= static_cast<float>(CoinChanceDraw())) {
             int n = static_cast<int>(drop[3]);
             int64_t value =
                 BattleSide::StageGold(static_cast<int64_t>(drop[2] * static_cast<float>(m.Gold)));

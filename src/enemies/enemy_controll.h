@@ -78,6 +78,9 @@ class EnemyControll : public engine::Behaviour {
     // Level factors of attack and hit points, in single precision.
     static float AttackFactor(int level);
     static float HpFactor(int level);
+    // The coin roll of a death, for enemies and bosses alike: a whole number from 1 to 100;
+    // coins drop when the record's chance in percent is at least the roll.
+    static int CoinChanceDraw();
 
     ENGINE_METHODS(EnemyControll, Behaviour, ENGINE_METHOD(EnemyControll, test),
                    ENGINE_METHOD(EnemyControll, DestroyEnemy))

@@ -11,17 +11,16 @@ EnemyCallTrace* Trace() {
     engine::Engine* e = engine::Engine::TryCurrent();
     return e ? &e->GetSystem<EnemyCallTrace>() : nullptr;
 }
-const std::vector<EnemyCallTrace::Entry> kNone;
+const engine::BoundedRecord<EnemyCallTrace::Entry> kNone;
 }  // namespace
 
 void EnemyCallTrace::Note(std::string call, std::string detail) {
     EnemyCallTrace* t = Trace();
     if (!t) return;
-    if (t->entries_.size() >= kKeep) t->entries_.erase(t->entries_.begin());
     t->entries_.push_back({std::move(call), std::move(detail), engine::Time::GameTime()});
 }
 
-const std::vector<EnemyCallTrace::Entry>& EnemyCallTrace::Entries() {
+const engine::BoundedRecord<EnemyCallTrace::Entry>& EnemyCallTrace::Entries() {
     EnemyCallTrace* t = Trace();
     return t ? t->entries_ : kNone;
 }

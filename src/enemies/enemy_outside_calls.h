@@ -12,6 +12,7 @@
 #include "data/back_ground_music_type.h"
 #include "data/role_type.h"
 #include "engine/engine.h"
+#include "engine/log/bounded_record.h"
 #include "engine/math/vector.h"
 #include "services/effect_sound_type.h"
 
@@ -21,22 +22,21 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// The calls made in this engine, oldest first (at most `kKeep`).
+// The recent calls made in this engine, oldest first (as many as the engine's record limit).
 class EnemyCallTrace : public engine::System {
   public:
-    static constexpr size_t kKeep = 4096;
     struct Entry {
         std::string call;
         std::string detail;
         float gameTime = 0;
     };
     static void Note(std::string call, std::string detail = {});
-    static const std::vector<Entry>& Entries();
+    static const engine::BoundedRecord<Entry>& Entries();
     static int Count(std::string_view call);
     static void Clear();
 
   private:
-    std::vector<Entry> entries_;
+    engine::BoundedRecord<Entry> entries_{engine::Engine::Current().Config().recordLimit};
 };
 
 namespace EnemyOutsideCalls {

@@ -136,10 +136,9 @@ void EnemySpwanManager::FarEnemyCheck() {
         if (!e) continue;
         if (Vector3::Distance(e->GetTransform()->Position(), c) < kFarDistance) continue;
         auto* agent = e->GetComponent<engine::NavMeshAgent>();
-        bool wasOn = agent && agent->Enabled();
         if (agent) agent->SetEnabled(false);
         e->GetTransform()->SetPosition(Draw(SpwanPosList));
-        if (agent && wasOn) agent->SetEnabled(true);
+        if (agent) agent->SetEnabled(true);
     }
 }
 
@@ -338,9 +337,13 @@ engine::Routine EnemySpwanManager::InitItemBox() {
             "EnemySpwanManager: no spawn point or crate manager; crate skipped");
         co_return;
     }
-    auto type = static_cast<ItemBoxType>(engine::Random::Range(1, 5));
+    const ItemBoxType type = RandomItemBoxType();
     boxes->AddBoxByList(type, child->Position(), 60);
     co_await engine::WaitForSeconds{0.5f};
+}
+
+ItemBoxType EnemySpwanManager::RandomItemBoxType() {
+    return static_cast<ItemBoxType>(engine::Random::Range(1, 6));
 }
 
 void EnemySpwanManager::InitRandomItemBox() {
@@ -353,7 +356,7 @@ void EnemySpwanManager::InitRandomItemBox() {
             near.push_back(child->Position());
     if (near.empty()) return;
     Vector3 point = Draw(near);
-    auto type = static_cast<ItemBoxType>(engine::Random::Range(1, 5));
+    const ItemBoxType type = RandomItemBoxType();
     boxes->AddBoxByList(type, point, 90);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/stage_time.h"
+#include "enemies/item_box_type.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/math/vector.h"
@@ -87,6 +88,8 @@ class EnemySpwanManager : public engine::Behaviour {
 
     // Whether `boss` is the boss the wave routine brought for this stage.
     bool IsStageBoss(const engine::GameObject* boss) const;
+    // The type of a wave or signal-gun crate: a whole number from 1 to 5, each as likely.
+    static ItemBoxType RandomItemBoxType();
 
     ENGINE_METHODS(EnemySpwanManager, Behaviour,
                    ENGINE_METHOD(EnemySpwanManager, StartInitNoAttackRole),

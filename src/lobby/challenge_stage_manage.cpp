@@ -21,10 +21,7 @@ void ChallengeStageManage::OnDestroy() {
 
 void ChallengeStageManage::LoadData() {
     _save_data = ChallengeStageSaveData{};
-    if (auto saved = file_.ReadRecord<ChallengeStageSaveData>()) {
-        _save_data = std::move(*saved);
-        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
-    }
+    if (auto saved = file_.ReadRecord<ChallengeStageSaveData>()) _save_data = std::move(*saved);
 }
 
 void ChallengeStageManage::SaveData() {
@@ -103,15 +100,13 @@ void ChallengeStageManage::AdsUnlock() {
 void ChallengeStageManage::ShopTime(int index) {
     bool* flags[] = {&_save_data._is_item_1, &_save_data._is_item_2, &_save_data._is_item_3,
                      &_save_data._is_item_4};
-    // Only a flag that changes is written; another index changes nothing.
-    if (index < 1 || index > 4 || *flags[index - 1]) return;
-    *flags[index - 1] = true;
+    // Another index sets nothing; the record is saved either way.
+    if (index >= 1 && index <= 4) *flags[index - 1] = true;
     SaveData();
 }
 
 void ChallengeStageManage::UpdateByDay() {
     auto& s = _save_data;
-    if (!s._is_item_1 && !s._is_item_2 && !s._is_item_3 && !s._is_item_4) return;
     s._is_item_1 = s._is_item_2 = s._is_item_3 = s._is_item_4 = false;
     SaveData();
 }

@@ -35,9 +35,9 @@ class ChallengeStageManage : public engine::Behaviour {
     void ReduceTime();
     // One attempt more, the mode open.
     void AdsUnlock();
-    // Marks medal exchange offer 1 to 4 taken today.
+    // Marks medal exchange offer 1 to 4 taken today; saves, whatever the index.
     void ShopTime(int index);
-    // The daily reset: every exchange offer is available again.
+    // The daily reset: every exchange offer is available again; saves.
     void UpdateByDay();
     // Time left in the current week.
     engine::TimeSpan ComputeTime() const;
@@ -53,5 +53,5 @@ class ChallengeStageManage : public engine::Behaviour {
     void ShowChallengeLevel();
     void NoteDifficultyUp();
 
-    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written
 };

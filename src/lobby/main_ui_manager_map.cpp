@@ -40,22 +40,22 @@ bool MainUIManager::IsComplete(int m_type) const {
 void MainUIManager::MenuTipAnimtion() {
     is_play_mapAn = IsComplete(2);
     if (is_play_menubutton) return;
-    is_play_menubutton = true;
+    // One button wiggles at a time: the flag stays set from the start of a wiggle until its
+    // end event, and is left clear only when no button has anything waiting.
     MenubuttonControl* control = MenubuttonControl::_MenubuttonControl.Get();
     for (int tries = 0; tries < kMenuButtons; ++tries) {
         const int index = menuTipAn_index % kMenuButtons;
+        ++menuTipAn_index;
         engine::GameObject* button =
             index < static_cast<int>(menu_buttin.size()) ? menu_buttin[index].Get() : nullptr;
         auto* item = button ? button->GetComponent<MenbuttonItem>() : nullptr;
         const bool open = control && item && control->Button_type == item->type;
         if (item && !open && IsComplete(index)) {
-            ++menuTipAn_index;
+            is_play_menubutton = true;
             if (auto* anim = button->GetComponent<engine::Animator>())
                 anim->Play("menubutton_dong", 0);
             return;
         }
-        is_play_menubutton = false;
-        ++menuTipAn_index;
     }
 }
 

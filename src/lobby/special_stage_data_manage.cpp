@@ -23,10 +23,7 @@ void SpecialStageDataManage::OnDestroy() {
 }
 
 void SpecialStageDataManage::LoadData() {
-    if (auto saved = file_.ReadRecord<SpecialStageSaveData>()) {
-        _save_data = std::move(*saved);
-        file_.Remember(engine::json::Dump(engine::json::ToJson(_save_data)));
-    }
+    if (auto saved = file_.ReadRecord<SpecialStageSaveData>()) _save_data = std::move(*saved);
 }
 
 void SpecialStageDataManage::SaveData() {

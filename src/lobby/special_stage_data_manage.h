@@ -39,5 +39,5 @@ class SpecialStageDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    ManagerSaveFile file_{kSaveFile};  // read before written; an unchanged state is not rewritten
+    ManagerSaveFile file_{kSaveFile};  // read before written
 };

@@ -96,6 +96,30 @@ TEST_F(GrowthTest, TwoOneStarRiflemenMergeIntoTheCaptainWithTheStarFactors) {
     EXPECT_EQ(world.Squad()._captain->GetGameObject()->Tag(), "Captain");
 }
 
+TEST_F(GrowthTest, AfterAMergeTheKeeperLooksForItsNextPartnerOnItsNextFrame) {
+    Load(2);
+    PlayerControll& cap = world.Captain();
+    // A two-star rifleman far off, and a one-star one coming down beside the captain, whom the
+    // captain watches.
+    world.Squad().AddLandingPlayer(RoleType::RIFLEMAN, CaptainAt() + Vector3{30, 0, 0}, false);
+    PlayerControll& far = Last();
+    far.CurrentRoleStartLevel = 2;
+    world.Squad().AddLandingPlayer(RoleType::RIFLEMAN, CaptainAt() + Vector3{3, 0, 0}, false);
+    PlayerControll& near = Last();
+    cap.LandingRoleTypeDetection();
+    ASSERT_EQ(cap.TheSameRoleTypeObject.Get(), &near);
+    ASSERT_TRUE(cap.IsUpdateDistance);
+
+    ASSERT_TRUE(world.E().RunUntil([&] { return world.Squad()._soldiers.size() == 3; }, 180));
+    EXPECT_EQ(cap.CurrentRoleStartLevel, 2);
+    // The keeper still watches: on its next frame its partner is gone and it finds the other
+    // two-star rifleman at once, not only when the re-check a second later comes.
+    EXPECT_TRUE(cap.IsUpdateDistance);
+    world.Step(2);
+    EXPECT_TRUE(cap.IsUpdateDistance);
+    EXPECT_EQ(cap.TheSameRoleTypeObject.Get(), &far);
+}
+
 TEST_F(GrowthTest, TheMedicsBuffHealsEveryMemberOncePerSecondAfterASecond) {
     Load(3);
     auto buff = ReadBuffData::_instance->GetStructData(8001);

@@ -62,6 +62,8 @@ TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
 TEST_F(Play, ARelaunchTheNextDayRunsTheDailyReset) {
     Outcome first = Squad("--battles 0 --clock '2027/01/05 10:00:00'");
     const Json before = Save("PlayerDataManage.json");
+    // The first day's reset clears the medal exchange offers and saves the challenge mode.
+    EXPECT_FALSE(Save("ChallengeStageManage.json").at("_is_open").get<bool>());
     Outcome same = Squad("--battles 0 --clock '2027/01/05 18:00:00'");
     EXPECT_EQ(Save("PlayerDataManage.json").at("_sign_day_number"), before.at("_sign_day_number"));
     Outcome next = Squad("--battles 0 --clock '2027/01/06 09:00:00'");
@@ -70,8 +72,9 @@ TEST_F(Play, ARelaunchTheNextDayRunsTheDailyReset) {
     EXPECT_EQ(after.at("_sign_day_number").get<int>(),
               before.at("_sign_day_number").get<int>() + 1);
     EXPECT_EQ(after.at("guideSetp"), 2);
-    // The new day's tasks were drawn and saved at the launch.
+    // The new day's tasks were drawn and saved at the launch, the challenge mode saved again.
     EXPECT_TRUE(next.Has("TaskDataManage.json")) << next.out;
+    EXPECT_TRUE(next.Has("ChallengeStageManage.json")) << next.out;
 }
 
 TEST_F(Play, AStageAskedForIsChosenOnTheMapWhenItIsOpen) {

@@ -270,21 +270,22 @@ TEST_F(ChestTest, TheListPutsReadyChestsFirstThenTheShortestWaits) {
     EXPECT_EQ(w.SaveJson(kSave).size(), 6u);  // removing does not save
 }
 
-TEST_F(ChestTest, ARestartRestoresTheListExactlyAndRewritesNothing) {
+TEST_F(ChestTest, ARestartRestoresTheListExactlyAndASaveWritesTheSameText) {
     Chests().AddChest(2)->StarTime();
     Chests().AddChest(1);
     Chests().AddChest(4)->ReduceTime();
     std::string file = w.ReadSave(kSave);
     Json before = engine::json::ToJson(Chests()._save_data);
     int writes = Writes(w, kSave);
-    Chests().SaveData();  // nothing changed: not written again
-    EXPECT_EQ(Writes(w, kSave), writes);
+    Chests().SaveData();  // nothing changed: written all the same, byte for byte
+    EXPECT_EQ(Writes(w, kSave), writes + 1);
+    EXPECT_EQ(w.ReadSave(kSave), file);
 
     w.Launch();
     EXPECT_EQ(engine::json::ToJson(Chests()._save_data), before);
-    EXPECT_EQ(Writes(w, kSave), 0);
+    EXPECT_EQ(Writes(w, kSave), 0);  // loading writes nothing
     Chests().SaveData();
-    EXPECT_EQ(Writes(w, kSave), 0);
+    EXPECT_EQ(Writes(w, kSave), 1);
     EXPECT_EQ(w.ReadSave(kSave), file);
 }
 

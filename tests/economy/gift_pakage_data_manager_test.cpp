@@ -49,7 +49,7 @@ TEST_F(GiftTest, TheFirstStartWritesEveryPackInTheFileForm) {
     EXPECT_EQ(Gifts().GetExcessGift(), (Ids{3, 4, 5}));
 }
 
-TEST_F(GiftTest, AnEvaluationEveryFrameWritesOnlyWhatChanged) {
+TEST_F(GiftTest, EveryEvaluationWritesTheFile) {
     struct LobbyPoll : engine::Behaviour {
         void Update() override {
             GiftPakageDataManager::_instence->GetGiftID();
@@ -57,22 +57,24 @@ TEST_F(GiftTest, AnEvaluationEveryFrameWritesOnlyWhatChanged) {
         }
     };
     engine::GameObject::Create("lobby")->AddComponent<LobbyPoll>();
-    // The first sight marks the packs as seen; nothing changes after that.
+    // The first sight marks the packs as seen.
     w.Step();
-    int seen = Writes(w, kSave);
-    EXPECT_GT(seen, 1);
+    const int seen = Writes(w, kSave);
     EXPECT_TRUE(Pack(1).is_showed);
     EXPECT_TRUE(Pack(4).is_showed);
-    w.Step(119);
-    EXPECT_EQ(Writes(w, kSave), seen);
-    // The end of the windows is a change: written in that frame only.
+    const std::string file = w.ReadSave(kSave);
+    // Each frame evaluates pack 1 (on offer, so the first-gift walk stops) and packs 3 to 5:
+    // four evaluations, four writes of the same text.
+    w.Step(10);
+    EXPECT_EQ(Writes(w, kSave), seen + 10 * 4);
+    EXPECT_EQ(w.ReadSave(kSave), file);
+    // Once the windows have ended the packs are done; the evaluations go on writing.
     At(2.5);
     w.Step();
-    int ended = Writes(w, kSave);
-    EXPECT_GT(ended, seen);
-    w.Step(119);
-    EXPECT_EQ(Writes(w, kSave), ended);
+    const int ended = Writes(w, kSave);
     EXPECT_EQ(Gifts()._sava_data._get_gift_list, (Ids{1, 3, 4, 5}));
+    w.Step(10);
+    EXPECT_GE(Writes(w, kSave), ended + 10 * 4);
 }
 
 TEST_F(GiftTest, APackOnOfferIsGrantedOnceAndASecondTakeGrantsNothing) {

@@ -127,7 +127,7 @@ TEST_F(ShopTest, ABoughtChestGivesFragmentsBelowItsUpperBound) {
     EXPECT_THROW(Shop().ReceiveChest(99), std::out_of_range);
 }
 
-TEST_F(ShopTest, ARestartRestoresTheStateAndAnUnchangedResetWritesNothing) {
+TEST_F(ShopTest, ARestartRestoresTheStateAndEveryResetWrites) {
     Shop().DayReceiveShop();
     w.clock->Advance(301);
     Shop().DayReceiveShop();
@@ -140,8 +140,10 @@ TEST_F(ShopTest, ARestartRestoresTheStateAndAnUnchangedResetWritesNothing) {
     EXPECT_EQ(w.ReadSave(kSave), file);
     Shop().UpdateDayReceive();
     EXPECT_EQ(Writes(w, kSave), 1);
-    Shop().UpdateDayReceive();
-    EXPECT_EQ(Writes(w, kSave), 1);
+    const std::string reset = w.ReadSave(kSave);
+    Shop().UpdateDayReceive();  // nothing left to reset: written the same
+    EXPECT_EQ(Writes(w, kSave), 2);
+    EXPECT_EQ(w.ReadSave(kSave), reset);
 }
 
 TEST(ShopLoad, AnUnreadableFileIsKeptAsideAndTheDefaultsServe) {

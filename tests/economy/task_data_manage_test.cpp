@@ -228,7 +228,7 @@ TEST(TaskDataManage, ARestartRestoresTheListExactly) {
     EXPECT_EQ(World::Writes(kSave), 0);
 }
 
-TEST(TaskDataManage, TheOnlineCreditAdvancesTasksAndWritesOnlyChangedFiles) {
+TEST(TaskDataManage, TheOnlineCreditAdvancesTasksAndWritesTheListEveryMinute) {
     World w;
     w.Launch();
     w.StepSeconds(10.5);  // the first credit
@@ -237,8 +237,8 @@ TEST(TaskDataManage, TheOnlineCreditAdvancesTasksAndWritesOnlyChangedFiles) {
     w.StepSeconds(60);
     EXPECT_TRUE(World::Tasks()._task_list[2]->is_complete);
     EXPECT_EQ(World::Writes(kSave), 3);  // the renewal and two credits
-    w.StepSeconds(60);                   // the online task is complete: nothing more to write
-    EXPECT_EQ(World::Writes(kSave), 3);
+    w.StepSeconds(60);  // the online task is complete: the list is written all the same
+    EXPECT_EQ(World::Writes(kSave), 4);
 }
 
 TEST(TaskDataManage, ATableFaultAtRenewalKeepsYesterdaysList) {

@@ -59,6 +59,24 @@ TEST_F(SpawnerFaults, FarEnemiesAreBroughtBackTowardsTheCurrentCaptain) {
     EXPECT_TRUE(onPoint);  // an enemy spawn position, 50 or more from the new captain
 }
 
+TEST_F(SpawnerFaults, TheFarEnemyCheckSwitchesEveryMovedAgentOnAgain) {
+    w.Launch();
+    w.StartOrdinary(1001);
+    w.KillAll();
+    // Far from the captain at the origin, their agents switched off.
+    EnemyControll* enemy = w.MakeEnemy(1001, Vector3(100, 0, 0), 0);
+    BossBaseClass* boss = w.MakeBoss(9001, Vector3(-100, 0, 0));
+    ASSERT_NE(boss, nullptr);
+    engine::NavMeshAgent* agents[] = {enemy->GetComponent<engine::NavMeshAgent>(),
+                                      boss->GetComponent<engine::NavMeshAgent>()};
+    for (auto* agent : agents) agent->SetEnabled(false);
+    w.StepSeconds(1.1f);
+    for (auto* agent : agents) {
+        EXPECT_LT(Vector3::Distance(agent->GetTransform()->Position(), Vector3()), 80);
+        EXPECT_TRUE(agent->Enabled());
+    }
+}
+
 TEST_F(SpawnerFaults, BossDeathsDoNotLowerTheCap) {
     w.Launch();
     w.StartOrdinary(1001);

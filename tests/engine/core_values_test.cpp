@@ -131,6 +131,7 @@ struct Record {
 
 ENGINE_JSON_RECORD(Inner, n)
 ENGINE_JSON_RECORD(Record, ID, Big, Rate, Name, kind, List, ById, flag)
+ENGINE_JSON_ENUM_NAMES(Kind, A, B)
 
 namespace {
 
@@ -149,6 +150,22 @@ TEST(Json, RecordsMapByFieldNameKeepOrderAndDefaults) {
         R"({"ID":3,"Big":9007199254740993,"Rate":1.5,"Name":"兵","kind":7,"List":[1,2],"ById":{"5":{"n":2}},"flag":false})");
     // A byte-order mark is skipped.
     EXPECT_EQ(json::FromJson<Record>(json::Parse("\xEF\xBB\xBF{\"ID\":4}")).ID, 4);
+}
+
+TEST(Json, AnEnumerationKeyIsWrittenByItsMemberName) {
+    const std::map<Kind, int> byKind{{Kind::A, 1}, {Kind::B, 2}, {static_cast<Kind>(9), 3}};
+    // A value is still a number; a key is the member's name, or its number when it has none.
+    EXPECT_EQ(json::Dump(json::ToJson(byKind)), R"({"A":1,"B":2,"9":3})");
+    EXPECT_EQ(json::Dump(json::ToJson(Kind::B)), "7");
+    using ByKind = std::map<Kind, int>;
+    EXPECT_EQ(json::FromJson<ByKind>(json::Parse(R"({"A":1,"B":2,"9":3})")), byKind);
+    EXPECT_EQ(json::FromJson<ByKind>(json::Parse(R"({"7":4})")).at(Kind::B), 4);
+    try {
+        json::FromJson<ByKind>(json::Parse(R"({"A":1,"C":2})"));
+        ADD_FAILURE() << "an unknown member name was read";
+    } catch (const json::JsonError& e) {
+        EXPECT_EQ(e.Path(), "C");
+    }
 }
 
 TEST(Json, ErrorsNameTheFieldPath) {

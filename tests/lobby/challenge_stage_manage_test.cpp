@@ -40,7 +40,9 @@ TEST(ChallengeStageManage, TheModeOpensAtOnceAtTheFifteenthStage) {
     w.Launch();
     w.StepSeconds(1);
     EXPECT_FALSE(Challenge().IsChallengeStage());
-    EXPECT_FALSE(w.HasSave(kSave));
+    // The first day's reset cleared the exchange offers and wrote the closed mode.
+    EXPECT_EQ(Saves(w), 1);
+    EXPECT_EQ(w.SaveJson(kSave)["_is_open"], false);
     PlayerDataManage::_instance->_save_data.stage_level = 15;
     w.Step();
     EXPECT_TRUE(Challenge().IsChallengeStage());
@@ -55,9 +57,9 @@ TEST(ChallengeStageManage, TheModeOpensAtOnceAtTheFifteenthStage) {
                                               "_play_time", "_is_item_1", "_is_item_2",
                                               "_is_item_3", "_is_item_4"}));
     EXPECT_EQ(saved["_is_open"], true);
-    // Checked every frame, written only when something changes.
+    // Checked every frame, written only when the week's rules change something.
     w.StepSeconds(5);
-    EXPECT_EQ(Saves(w), 1);
+    EXPECT_EQ(Saves(w), 2);
 }
 
 TEST(ChallengeStageManage, FiveDefeatsCloseTheModeUntilItsWeekIsOver) {
@@ -71,9 +73,10 @@ TEST(ChallengeStageManage, FiveDefeatsCloseTheModeUntilItsWeekIsOver) {
     EXPECT_EQ(Saved()._play_time, 0);
     EXPECT_EQ(w.SaveJson(kSave)["_level"], 3);
     int saves = Saves(w);
-    Challenge().ReduceTime();  // nothing left to spend
+    Challenge().ReduceTime();  // nothing left to spend: the record is written as it stands
     EXPECT_EQ(Saved()._play_time, 0);
-    EXPECT_EQ(Saves(w), saves);
+    EXPECT_EQ(Saves(w), saves + 1);
+    EXPECT_EQ(w.SaveJson(kSave)["_play_time"], 0);
     w.clock->Advance(7 * 86400 - 1);
     w.Step();
     EXPECT_FALSE(Challenge().IsChallengeStage());
@@ -141,12 +144,15 @@ TEST(ChallengeStageManage, TheExchangeOffersAreTakenOnceADay) {
     DataWorld w(DataWorld::Tables{}, kStart);
     w.Launch();
     int saves = Saves(w);
+    EXPECT_EQ(saves, 1);  // the first day's reset
+    const Json fresh = w.SaveJson(kSave);
     for (int index : {0, 5, -1}) Challenge().ShopTime(index);
-    EXPECT_EQ(Saves(w), saves);  // no flag changed
+    EXPECT_EQ(Saves(w), saves + 3);  // no flag changed, each call still saves
+    EXPECT_EQ(w.SaveJson(kSave), fresh);
     Challenge().ShopTime(2);
     Challenge().ShopTime(4);
     Challenge().ShopTime(2);
-    EXPECT_EQ(Saves(w), saves + 2);
+    EXPECT_EQ(Saves(w), saves + 6);
     Json saved = w.SaveJson(kSave);
     EXPECT_EQ(saved["_is_item_1"], false);
     EXPECT_EQ(saved["_is_item_2"], true);
@@ -160,10 +166,10 @@ TEST(ChallengeStageManage, TheExchangeOffersAreTakenOnceADay) {
     EXPECT_FALSE(Saved()._is_item_2);
     EXPECT_FALSE(Saved()._is_item_4);
     EXPECT_EQ(w.SaveJson(kSave)["_is_item_2"], false);
-    // A reset with nothing to clear writes nothing.
+    // A reset with nothing to clear still writes.
     w.clock->Advance(86400);
     w.Launch();
-    EXPECT_EQ(Saves(w), 0);
+    EXPECT_EQ(Saves(w), 1);
 }
 
 TEST(ChallengeStageManage, AnAdvertUnlockGivesOneAttempt) {

@@ -3,7 +3,10 @@
 // page, and a button whose page has something waiting wiggles.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "economy/mail_data_manage.h"
+#include "economy/task_data_manage.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_log.h"
 #include "engine/ui/ui.h"
@@ -105,29 +108,50 @@ TEST(LobbyNavigation, PagesSlideInAndTheMapTurnsBackWhileEveryOtherPressWaits) {
     EXPECT_EQ(OpenType(), 4);
 }
 
-TEST(LobbyNavigation, AMenuButtonWhosePageHasSomethingWaitingWiggles) {
+TEST(LobbyNavigation, AMenuButtonWhosePageHasSomethingWaitingWigglesOneAtATime) {
     MapWorld w;
     w.Profile(1005, 2);
     w.OpenLobby();
-    auto state = [](int type) {
+    auto wiggling = [](int type) {
         return Menu()
             .menu_buttin[type]
             ->GetComponent<engine::Animator>()
-            ->GetCurrentAnimatorStateInfo(0);
+            ->GetCurrentAnimatorStateInfo(0)
+            .IsName("menubutton_dong");
     };
     // Nothing waits anywhere: on the map page nothing wiggles.
     EXPECT_TRUE(Menu().IsComplete(2));
     EXPECT_FALSE(Menu().IsComplete(3));
     EXPECT_TRUE(Menu().is_play_mapAn);
     w.StepSeconds(1);
-    for (int t = 0; t < 5; ++t) EXPECT_FALSE(state(t).IsName("menubutton_dong")) << t;
+    for (int t = 0; t < 5; ++t) EXPECT_FALSE(wiggling(t)) << t;
     // A mail arrives: the mail button wiggles, again and again.
     MailDataManage::_instance->_save_data.emplace_back();
     w.Step(3);
     EXPECT_TRUE(Menu().IsComplete(3));
-    EXPECT_TRUE(state(3).IsName("menubutton_dong"));
+    EXPECT_TRUE(wiggling(3));
     w.StepSeconds(0.6);
-    EXPECT_TRUE(state(3).IsName("menubutton_dong"));
+    EXPECT_TRUE(wiggling(3));
+    // A finished task as well: the task and mail buttons take turns, never two at once, the
+    // buttons of pages with nothing waiting passed over on the way from one to the other.
+    auto task = std::make_shared<TaskData>();
+    task->is_complete = true;
+    TaskDataManage::_instance->_task_list.push_back(task);
+    std::set<int> turns;
+    for (int frame = 0; frame < 180; ++frame) {
+        w.Step();
+        int now = 0;
+        for (int t = 0; t < 5; ++t)
+            if (wiggling(t)) {
+                ++now;
+                turns.insert(t);
+            }
+        ASSERT_LE(now, 1) << "frame " << frame;
+        if (now == 1) {
+            EXPECT_TRUE(Menu().is_play_menubutton) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(turns, (std::set<int>{0, 3}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Records to and from JSON by field name. An absent key keeps the field's default, unknown keys
-// are ignored, integers keep 64 bits, enumerations are numbers, maps with number keys become
-// objects with text keys, and fields are written in declaration order.
+// are ignored, integers keep 64 bits, enumerations are numbers, maps become objects with text
+// keys (an enumeration key by its member name), and fields are written in declaration order.
 //
 //   struct Row { int ID = 0; std::string Name; std::vector<int> List; };
 //   ENGINE_JSON_RECORD(Row, ID, Name, List)
+//   enum class Kind { A = 1, B = 2 };
+//   ENGINE_JSON_ENUM_NAMES(Kind, A, B)   // needed before a map keyed by Kind is mapped
 //
 // Reading throws JsonError naming the field path that broke.
 #pragma once
@@ -14,8 +16,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::json {
@@ -40,6 +44,12 @@ class JsonError : public std::runtime_error {
 
 template <class T, class = void>
 struct Traits;
+
+// The member names of an enumeration, by which a dictionary keyed by it writes its keys. Only
+// declared: ENGINE_JSON_ENUM_NAMES gives an enumeration its `kMembers`, a list of pairs of
+// member and name.
+template <class T>
+struct EnumNames;
 
 template <class T>
 void Write(Json& j, const T& v) {
@@ -211,18 +221,44 @@ struct Traits<std::optional<T>> {
 
 namespace detail {
 template <class K>
+constexpr bool kHasEnumNames = requires {
+    EnumNames<K>::kMembers;
+};
+
+template <class K>
 std::string KeyText(const K& k) {
-    if constexpr (std::is_same_v<K, std::string>)
+    if constexpr (std::is_same_v<K, std::string>) {
         return k;
-    else if constexpr (std::is_enum_v<K>)
+    } else if constexpr (std::is_enum_v<K>) {
+        static_assert(kHasEnumNames<K>,
+                      "an enumeration keys a dictionary by member name: give it "
+                      "ENGINE_JSON_ENUM_NAMES");
+        for (const auto& [member, name] : EnumNames<K>::kMembers)
+            if (member == k) return std::string(name);
+        // A value outside the members has no name: its number stands in.
         return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<K>>(k)));
-    else
+    } else {
         return std::to_string(k);
+    }
 }
 template <class K>
 K KeyFrom(const std::string& s) {
     if constexpr (std::is_same_v<K, std::string>) {
         return s;
+    } else if constexpr (std::is_enum_v<K>) {
+        static_assert(kHasEnumNames<K>,
+                      "an enumeration keys a dictionary by member name: give it "
+                      "ENGINE_JSON_ENUM_NAMES");
+        for (const auto& [member, name] : EnumNames<K>::kMembers)
+            if (name == s) return member;
+        // A number is read as the value it stands for, as a value without a name is written.
+        K k{};
+        try {
+            Traits<K>::Read(Json(s), k);
+        } catch (const JsonError&) {
+            Fail("", "\"" + s + "\" is not a member of the enumeration");
+        }
+        return k;
     } else {
         K k{};
         Traits<K>::Read(Json(s), k);
@@ -312,6 +348,18 @@ inline void RequireObject(const Json& j) {
 
 #define ENGINE_JSON_W(f) ::engine::json::detail::WriteField(j, #f, v.f);
 #define ENGINE_JSON_R(f) ::engine::json::detail::ReadField(j, #f, v.f);
+
+#define ENGINE_JSON_ENUM_MEMBER(m) {E::m, #m},
+
+// Names the members of an enumeration for dictionary keys; place it at namespace scope after
+// the type. Members left out are written by number.
+#define ENGINE_JSON_ENUM_NAMES(Type, ...)                               \
+    template <>                                                         \
+    struct engine::json::EnumNames<Type> {                              \
+        using E = Type;                                                 \
+        static constexpr std::pair<E, std::string_view> kMembers[] = {  \
+            ENGINE_JSON_FOREACH(ENGINE_JSON_ENUM_MEMBER, __VA_ARGS__)}; \
+    };
 
 // Declares the JSON mapping of a record type; place it at namespace scope after the type.
 #define ENGINE_JSON_RECORD(Type, ...)                               \
