@@ -6,9 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
 #include "lobby/challenge_layer.h"
+#include "lobby/level_information.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_map_build.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/role_control.h"
 
 void BuildLobbyScene() {
     // The stage map wakes and starts first: the main menu's start reads its selection (the
@@ -18,6 +20,10 @@ void BuildLobbyScene() {
     canvas->AddComponent<engine::Canvas>();
     MainUIManager* menu = MainUIManager::Build(canvas->GetTransform());
     LobbyMapBuild::BuildNavigation(canvas->GetTransform(), *menu);
+    if (engine::Transform* page =
+            canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[1]))
+        RoleControl::Build(page);
+    LevelInformation::Build(canvas->GetTransform());
     // The challenge screen and its exchange, under the pop-ups that may come over them.
     ChallengeLayer::Build(canvas->GetTransform());
     ChangeDimonsPop::Build(canvas->GetTransform());
