@@ -44,7 +44,7 @@ class ChallengeScreen : public ::testing::Test {
         return "Fight_Level_00" +
                std::to_string(ReadChallengeStageData::_instance->GetStructByLevel(1, 1)->Type);
     }
-    LobbyWorld w;
+    LobbyWorld w{testing_support::ManyStages(21)};  // the profile stands past the fixture's stages
 };
 
 TEST_F(ChallengeScreen, TheFightButtonStartsTheSavedLevelAfterItsSecond) {
