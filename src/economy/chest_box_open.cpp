@@ -9,6 +9,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "lobby/lobby_widgets.h"
+#include "lobby/role_control.h"
 #include "lobby/roles_data_manage.h"
 #include "services/row_list.h"
 
@@ -193,6 +194,8 @@ void ChestBoxOpen::OnOpenButton(bool is_BoxAction) {
     Play(EffectSoundType::GetCard);
     if (_partic) _partic->SetActive(true);
     if (_index >= Cards()) {
+        // The role panel shows the fragments the cards brought.
+        if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->RoleData_Updata();
         HideThisLayer();
         return;
     }

@@ -1,7 +1,9 @@
 #include "lobby/economy_calls.h"
 
 #include "economy/achievement_data_manage.h"
+#include "economy/change_dimons_pop.h"
 #include "economy/chest_box_layer.h"
+#include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/mail_data_manage.h"
 #include "economy/prop_controlk.h"
@@ -130,7 +132,7 @@ void ChestFontSize() {
 }
 
 void MedalExchangeFontSize() {
-    // ChangeDimonsPop.FontLaugSize() once the medal exchange is built.
+    if (ChangeDimonsPop* medals = ChangeDimonsPop::_instence.Get()) medals->FontLaugSize();
 }
 
 bool ShopDayReceive() {
@@ -146,6 +148,10 @@ std::vector<int> MailIds() {
     if (MailDataManage::_instance)
         for (const auto& m : MailDataManage::_instance->_save_data) ids.push_back(m._id);
     return ids;
+}
+
+void ShowChangeDimonsPop() {
+    if (ChangeDimonsPop* pop = ChangeDimonsPop::_instence.Get()) pop->ShowThisLayer();
 }
 
 }  // namespace LobbyToEconomy

@@ -58,4 +58,7 @@ void OpenPropPlane(engine::GameObject* pressed);
 // the manager.
 std::vector<int> MailIds();
 
+// ChangeDimonsPop._instence.ShowThisLayer()
+void ShowChangeDimonsPop();
+
 }  // namespace LobbyToEconomy

@@ -7,6 +7,7 @@
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/economy_calls.h"
 #include "lobby/level_information.h"
 #include "lobby/level_pop_layer.h"
@@ -295,13 +296,14 @@ void SetUp::UpdataAllText() {
     LobbyToEconomy::ChestTexts();
     GamingUIControl* battle = GamingUIControl::_GamingUIControl.Get();
     if (battle) battle->InitText();
-    // ChallengeLayer._instense.GetText() once the challenge screen is built.
+    ChallengeLayer* challenge = ChallengeLayer::_instence.Get();
+    if (challenge) challenge->GetText();
     if (battle) battle->FontLaugSize();
     LobbyToEconomy::AchievementFontSize();
     LobbyToEconomy::ChestFontSize();
     if (LevelPopLayer* pop = LevelPopLayer::_instence.Get()) pop->FontLaugSize();
     if (menu) menu->FontLaugSize();
-    // ChallengeLayer.FontLaugSize() once the challenge screen is built.
+    if (challenge) challenge->FontLaugSize();
     LobbyToEconomy::MedalExchangeFontSize();
     FontLaugSize();
 }

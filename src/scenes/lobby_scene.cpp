@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/change_dimons_pop.h"
 #include "economy/chest_box_layer.h"
 #include "economy/chest_box_open.h"
 #include "economy/exc_gift.h"
@@ -15,6 +16,7 @@
 #include "economy/turntable_control.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/level_information.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_map_build.h"
@@ -34,6 +36,9 @@ void BuildLobbyScene() {
             canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[1]))
         RoleControl::Build(page);
     LevelInformation::Build(canvas->GetTransform());
+    // The challenge screen and its exchange, under the pop-ups that may come over them.
+    ChallengeLayer::Build(canvas->GetTransform());
+    ChangeDimonsPop::Build(canvas->GetTransform());
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
     // The gift windows and their pop-up, opened by the side buttons.

@@ -34,13 +34,14 @@ void Play(LobbyWorld& w, Pilot& p, double seconds) {
 }  // namespace
 
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
-    EXPECT_EQ(app::ErrandNames(),
-              (std::vector<std::string>{
-                  "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
-                  "close the player level panel", "confirm the reward pop-up",
-                  "take the gift packs", "open the chests", "spin the free turns",
-                  "switch the music off and on", "spend in the shop", "take the daily video prop",
-                  "grow the squad", "choose the stage", "fight"}));
+    EXPECT_EQ(
+        app::ErrandNames(),
+        (std::vector<std::string>{
+            "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
+            "close the player level panel", "confirm the reward pop-up", "take the gift packs",
+            "open the chests", "spin the free turns", "switch the music off and on",
+            "grow the squad", "spend in the shop", "take the daily video prop",
+            "play the challenge", "play the special stage", "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {
