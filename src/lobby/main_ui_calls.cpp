@@ -4,12 +4,9 @@
 #include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "lobby/camera_move.h"
-<<<<<<< HEAD
-#include "lobby/economy_calls.h"
-=======
 #include "lobby/challenge_layer.h"
 #include "lobby/challenge_settlement.h"
->>>>>>> main
+#include "lobby/economy_calls.h"
 #include "lobby/level_information.h"
 #include "lobby/role_control.h"
 #include "lobby/roles_data_manage.h"
