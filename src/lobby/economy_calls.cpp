@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "economy/achievement_data_manage.h"
+#include "economy/achive_layer.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/mail_data_manage.h"
+#include "economy/mail_layer.h"
 #include "economy/roulette_data_manger.h"
+#include "economy/seven_day.h"
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "economy/task_data_manage.h"
@@ -45,6 +48,7 @@ int GetFreeChestNumber() {
 }
 
 bool SevenDayRedPoint() {
+    if (SevenDay* screen = SevenDay::_instence.Get()) return screen->IsShowRedPoint();
     SevenDayDataManager* days = SevenDayDataManager::_instence.Get();
     if (!days || days->NowDay < 0) return false;
     const auto& signedList = days->_save_data._signedList;
@@ -80,8 +84,21 @@ bool IsShowGiftButton() {
 }
 
 bool MailUpdateRedPoint() {
-    // MailLayer._instence.is_upDataRedPoint: without the mail page it cannot be the open page.
-    return true;
+    // Without the mail page it cannot be the open page.
+    MailLayer* layer = MailLayer::_instence();
+    return !layer || layer->is_upDataRedPoint;
+}
+
+void SetMailUpdateRedPoint(bool value) {
+    if (MailLayer* layer = MailLayer::_instence()) layer->is_upDataRedPoint = value;
+}
+
+void ShowAchiveLayer() {
+    if (AchiveLayer* layer = AchiveLayer::_instense()) layer->ShowThisLayer();
+}
+
+void ShowMailLayer() {
+    if (MailLayer* layer = MailLayer::_instence()) layer->ShowThisLayer();
 }
 
 int RouletteFreeTime() {

@@ -13,7 +13,7 @@ namespace LobbyToEconomy {
 std::pair<int, int> AchiveNumber();
 // ChestBoxLayer.GetFreeChestNumber(): free chests plus ready chests among the four timed ones.
 int GetFreeChestNumber();
-// SevenDay.IsShowRedPoint(): the sign-in dot.
+// SevenDay.IsShowRedPoint(): the sign-in dot (the same rule without the window).
 bool SevenDayRedPoint();
 // PropControlk._intance.temp_addnumber: props added since the prop panel was last filled.
 int PropAddNumber();
@@ -23,6 +23,12 @@ bool IsShowExcessButton();
 bool IsShowGiftButton();
 // MailLayer._instence.is_upDataRedPoint: false only while the mail page is the open page.
 bool MailUpdateRedPoint();
+// MailLayer._instence.is_upDataRedPoint = value.
+void SetMailUpdateRedPoint(bool value);
+// AchiveLayer._instense.ShowThisLayer() and MailLayer._instence.ShowThisLayer(): a page's
+// contents when the page opens.
+void ShowAchiveLayer();
+void ShowMailLayer();
 // RouletteDataManger._instance.GetFreeTime(): free spins left.
 int RouletteFreeTime();
 // ShopDataManage._instance.IsDayReceive(): today's free diamonds wait.

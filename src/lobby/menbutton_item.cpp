@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "lobby/camera_move.h"
+#include "lobby/economy_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/menubutton_control.h"
@@ -77,10 +78,10 @@ void MenbuttonItem::OnClick() {
                 move->MenuMoveLeft(now, next);
         }
     }
-    // MailLayer.is_upDataRedPoint = (type != mail) and ChestBoxLayer.HideThisLayer(): the mail
-    // and chest screens are not built yet.
-    // Page contents: AchiveLayer (tasks), RoleControl.InitRoles (roles), MailLayer (mail) and
-    // ChestBoxLayer (chests) are not built yet; their pages stay empty.
+    LobbyToEconomy::SetMailUpdateRedPoint(type != MenubuttonType::Men_mail);
+    // ChestBoxLayer.HideThisLayer() and the chest and role pages' contents: not built yet.
+    if (type == MenubuttonType::Men_task) LobbyToEconomy::ShowAchiveLayer();
+    if (type == MenubuttonType::Men_mail) LobbyToEconomy::ShowMailLayer();
     control->Button_type = type;
     control->now_plane = plane;
     SendAcceptUpwards();

@@ -1,7 +1,10 @@
 #include "scenes/lobby_scene.h"
 
+#include "economy/achive_layer.h"
 #include "economy/get_reward_group.h"
 #include "economy/get_reward_node.h"
+#include "economy/mail_layer.h"
+#include "economy/seven_day.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
 #include "lobby/level_pop_layer.h"
@@ -16,6 +19,11 @@ void BuildLobbyScene() {
     canvas->AddComponent<engine::Canvas>();
     MainUIManager* menu = MainUIManager::Build(canvas->GetTransform());
     LobbyMapBuild::BuildNavigation(canvas->GetTransform(), *menu);
+    // The task and mail pages' screens; the sign-in window opens from its side button.
+    engine::Transform* pages = canvas->GetTransform()->Find("Lobby/大厅界面");
+    AchiveLayer::Build(pages->Find(LobbyMapBuild::kPages[0]));
+    MailLayer::Build(pages->Find(LobbyMapBuild::kPages[3]));
+    SevenDay::Build(canvas->GetTransform(), menu);
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
