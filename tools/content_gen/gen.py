@@ -597,6 +597,30 @@ def localisation():
             f.write("  ]\n}\n")
 
 
+# ================================================================ sprites
+# Pictures of the collecting screens: achievement level badges, the task and achievement rows
+# and tabs, the sign-in buttons. Added to the sprite manifest beside the entries it holds.
+COLLECT_SPRITES = (
+    [("UI/AchiveIcon/level%d" % n, 40) for n in range(1, 11)]
+    + [("UI/AchiveIcon/" + n, 150) for n in ("任务底框", "任务底框完成", "成就底框", "成就底框完成",
+                                             "任务标签", "任务标签选中", "成就标签", "成就标签选中",
+                                             "任务背景", "成就背景")]
+    + [("UI/SevenDay/" + n, 120) for n in ("签到按钮", "签到按钮灰", "补签按钮", "补签按钮灰")]
+)
+
+
+def sprites():
+    path = os.path.join(OUT, "Resources", "Manifests", "Sprites.json")
+    with open(path, encoding="utf-8") as f:
+        manifest = json.load(f)
+    for name, size in COLLECT_SPRITES:
+        manifest[name] = {"width": size, "height": size}
+    lines = ['  %s: { "width": %d, "height": %d }' % (json.dumps(k, ensure_ascii=False), v["width"], v["height"])
+             for k, v in manifest.items()]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n" + ",\n".join(lines) + "\n}\n")
+
+
 def main():
     stages()
     special_stages()
@@ -613,6 +637,7 @@ def main():
     achievements()
     events_and_mail()
     localisation()
+    sprites()
     print("texts:", len(TEXT_ROWS))
 
 
