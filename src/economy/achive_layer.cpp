@@ -29,7 +29,8 @@ RowList* ListView(const std::string& name, Transform* parent, engine::Vector2 si
     view->GetGameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
-    engine::RectTransform* content = WidgetBuilder::Rect("Content", view->GetTransform(), {size.x, 0});
+    engine::RectTransform* content =
+        WidgetBuilder::Rect("Content", view->GetTransform(), {size.x, 0});
     content->SetAnchors({0.5f, 1}, {0.5f, 1});
     content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});
@@ -45,9 +46,12 @@ RowList* ListView(const std::string& name, Transform* parent, engine::Vector2 si
 std::vector<engine::Ref<engine::GameObject>> Lines(Transform* parent) {
     std::vector<engine::Ref<engine::GameObject>> lines;
     for (int i = 0; i < 3; ++i) {
-        engine::RectTransform* line = WidgetBuilder::Rect("Line" + std::to_string(i), parent, {640, 50});
-        WidgetBuilder::Image("left", line->GetTransform(), {160, 3.13f}, {-220, 0})->SetRaycastTarget(false);
-        WidgetBuilder::Image("right", line->GetTransform(), {160, 3.13f}, {220, 0})->SetRaycastTarget(false);
+        engine::RectTransform* line =
+            WidgetBuilder::Rect("Line" + std::to_string(i), parent, {640, 50});
+        WidgetBuilder::Image("left", line->GetTransform(), {160, 3.13f}, {-220, 0})
+            ->SetRaycastTarget(false);
+        WidgetBuilder::Image("right", line->GetTransform(), {160, 3.13f}, {220, 0})
+            ->SetRaycastTarget(false);
         WidgetBuilder::Text("Text", line->GetTransform(), {260, 50}, {0, 0}, 26);
         line->GetGameObject()->SetActive(false);
         lines.emplace_back(line->GetGameObject());
@@ -69,7 +73,9 @@ AchiveLayer* AchiveLayer::Build(Transform* page) {
     layer->_achiveButton = WidgetBuilder::Button("_achiveButton", r, {200, 90}, {120, 530});
     layer->_taskImage = layer->_taskButton->GetGameObject()->GetComponent<engine::Image>();
     layer->_achiveImage = layer->_achiveButton->GetGameObject()->GetComponent<engine::Image>();
-    const auto sprite = [](const char* n) { return engine::Sprite::Load(std::string("UI/AchiveIcon/") + n); };
+    const auto sprite = [](const char* n) {
+        return engine::Sprite::Load(std::string("UI/AchiveIcon/") + n);
+    };
     layer->_taskSpritSelect = sprite("任务标签选中");
     layer->_taskSpritNoSelect = sprite("任务标签");
     layer->_achiveSpritSelct = sprite("成就标签选中");
@@ -80,10 +86,12 @@ AchiveLayer* AchiveLayer::Build(Transform* page) {
     // The task tab: the list and, a page width to its right, the detail panel.
     engine::RectTransform* tasks = WidgetBuilder::Rect("_taskLayer", r, {720, 1100}, {0, -80});
     layer->_taskLayer = tasks->GetGameObject();
-    engine::RectTransform* taskList = WidgetBuilder::Rect("_taskListLayer", tasks->GetTransform(), {680, 1100});
+    engine::RectTransform* taskList =
+        WidgetBuilder::Rect("_taskListLayer", tasks->GetTransform(), {680, 1100});
     layer->_taskListLayer = taskList->GetGameObject();
-    RowList* taskRows = ListView("TaskScroll", taskList->GetTransform(), {680, 1100},
-                                 engine::Resources::MakePrefab("TaskListUnit", TaskListUnit::Build));
+    RowList* taskRows =
+        ListView("TaskScroll", taskList->GetTransform(), {680, 1100},
+                 engine::Resources::MakePrefab("TaskListUnit", TaskListUnit::Build));
     layer->_tasklist = taskRows;
     layer->_taskLineList = Lines(taskRows->GetTransform());
     TaskContLayer* panel = TaskContLayer::Build(tasks->GetTransform());
@@ -108,8 +116,18 @@ void AchiveLayer::Awake() {
 
 void AchiveLayer::Start() {
     engine::Ref<AchiveLayer> self(this);
-    if (_taskButton) _taskButton->OnClick().Subscribe([self] { if (self) self->OnTaskButton(true); }, this);
-    if (_achiveButton) _achiveButton->OnClick().Subscribe([self] { if (self) self->OnAchiveButton(); }, this);
+    if (_taskButton)
+        _taskButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->OnTaskButton(true);
+            },
+            this);
+    if (_achiveButton)
+        _achiveButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->OnAchiveButton();
+            },
+            this);
     SetData();
     GetText();
     FontLaugSize();
@@ -120,6 +138,7 @@ void AchiveLayer::OnDestroy() {
 }
 
 void AchiveLayer::ShowThisLayer() {
+    GetText();
     SetData();
     OnTaskButton(false);
 }
@@ -134,13 +153,18 @@ void AchiveLayer::GetText() {
     for (const auto* lines : {&_taskLineList, &_achiveLineList})
         for (size_t i = 0; i < lines->size() && i < 3; ++i)
             if ((*lines)[i] && (*lines)[i]->GetTransform()->ChildCount() > 2)
-                if (auto* text = (*lines)[i]->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<engine::Text>())
+                if (auto* text = (*lines)[i]
+                                     ->GetTransform()
+                                     ->GetChild(2)
+                                     ->GetGameObject()
+                                     ->GetComponent<engine::Text>())
                     text->SetText(ClaimFly::Text("UI", kLineTexts[i]));
 }
 
 void AchiveLayer::FontLaugSize() {
-    const DeviceLanguage language =
-        ReadTextConfig::_instance ? ReadTextConfig::_instance->SystemLanguage : DeviceLanguage::Chinese;
+    const DeviceLanguage language = ReadTextConfig::_instance
+                                        ? ReadTextConfig::_instance->SystemLanguage
+                                        : DeviceLanguage::Chinese;
     const float width = language == DeviceLanguage::German       ? 100
                         : language == DeviceLanguage::Portuguese ? 130
                                                                  : 160;
@@ -202,8 +226,9 @@ void AchiveLayer::OnAchiveButton() {
     if (_achivelist) _achivelist->ScrollToTop();
 }
 
-void AchiveLayer::PlaceLines(RowList& list, const std::vector<engine::Ref<engine::GameObject>>& lines,
-                             int waiting, int open, int count) {
+void AchiveLayer::PlaceLines(RowList& list,
+                             const std::vector<engine::Ref<engine::GameObject>>& lines, int waiting,
+                             int open, int count) {
     if (lines.size() < 3) return;
     const int starts[3] = {0, waiting, waiting + open};
     const bool shown[3] = {waiting > 0, open > 0, count - waiting - open > 0};

@@ -18,7 +18,10 @@ void Sound(EffectSoundType type) {
 }
 
 std::string Text(const std::string& type, const std::string& key) {
-    return ReadTextConfig::_instance ? ReadTextConfig::_instance->GetTextLanguage(type, key) : key;
+    // Before the table has loaded a label keeps its key; the page sets it again when it opens.
+    ReadTextConfig* texts = ReadTextConfig::_instance.Get();
+    if (!texts || !texts->IsLoaded()) return key;
+    return texts->GetTextLanguage(type, key);
 }
 
 }  // namespace ClaimFly

@@ -23,7 +23,8 @@ MailLayer* MailLayer::Build(engine::Transform* page) {
     view->GetGameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
-    engine::RectTransform* content = WidgetBuilder::Rect("_scollParent", view->GetTransform(), {680, 0});
+    engine::RectTransform* content =
+        WidgetBuilder::Rect("_scollParent", view->GetTransform(), {680, 0});
     content->SetAnchors({0.5f, 1}, {0.5f, 1});
     content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});
@@ -88,6 +89,8 @@ void MailLayer::SetEventlData() {
 }
 
 void MailLayer::ShowThisLayer() {
+    GetText();
+    if (MailCont* cont = MailCont::_instence()) cont->GetText();
     SetEventlData();
     if (_scollParent) _scollParent->ScrollToTop();
     ListDetailSlide::PlaceList(_scollLayer ? _scollLayer->GetTransform() : nullptr,
