@@ -79,7 +79,7 @@ WEAPON_STEM = {1: "突击兵武器", 2: "霰弹兵武器", 3: "医疗兵武器",
                6: "喷火兵武器", 7: "通信兵武器", 8: "指挥兵武器", 9: "狙击兵武器"}
 
 # monster ids and keys that the wave spawner and the boss behaviours name
-FIXED_MONSTERS = {1001: None, **{9001 + n: 101 + n for n in range(10)}, 9108: 118, 9109: 119}
+FIXED_MONSTERS = {1001: None, **{9001 + n: 101 + n for n in range(10)}, 9107: 117, 9108: 118, 9109: 119}
 
 
 # ---------------------------------------------------------------- compound columns
@@ -144,6 +144,12 @@ def id_groups(where, column):
 
 
 # ---------------------------------------------------------------- loading
+def boss_templates():
+    """Keys of the bosses the enemy templates can build."""
+    with open(os.path.join(ASSETS, "Resources", "Prefab", "EnemyTemplates.json"), encoding="utf-8") as f:
+        return set(json.load(f)["bosses"])
+
+
 def load_table(name):
     root, fields = TABLES[name]
     path = os.path.join(JSON_DIR, name + ".json")
@@ -284,8 +290,9 @@ def check():
         if s["BOSS"]:
             if s["BOSS"] not in bosses:
                 err(w, "BOSS %d is no boss record" % s["BOSS"])
-            elif monsters[s["BOSS"]]["Key"] > 110:
-                err(w, "BOSS %d: ordinary stages use the common boss and bosses 6 to 10 (keys 101..110)" % s["BOSS"])
+            elif str(monsters[s["BOSS"]]["Key"]) not in boss_templates():
+                err(w, "BOSS %d: Key %d has no boss template in Prefab/EnemyTemplates.json"
+                    % (s["BOSS"], monsters[s["BOSS"]]["Key"]))
             if len(boss_waves) != 1:
                 err(w, "a boss stage needs exactly one wave with the boss marker, has %d" % len(boss_waves))
         elif boss_waves:

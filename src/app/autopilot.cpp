@@ -16,6 +16,8 @@
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
+#include "enemies/boss_base_class.h"
+#include "enemies/boss_boom_weapon.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
@@ -279,6 +281,11 @@ void Autopilot::Stick(Vector3 worldDirection) {
     if (engine::Input::GetAxis("Vertical") != y) engine::Input::SetAxis("Vertical", y);
 }
 
+namespace {
+// How near the squad comes to a boss that keeps away from it.
+constexpr float kBossReach = 11;
+}  // namespace
+
 // Keeps away from the enemies, nearest and boss first, and goes for stranded soldiers and
 // crates when the way is clear; only directions that stay on the walkable ground are taken.
 void Autopilot::Steer() {
@@ -291,21 +298,33 @@ void Autopilot::Steer() {
     const Vector3 c = Flat(squad->HandleOnGetCaptainPosition());
     Vector3 push;
     float danger = 0;
-    auto flee = [&](const GameObject* e, float weight, float reach) {
-        Vector3 d = c - Flat(e->GetTransform()->Position());
+    auto fleeFrom = [&](Vector3 from, float weight, float reach) {
+        Vector3 d = c - Flat(from);
         float dist = d.Magnitude();
         if (dist >= reach || dist < 1e-3f) return;
         float w = (reach - dist) / reach;
         push = push + d * (w * w * weight / dist);
         danger = std::max(danger, w * weight);
     };
+    auto flee = [&](const GameObject* e, float weight, float reach) {
+        fleeFrom(e->GetTransform()->Position(), weight, reach);
+    };
     if (spawner) {
         for (const auto& e : spawner->CurrentSceneEnemy) {
             if (!e || !e->ActiveInHierarchy()) continue;
             if (auto* ec = e->GetComponent<EnemyControll>(); ec && ec->is_death) continue;
             flee(e.Get(), 1.0f, 7.0f);
+            // A boss winding up a telegraphed blow: out of where it will land.
+            Vector3 centre;
+            float radius = 0;
+            if (auto* b = e->GetComponent<BossBaseClass>();
+                b && !b->is_death && b->Telegraph(centre, radius))
+                fleeFrom(centre, 3.0f, radius + 3.0f);
         }
         if (spawner->_boss_gameobj) flee(spawner->_boss_gameobj.Get(), 3.0f, 10.0f);
+        // Lobbed shells in flight: away from where each will burst.
+        for (BossBoomWeapon* shell : GameObject::FindObjectsOfType<BossBoomWeapon>())
+            fleeFrom(shell->TargetPosition, 3.0f, shell->_weapon_boom + 3.0f);
     }
     // A goal: the nearest stranded soldier, else the nearest unopened crate.
     Vector3 goal;
@@ -328,6 +347,16 @@ void Autopilot::Steer() {
                 float d = (at - c).Magnitude();
                 if (d < best) best = d, goal = at, crate = true;
             }
+    // Nothing to fetch: a boss that keeps its distance is closed in on, to within the squad's
+    // reach (the flight from bosses keeps it from coming closer).
+    if (best > 1e8f && spawner)
+        for (const auto& e : spawner->CurrentSceneEnemy) {
+            auto* b = e ? e->GetComponent<BossBaseClass>() : nullptr;
+            if (!b || b->is_death || !e->CompareTag("Enemy")) continue;
+            Vector3 at = Flat(e->GetTransform()->Position());
+            float d = (at - c).Magnitude();
+            if (d > kBossReach && d < best) best = d, goal = at;
+        }
     Vector3 want = push * 2.0f;
     if (best < 1e8f) {
         const bool there = crate ? best < 1.2f : best < 3.0f;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/errand.h"
+#include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
 
@@ -131,7 +132,12 @@ class Autopilot final : public ErrandHost {
     int64_t goldAtStart_ = 0, diamondsAtStart_ = 0;
     int levelAtStart_ = 0;
     int wave_ = -1, kills_ = 0, rescues_ = 0, bossKills_ = 0;
-    uint64_t bossSerial_ = 0;
+    struct SeenBoss {
+        engine::Ref<engine::GameObject> boss;
+        std::string name;
+        bool ended = false;  // its death, or its leaving, is in the transcript
+    };
+    std::map<uint64_t, SeenBoss> bossesSeen_;  // by boss object
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened

@@ -13,6 +13,7 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
 #include "economy/get_reward_node.h"
+#include "enemies/boss_base_class.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
@@ -139,14 +140,23 @@ void Autopilot::ObserveBattle() {
             line_("wave " + std::to_string(wave_) + " (kills so far " +
                   std::to_string(stage ? stage->GetKillNumber() : 0) + ")");
     }
-    if (spawner && spawner->_boss_gameobj) {
-        GameObject* boss = spawner->_boss_gameobj.Get();
-        const uint64_t serial = boss->InstanceId();
-        if (serial != bossSerial_) {
-            bossSerial_ = serial;
-            line_("boss arrives: " + boss->Name() + " with " +
-                  std::to_string(spawner->GetBossMaxHP()) + " HP");
+    // Every boss in the field, the stage's and those other bosses bring: its arrival, and its
+    // death or, for one that splits, its leaving.
+    if (spawner)
+        for (const auto& e : spawner->CurrentSceneEnemy) {
+            auto* boss = e ? e->GetComponent<BossBaseClass>() : nullptr;
+            if (!boss || bossesSeen_.count(e->InstanceId())) continue;
+            bossesSeen_[e->InstanceId()] = {e, e->Name(), false};
+            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss->enemy_max_hp) +
+                  " HP");
         }
+    for (auto& [id, seen] : bossesSeen_) {
+        GameObject* g = seen.boss.Get();
+        BossBaseClass* boss = g ? g->GetComponent<BossBaseClass>() : nullptr;
+        if (seen.ended || (boss && !boss->is_death)) continue;
+        seen.ended = true;
+        const bool died = !boss || boss->_boss_state == BossBaseState::DEATH;
+        line_((died ? "boss dies: " : "boss leaves: ") + seen.name);
     }
     if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
         for (const auto& b : boxes->_item_box_list) {
@@ -181,7 +191,7 @@ void Autopilot::BeginBattleRecord() {
     betterTaken_ = false;
     betterButton_ = 0;
     wave_ = -1;
-    bossSerial_ = 0;
+    bossesSeen_.clear();
     cratesSeen_.clear();
     current_ = BattleRecord{};
     // The run's counters still hold the last battle's until the stage starts: only rises count.

@@ -93,6 +93,11 @@ void BossBaseClass::UpdateBossBase() {
         SetStopAI();
         return;
     }
+    ChaseTarget();
+    UpdateHitFlash();
+}
+
+void BossBaseClass::ChaseTarget() {
     if (GameObject* target = _target_obj.Get()) {
         if (BattleSide::IsDeadSoldier(target)) _target_obj = BattleSide::Captain();
         if (GameObject* t = _target_obj.Get())
@@ -101,12 +106,14 @@ void BossBaseClass::UpdateBossBase() {
     } else {
         _target_obj = BattleSide::Captain();
     }
-    if (is_hit) {
-        _hit_time += engine::Time::DeltaTime();
-        if (_hit_time > 1) {
-            is_hit = false;
-            if (_boss_mater) _boss_mater->SetFloat("_Shine", 0);
-        }
+}
+
+void BossBaseClass::UpdateHitFlash() {
+    if (!is_hit) return;
+    _hit_time += engine::Time::DeltaTime();
+    if (_hit_time > 1) {
+        is_hit = false;
+        if (_boss_mater) _boss_mater->SetFloat("_Shine", 0);
     }
 }
 
@@ -206,13 +213,7 @@ void BossBaseClass::EnemyDeath() {
         engine::Destroy(it->second);
         all_buff.erase(it);
     }
-    SetBossState(BossBaseState::DEATH);
-    Invoke("DestroyEnemy", 3);
-    GetTransform()->SetParent(nullptr);
-    if (auto* agent = _mesh_agent.Get()) agent->SetEnabled(false);
-    if (auto* col = _cap_col.Get()) col->SetEnabled(false);
-    is_death = true;
-    if (auto* tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
+    LeaveBattle();
     StageDataManage* stage = StageDataManage::_instance.Get();
     if (!is_surplus && stage) stage->Kill_BOSS(_enemy_id);
     EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
@@ -221,6 +222,16 @@ void BossBaseClass::EnemyDeath() {
     if (spawner && BattleSide::StageType() == 2 && spawner->IsStageBoss(GetGameObject()))
         spawner->ClearBossID();
     if (spawner) spawner->InitOneEnemy(GetGameObject());
+}
+
+void BossBaseClass::LeaveBattle() {
+    SetBossState(BossBaseState::DEATH);
+    Invoke("DestroyEnemy", 3);
+    GetTransform()->SetParent(nullptr);
+    if (auto* agent = _mesh_agent.Get()) agent->SetEnabled(false);
+    if (auto* col = _cap_col.Get()) col->SetEnabled(false);
+    is_death = true;
+    if (auto* tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
 }
 
 engine::Routine BossBaseClass::CoinCreat() {
@@ -293,6 +304,19 @@ engine::GameObject* BossBaseClass::FindNearestSoldier(float limitSq, float* dist
     return best;
 }
 
+void BossBaseClass::ConeHit(float range, float angle, int damage) {
+    Vector3 me = GetTransform()->Position();
+    Vector3 forward = GetTransform()->Forward();
+    Targets.clear();
+    for (engine::Collider* c : engine::Physics::OverlapSphere(me, range)) {
+        Targets.emplace_back(c);
+        GameObject* g = c->GetGameObject();
+        if (!BattleSide::IsSoldierTag(g)) continue;
+        if (Vector3::Angle(forward, g->GetTransform()->Position() - me) >= angle * 0.5f) continue;
+        if (auto* pc = g->GetComponent<PlayerControll>()) pc->PlayerHit(damage);
+    }
+}
+
 void BossBaseClass::StandardMoveOrAttack(engine::GameObject* target, float distSq) {
     if (distSq > _attack_range * _attack_range) {
         SetBossState(BossBaseState::MOVE);
@@ -323,7 +347,7 @@ void BossBaseClass::HitPlayer() {
 
 engine::Routine BossBaseClass::StandardDetection(bool attackWait) {
     while (!is_death && !StageOver()) {
-        if (attackWait && is_attack_player) {
+        if (attackWait && HoldsDecision()) {
             co_await engine::WaitForSeconds{0.1f};
             continue;
         }

@@ -81,6 +81,9 @@ class BossBaseClass : public engine::Behaviour {
     ENGINE_METHODS(BossBaseClass, Behaviour, ENGINE_METHOD(BossBaseClass, DestroyEnemy),
                    ENGINE_METHOD(BossBaseClass, HitPlayer))
     std::string ClassName() const override { return "BossBaseClass"; }
+    // Where a telegraphed blow the boss is winding up now will land: the centre and radius of
+    // the ground a player keeps out of; false while there is none.
+    virtual bool Telegraph(engine::Vector3& /*centre*/, float& /*radius*/) const { return false; }
 
   protected:
     // The base state change, then the "Skill" trigger when the state is SKILL (a dead boss
@@ -99,10 +102,23 @@ class BossBaseClass : public engine::Behaviour {
     void StandardHitPlayer();
     void FaceTarget(engine::Vector3 point);
     bool StageOver() const;
+    // The chase of the per-frame update: a dead target gives way to the captain, and the
+    // navigation heads for the target.
+    void ChaseTarget();
+    // The per-frame end of the hit flash, one second after it began.
+    void UpdateHitFlash();
+    // The death every boss shares once its coins are on their way: state DEATH, removal 6 s
+    // later, out of the enemy container, body and agent off, `is_death`, edge tip gone.
+    void LeaveBattle();
+    // Every soldier within `range` whose direction from the boss lies less than half of
+    // `angle` (degrees, in 3D) from the boss's forward direction takes `damage`.
+    void ConeHit(float range, float angle, int damage);
 
-    // The standard detection loop; `attackWait` makes a pass only wait while the attack
-    // animation plays.
+    // The standard detection loop; `attackWait` makes a pass only wait while the boss must
+    // not decide (`HoldsDecision`).
     engine::Routine StandardDetection(bool attackWait);
+    // What the attack wait of the standard loop waits for: the attack animation playing.
+    virtual bool HoldsDecision() const { return is_attack_player; }
 
   private:
     bool subscribed_ = false;

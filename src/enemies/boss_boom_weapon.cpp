@@ -8,6 +8,26 @@
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 
+BossBoomWeapon* BossBoomWeapon::Lob(const engine::PrefabRef& shot, engine::Vector3 from,
+                                    engine::Vector3 aim, float attack, float boom) {
+    if (!shot) return nullptr;
+    engine::GameObject* g = engine::Instantiate(shot, from, engine::Quaternion());
+    auto* w = g->GetComponent<BossBoomWeapon>();
+    if (!w) return nullptr;
+    w->_weapon_boom = boom;
+    w->_weapon_attack = attack;
+    w->SetTargetAndMove(aim);
+    return w;
+}
+
+void BossBoomWeapon::MarkAim(const engine::PrefabRef& mark, engine::Vector3 aim, float life) {
+    if (!mark) return;
+    engine::GameObject* g = engine::Instantiate(mark, aim, engine::Quaternion());
+    g->SetActive(true);
+    g->GetTransform()->SetLocalScale(engine::Vector3(10, 10, 10));
+    engine::Destroy(g, life);
+}
+
 void BossBoomWeapon::SetWeaponData(float _attack, float _range) {
     _weapon_attack = _attack;
     _weapon_boom = _range;
@@ -18,6 +38,7 @@ void BossBoomWeapon::SetTargetAndMove(engine::Vector3 targetPosition) {
     RadianVector =
         LobbedPath::ControlPoints(GetTransform()->Position(), targetPosition, Game_Trans);
     Points = LobbedPath::ThirdOrder(Game_Trans, PathPoints());
+    Launched();
 }
 
 void BossBoomWeapon::Update() {
@@ -33,9 +54,13 @@ void BossBoomWeapon::Update() {
         GrenadierBoom();
 }
 
+void BossBoomWeapon::ShowBurst(engine::Vector3 at) {
+    if (_boomb_effect) engine::Instantiate(_boomb_effect, at, engine::Quaternion());
+}
+
 void BossBoomWeapon::GrenadierBoom() {
     engine::Vector3 at = GetTransform()->Position();
-    if (_boomb_effect) engine::Instantiate(_boomb_effect, at, engine::Quaternion());
+    ShowBurst(at);
     for (engine::Collider* c : engine::Physics::OverlapSphere(at, _weapon_boom)) {
         engine::GameObject* g = c->GetGameObject();
         if (!BattleSide::IsSoldierTag(g)) continue;

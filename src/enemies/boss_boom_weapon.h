@@ -25,6 +25,13 @@ class BossBoomWeapon : public engine::Behaviour {
     float Time1 = 0.01f;
     int point_index = 0;
 
+    // A shot made from `shot` at `from`, given that damage and blast radius and sent at `aim`;
+    // null when there is no template or it holds no such shot.
+    static BossBoomWeapon* Lob(const engine::PrefabRef& shot, engine::Vector3 from,
+                               engine::Vector3 aim, float attack, float boom);
+    // A copy of `mark` shown on the ground at `aim`, scaled to (10, 10, 10), for `life` s.
+    static void MarkAim(const engine::PrefabRef& mark, engine::Vector3 aim, float life);
+
     void SetWeaponData(float _attack, float _range);
     void SetTargetAndMove(engine::Vector3 targetPosition);
     void GrenadierBoom();
@@ -37,4 +44,8 @@ class BossBoomWeapon : public engine::Behaviour {
     virtual int PathPoints() const { return kPathPoints; }
     // What the blast does to a soldier besides the damage.
     virtual void OnBlastHit(PlayerControll* /*soldier*/) {}
+    // Once the path is laid out, before the first step.
+    virtual void Launched() {}
+    // The explosion effect of a burst at `at`.
+    virtual void ShowBurst(engine::Vector3 at);
 };

@@ -4,6 +4,14 @@
 
 #include "enemies/attack_event.h"
 #include "enemies/boss10.h"
+#include "enemies/boss116.h"
+#include "enemies/boss116_skill1.h"
+#include "enemies/boss116_weapon.h"
+#include "enemies/boss117.h"
+#include "enemies/boss118.h"
+#include "enemies/boss118_weapon.h"
+#include "enemies/boss119.h"
+#include "enemies/boss119_attack_event.h"
 #include "enemies/boss6.h"
 #include "enemies/boss7.h"
 #include "enemies/boss8.h"
@@ -30,6 +38,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -131,7 +140,58 @@ BossBaseClass* AddBossClass(GameObject* g, const std::string& cls) {
     if (cls == "Boss8") return g->AddComponent<Boss8>();
     if (cls == "Boss9") return g->AddComponent<Boss9>();
     if (cls == "Boss10") return g->AddComponent<Boss10>();
+    if (cls == "Boss116") return g->AddComponent<Boss116>();
+    if (cls == "Boss117") return g->AddComponent<Boss117>();
+    if (cls == "Boss118") return g->AddComponent<Boss118>();
+    if (cls == "Boss119") return g->AddComponent<Boss119>();
     return g->AddComponent<BossCommon>();
+}
+
+// A child effect that plays only when the boss asks for it.
+engine::ParticleSystem* Particle(const char* name, Transform* parent, Vector3 at = Vector3()) {
+    auto* ps = Child(name, parent, true, at)->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 0.5f;
+    ps->emissionRate = 0;
+    ps->startLifetime = 0.5f;
+    ps->bursts = {{0, 8}};
+    return ps;
+}
+
+// The effects, shots and marks of bosses 116 to 119 on their templates.
+void DressLaterBoss(BossBaseClass* boss, GameObject* g, float height) {
+    Transform* root = g->GetTransform();
+    if (auto* b = dynamic_cast<Boss116*>(boss)) {
+        b->_skill_1_effect = Child("SweepEffect", root, false);
+        b->_skill_1_range_effect = Child("SweepRange", root, false);
+        b->_skill_2_weapon = Load("Prefab/Boss/Boss116Shell");
+        b->_skill_2_point = Child("SkillPoint", root, true, Vector3(0, height, 1));
+        b->_skill_2_range_effect = Load("Prefab/Effect/Boss116_ShellMark");
+        b->_skill_2_xl_effect = Child("ThrowWindUp", root, false);
+        b->_attack_effect = Particle("AttackEffect", root, Vector3(0, 1, 1.5f));
+    } else if (auto* b117 = dynamic_cast<Boss117*>(boss)) {
+        b117->_attack_effect = Particle("AttackEffect", root, Vector3(0, 1, 1.5f));
+        b117->_buff_effect = Child("RageEffect", root, false);
+    } else if (auto* b118 = dynamic_cast<Boss118*>(boss)) {
+        b118->_skill_obj = Load("Prefab/Boss/Boss118Bomb");
+        b118->_skill_point = Child("SkillPoint", root, true, Vector3(0, height, 1));
+        b118->_skill_range_effect = Load("Prefab/Effect/Boss118_BombMark");
+        b118->_out_run_effect = Child("RunEffect", root, false);
+    } else if (auto* b119 = dynamic_cast<Boss119*>(boss)) {
+        b119->_now_mesh = g->GetComponent<engine::MeshRenderer>();
+        b119->_normal_mesh = boss->_boss_mater;
+        b119->_invisible_mesh = engine::Material::Create("Boss/Invisible", "Boss119Invisible");
+        b119->_attack_effect = Particle("AttackEffect", root, Vector3(0, 1, 1.5f));
+        b119->_skill_1_effect = Load("Prefab/Effect/Boss119_Vanish");
+        b119->_skill_2_effect_1 = Particle("WideCutLeft", root, Vector3(-1, 1, 2));
+        b119->_skill_2_effect_2 = Particle("WideCutRight", root, Vector3(1, 1, 2));
+        b119->_skill_2_effect_10 = Particle("NarrowCut", root, Vector3(0, 1, 2));
+        b119->_skill_2_bs = Child("StalkMarker", root, false);
+        b119->_skill_2_range_effect_10 = Child("NarrowCutRange", root, false);
+        b119->_skill_2_range_effect_60 = Child("WideCutRange", root, false);
+        b119->_skill_3_effect = Load("Prefab/Effect/Boss119_Split");
+    }
 }
 
 void RegisterBoss(int key, std::string cls) {
@@ -167,6 +227,7 @@ void RegisterBoss(int key, std::string cls) {
             b10->_skill_effect = Child("SkillEffect", g->GetTransform(), false);
             b10->_skill_effect_mark = Load("Prefab/Effect/Boss_SummonMark");
         }
+        DressLaterBoss(boss, g, height);
         return g;
     });
 }
@@ -218,6 +279,8 @@ void EnemyContent::RegisterEnemyContent() {
     if (doneFor == engine::Application::DataPath()) return;
     doneFor = engine::Application::DataPath();
     engine::StateHookRegistry::Register<AttackEvent>("AttackEvent");
+    engine::StateHookRegistry::Register<Boss116Skill1>("Boss116Skill1");
+    engine::StateHookRegistry::Register<Boss119AttackEvent>("Boss119AttackEvent");
     for (const auto& [path, e] : Section(Settings(), "effects").items())
         RegisterEffect(path, Num(e, "life", 0));
     for (int key = 1; key <= 8; ++key) RegisterMonster(key);
@@ -229,6 +292,17 @@ void EnemyContent::RegisterEnemyContent() {
     RegisterShot<BossBoomWeapon>("Prefab/Boss/Bomb", "Bomb", "Prefab/Effect/Boss_BombBurst");
     RegisterShot<BossVenomWeapon>("Prefab/Boss/VenomBomb", "VenomBomb",
                                   "Prefab/Effect/Boss_VenomBurst");
+    RegisterShot<Boss116Weapon>("Prefab/Boss/Boss116Shell", "Boss116Shell",
+                                "Prefab/Effect/Boss116_ShellBurst");
+    engine::Resources::RegisterPrefab("Prefab/Boss/Boss118Bomb", [](Transform* parent) {
+        GameObject* g = GameObject::Create("Boss118Bomb", parent);
+        auto* w = g->AddComponent<Boss118Weapon>();
+        GameObject* look = Child("BombVisual", g->GetTransform());
+        look->AddComponent<engine::MeshRenderer>();
+        w->_skill_effect = look;
+        w->_skill_boom_effect = Load("Prefab/Effect/Boss118_BombBurst");
+        return g;
+    });
     for (int type = 1; type <= 5; ++type) RegisterCrate(type);
 }
 

@@ -1,6 +1,10 @@
 #include "enemies/enemy_manager.h"
 
 #include "enemies/boss10.h"
+#include "enemies/boss116.h"
+#include "enemies/boss117.h"
+#include "enemies/boss118.h"
+#include "enemies/boss119.h"
 #include "enemies/boss6.h"
 #include "enemies/boss7.h"
 #include "enemies/boss8.h"
@@ -41,6 +45,10 @@ BossBaseClass* BombableBoss(engine::GameObject* g) {
     if (auto* b = g->GetComponent<Boss8>()) return b;
     if (auto* b = g->GetComponent<Boss9>()) return b;
     if (auto* b = g->GetComponent<Boss10>()) return b;
+    if (auto* b = g->GetComponent<Boss116>()) return b;
+    if (auto* b = g->GetComponent<Boss117>()) return b;
+    if (auto* b = g->GetComponent<Boss118>()) return b;
+    if (auto* b = g->GetComponent<Boss119>()) return b;
     return nullptr;
 }
 }  // namespace

@@ -265,7 +265,7 @@ TEST(MainUIManager, TheChallengeButtonShowsFromStage1016) {
     // button pulses.
     for (const auto& [newest, shown] : {std::pair{1015, false}, std::pair{1016, true}}) {
         SCOPED_TRACE(newest);
-        LobbyWorld w;
+        LobbyWorld w(testing_support::ManyStages(20));
         w.Profile(newest, 2);
         w.OpenLobby();
         EXPECT_EQ(Menu().challengemodel_Button->ActiveSelf(), shown);

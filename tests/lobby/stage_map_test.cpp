@@ -147,6 +147,29 @@ TEST(StageMap, MarkersLookLockedNewestOrClearedAndBossStagesShowTheirBoss) {
               Marker(1015)->GetTransform()->Find("boss")->LocalPosition());
 }
 
+TEST(StageMap, TheLaterBossStagesShowTheirBossesPosedForTheMap) {
+    MapWorld w;
+    w.Profile(1013, 2);
+    w.OpenLobby();
+    const struct {
+        int id;
+        const char* model;
+        float xz, tilt;
+    } rows[] = {{1016, "Boss_116(Clone)", 0.07f, 0},
+                {1019, "Boss_117(Clone)", 0.06f, -30},
+                {1022, "Boss_119(Clone)", 0.06f, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        engine::GameObject* boss = Marker(row.id)->boss_model.Get();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->Name(), row.model);
+        EXPECT_EQ(boss->Components().size(), 2u);
+        EXPECT_NEAR(boss->GetTransform()->LocalScale().x, row.xz, 1e-5f);
+        EXPECT_NEAR(boss->GetTransform()->LocalEulerAngles().x,
+                    row.tilt < 0 ? 360 + row.tilt : row.tilt, 0.01f);
+    }
+}
+
 struct RoundTrip {
     const char* what;
     int played;

@@ -5,7 +5,7 @@ for n, retries, level, ranks, gold, res in log:
     r, dps, need = sim.pressure(n, prev, lvl)
     b = sim.stage_boss(n)
     if b:
-        B = sim.BOSSES[b]; L = n-1
+        B = sim.boss_record(b); L = n-1
         hp = B[3]*sim.boss_factor_hp(L); atk = int(int(B[4])*sim.boss_factor_atk(L))
         # soldier HP of the strongest role
         sh = max(sim.role_hp(t, prev[t]) for t in prev if prev[t]>0) * sim.buffs_at(lvl).get(1,1)

@@ -198,7 +198,9 @@ BOSSES = {
 }
 # records of later bosses that the boss behaviours create by fixed id (brother and clone)
 LATER_BOSS_RECORDS = {
-    9108: (118, "投掷兄弟", "Thrower Brother", 4200, 28.0, 2.0, 25.0, 35.0, 1.6, 3.4, 80.0, 140),
+    9106: (116, "横扫者", "Sweeper", 4900, 30.0, 2.0, 3.5, 36.0, 1.5, 3.0, 90.0, 150),
+    9107: (117, "狂怒兄弟", "Rage Brother", 2800, 30.0, 2.0, 3.2, 24.0, 1.6, 3.2, 85.0, 140),
+    9108: (118, "投掷兄弟", "Thrower Brother", 2600, 28.0, 2.0, 25.0, 35.0, 1.6, 3.4, 80.0, 140),
     9109: (119, "分裂体", "Splitter", 5600, 34.0, 2.0, 3.2, 24.0, 1.5, 3.0, 100.0, 180),
 }
 BOSS_DROP = "1.5|100|0.2|10"
@@ -206,8 +208,18 @@ BOSS_DROP = "1.5|100|0.2|10"
 BOSS_ORDER = [9001, 9006, 9002, 9007, 9003, 9008, 9004, 9009, 9005, 9010]
 
 
+# later bosses on the last wave of stages between the every-third ones; 117 brings 118 along
+LATER_STAGE_BOSSES = {16: 9106, 19: 9107, 22: 9109}
+
+
 def stage_boss(n):
+    if n in LATER_STAGE_BOSSES:
+        return LATER_STAGE_BOSSES[n]
     return BOSS_ORDER[n // 3 - 1] if n % 3 == 0 else 0
+
+
+def boss_record(mid):
+    return BOSSES[mid] if mid in BOSSES else LATER_BOSS_RECORDS[mid]
 
 
 # ---------------------------------------------------------------- stages

@@ -168,7 +168,7 @@ def stages():
         desc_zh = "%s共%d波敌人。" % (fz, waves)
         desc_en = "%s %d waves." % (fe, waves)
         if stage_boss(n):
-            b = BOSSES[stage_boss(n)]
+            b = boss_record(stage_boss(n))
             desc_zh += "BOSS：%s。" % b[1]
             desc_en += " Boss: %s." % b[2]
         text("关卡文本", "关卡%d名称" % sid, "%d. %s" % (n, zh), "%d. %s" % (n, en))
@@ -186,6 +186,7 @@ def special_stages():
         weights = {1001: 40, 1002: 15, 1003: 15, 1004: 10, 1005: 10, 1006: 5, 1007: 8, 1008: 5}
         mons = [(m, weights[m]) for m in sorted(pool)]
         seen = [b for b in BOSS_ORDER[: max(2, n // 3)]]
+        seen += [b for s, b in sorted(LATER_STAGE_BOSSES.items()) if n >= s]
         bosses = [(b, 10) for b in seen]
         tier = (n - 1) // 10
         recs.append({

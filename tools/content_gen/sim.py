@@ -132,7 +132,7 @@ def simulate(n, squad_roles, ranks, buffs, seed=1, verbose=False):
             add_enemy(schedule[si][1], 55.0)
             si += 1
         if boss and boss_hp is None and boss_time is not None and t >= boss_time:
-            b = BOSSES[boss]
+            b = boss_record(boss)
             boss_hp = b[3] * boss_factor_hp(L)
             boss_atk = int(int(b[4]) * boss_factor_atk(L))
             boss_rate = b[5]
@@ -236,7 +236,7 @@ def run(verbose=True, video=0.5, extra=True):
             g = kills * per_g * gold_mult(L) * 1.25 * buffs_at(level).get(2, 1.0)
             e = kills * 1.3
             if won and stage_boss(n):
-                b = BOSSES[stage_boss(n)]
+                b = boss_record(stage_boss(n))
                 g += b[11] * gold_mult(L) * (1 + 10 * 0.2)
                 e += b[10]
             mult = 2.0 if n == 1 else (1 + video)
