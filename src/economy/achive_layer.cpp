@@ -67,6 +67,7 @@ AchiveLayer* AchiveLayer::Build(Transform* page) {
     engine::Image* bg = WidgetBuilder::Image("_bg", r, {720, 1400}, {0, -40});
     bg->SetRaycastTarget(false);
     auto* layer = root->GetGameObject()->AddComponent<AchiveLayer>();
+    root->GetGameObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     layer->_bg = bg;
     layer->_title = WidgetBuilder::Text("_title", r, {400, 70}, {0, 620}, 40);
     layer->_taskButton = WidgetBuilder::Button("_taskButton", r, {200, 90}, {-120, 530});
@@ -108,6 +109,10 @@ AchiveLayer* AchiveLayer::Build(Transform* page) {
     layer->_achiveLineList = Lines(achiveRows->GetTransform());
     achive->GetGameObject()->SetActive(false);
     return layer;
+}
+
+void AchiveLayer::SetTouchable(bool on) {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(on);
 }
 
 void AchiveLayer::Awake() {

@@ -31,6 +31,9 @@ class AchiveLayer : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> _taskLineList, _achiveLineList;
 
     void ShowThisLayer();
+    // Touches reach the page only while it is the open page: a closed page lies shrunk to
+    // nothing under the others.
+    void SetTouchable(bool on);
     void SetData();
     void GetText();
     void FontLaugSize();

@@ -73,9 +73,12 @@ void AchiveUnit::SetDataByData(std::shared_ptr<AchievementData> data) {
     if (row->progress) row->progress->SetText(ClaimRow::Progress(data_->Number, data_->NeedNumber));
     if (auto record = Record(id_))
         if (const DataStruct::RewardStruct* reward = Shown(*record)) {
-            if (row->rewardImage) row->rewardImage->SetSprite(static_cast<int>(reward->_type) == 2 ? _spDimond : _spGold);
+            if (row->rewardImage)
+                row->rewardImage->SetSprite(static_cast<int>(reward->_type) == 2 ? _spDimond
+                                                                                 : _spGold);
             if (row->rewardNumber)
-                row->rewardNumber->SetText(UIDataManger::UnitConversion(static_cast<float>(reward->_number)));
+                row->rewardNumber->SetText(
+                    UIDataManger::UnitConversion(static_cast<float>(reward->_number)));
         }
     const bool finished = data_->Is_Receive;
     const bool claimable = data_->Is_Complete && !finished;
@@ -88,7 +91,9 @@ void AchiveUnit::SetDataByData(std::shared_ptr<AchievementData> data) {
     if (row->bg) row->bg->SetSprite(claimable ? _bgSpriteFinish : _bgSpriteNoFinsh);
     if (row->bgButton) row->bgButton->SetInteractable(claimable);
     engine::Ref<AchiveUnit> self(this);
-    auto claim = [self] { if (self) self->OnGetReward(); };
+    auto claim = [self] {
+        if (self) self->OnGetReward();
+    };
     if (claimable)
         row->OnTaps(claim, claim);
     else

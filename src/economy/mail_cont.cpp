@@ -21,8 +21,8 @@ int FirstType(const DataStruct::MailStruct& m) {
     return m.Reward_list.empty() ? 0 : static_cast<int>(m.Reward_list.front()._type);
 }
 
-engine::Button* CaptionButton(const std::string& name, engine::Transform* parent, float x,
-                              float y, const std::string& caption, engine::Ref<engine::Text>& text) {
+engine::Button* CaptionButton(const std::string& name, engine::Transform* parent, float x, float y,
+                              const std::string& caption, engine::Ref<engine::Text>& text) {
     engine::Text* t = nullptr;
     engine::Button* b = WidgetBuilder::Button(name, parent, {260, 110}, {x, y}, caption, &t);
     text = t;
@@ -42,10 +42,13 @@ MailCont* MailCont::Build(engine::Transform* parent) {
     cont->_rewardImage = WidgetBuilder::Image("_rewardImage", r, {110, 110}, {-60, -140});
     cont->_rewardImage->SetRaycastTarget(false);
     cont->_rewardNumber = WidgetBuilder::Text("_rewardNumber", r, {200, 50}, {90, -140}, 28);
-    cont->_confirmButton = CaptionButton("_confirmButton", r, 0, -320, "_confirmText", cont->_confirmText);
-    cont->_freeButton = CaptionButton("_freeButton", r, 0, -320, "_freeConText", cont->_freeConText);
+    cont->_confirmButton =
+        CaptionButton("_confirmButton", r, 0, -320, "_confirmText", cont->_confirmText);
+    cont->_freeButton =
+        CaptionButton("_freeButton", r, 0, -320, "_freeConText", cont->_freeConText);
     cont->_backButton = CaptionButton("_backButton", r, -170, -460, "_backText", cont->_backText);
-    cont->_discardButton = CaptionButton("_discardButton", r, 170, -460, "_discardText", cont->_discardText);
+    cont->_discardButton =
+        CaptionButton("_discardButton", r, 170, -460, "_discardText", cont->_discardText);
     return cont;
 }
 
@@ -58,7 +61,12 @@ void MailCont::OnEnable() {
     wired_ = true;
     engine::Ref<MailCont> self(this);
     auto bind = [this, self](engine::Button* b, void (MailCont::*handler)()) {
-        if (b) b->OnClick().Subscribe([self, handler] { if (self) (self.Get()->*handler)(); }, this);
+        if (b)
+            b->OnClick().Subscribe(
+                [self, handler] {
+                    if (self) (self.Get()->*handler)();
+                },
+                this);
     };
     bind(_confirmButton.Get(), &MailCont::OnAdButton);
     bind(_freeButton.Get(), &MailCont::OnFreeButton);
@@ -116,7 +124,8 @@ void MailCont::SetIconAndNumber(const DataStruct::MailStruct& data) {
     if (data.Reward_list.empty()) return;
     if (_rewardImage) _rewardImage->SetSprite(FirstType(data) == 1 ? _spGold : _spDimond);
     if (_rewardNumber)
-        _rewardNumber->SetText(UIDataManger::UnitConversion(static_cast<float>(data.Reward_list.front()._number)));
+        _rewardNumber->SetText(
+            UIDataManger::UnitConversion(static_cast<float>(data.Reward_list.front()._number)));
 }
 
 void MailCont::OnAdButton() {
@@ -132,7 +141,8 @@ void MailCont::OnAdButton() {
         if (!self || self->_oneID != letter) return;
         self->Claim(pressed.Get());
         if (SDKFuc::instance && (type == 1 || type == 2))
-            SDKFuc::instance->LogEvent("AdsShow", {{"adsname", type == 1 ? "Event_Gold" : "Event_Dimonds"}});
+            SDKFuc::instance->LogEvent("AdsShow",
+                                       {{"adsname", type == 1 ? "Event_Gold" : "Event_Dimonds"}});
     });
 }
 
@@ -167,7 +177,8 @@ void MailCont::Claim(engine::Button* pressed) {
     Invoke("OnBack", 1.0f);
     if (mail->_save_data.size() < before && _rewardImage) {
         engine::Transform* icon = _rewardImage->GetTransform();
-        ClaimFly::Show(FirstType(*eventData), GetTransform()->TransformPoint(icon->LocalPosition()), true);
+        ClaimFly::Show(FirstType(*eventData), GetTransform()->TransformPoint(icon->LocalPosition()),
+                       true);
     }
     if (_backButton) _backButton->SetInteractable(false);
     if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->MailRedPoint(1);

@@ -15,6 +15,7 @@ MailLayer* MailLayer::Build(engine::Transform* page) {
     engine::RectTransform* root = WidgetBuilder::Stretch("MailLayer", page);
     engine::Transform* r = root->GetTransform();
     auto* layer = root->GetGameObject()->AddComponent<MailLayer>();
+    root->GetGameObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     layer->_spGold = engine::Sprite::Load("UI/公用/金币图标");
     layer->_spDimond = engine::Sprite::Load("UI/公用/钻石图标");
     layer->_eventText = WidgetBuilder::Text("_eventText", r, {400, 70}, {0, 620}, 40);
@@ -42,6 +43,10 @@ MailLayer* MailLayer::Build(engine::Transform* page) {
     cont->_spDimond = layer->_spDimond;
     ListDetailSlide::PlaceList(view->GetTransform(), cont->GetTransform());
     return layer;
+}
+
+void MailLayer::SetTouchable(bool on) {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(on);
 }
 
 void MailLayer::Awake() {

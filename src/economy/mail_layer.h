@@ -24,6 +24,9 @@ class MailLayer : public engine::Behaviour {
     bool is_upDataRedPoint = true;
 
     void ShowThisLayer();
+    // Touches reach the page only while it is the open page: a closed page lies shrunk to
+    // nothing under the others.
+    void SetTouchable(bool on);
     void SetData() { SetEventlData(); }
     void SetEventlData();
     void GetText();

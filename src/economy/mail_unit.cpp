@@ -32,7 +32,11 @@ void MailUnit::OnEnable() {
     ClaimRow* row = Row();
     if (!row) return;
     engine::Ref<MailUnit> self(this);
-    row->OnTaps([self] { if (self) self->OnUnit(self->eventData); }, {});
+    row->OnTaps(
+        [self] {
+            if (self) self->OnUnit(self->eventData);
+        },
+        {});
 }
 
 void MailUnit::SetDataByData(std::shared_ptr<DataStruct::MailStruct> data) {

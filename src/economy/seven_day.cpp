@@ -23,7 +23,8 @@ SevenDayDataManager* Days() {
 }
 
 void Press(engine::Component* c) {
-    if (c && UIDataManger::_UIDataManger) UIDataManger::_UIDataManger->ButtonScale(c->GetGameObject());
+    if (c && UIDataManger::_UIDataManger)
+        UIDataManger::_UIDataManger->ButtonScale(c->GetGameObject());
 }
 
 engine::Color Rgb(int r, int g, int b) {
@@ -64,10 +65,12 @@ SevenDay* SevenDay::Build(engine::Transform* canvas, MainUIManager* menu) {
     WidgetBuilder::Image("bg", window->GetTransform(), {960, 1400});
     screen->thisLayer = window->GetGameObject();
     screen->canvasGroup = window->GetGameObject()->AddComponent<engine::CanvasGroup>();
-    screen->SignInDay = WidgetBuilder::Text("SignInDay", window->GetTransform(), {500, 60}, {0, 560}, 32);
-    screen->closeButton = WidgetBuilder::Button("closeButton", window->GetTransform(), {100, 100}, {420, 640});
-    screen->receveButton =
-        WidgetBuilder::Button("receveButton", window->GetTransform(), {320, 120}, {0, -600}, "Text");
+    screen->SignInDay =
+        WidgetBuilder::Text("SignInDay", window->GetTransform(), {500, 60}, {0, 560}, 32);
+    screen->closeButton =
+        WidgetBuilder::Button("closeButton", window->GetTransform(), {100, 100}, {420, 640});
+    screen->receveButton = WidgetBuilder::Button("receveButton", window->GetTransform(), {320, 120},
+                                                 {0, -600}, "Text");
     screen->receveSpritYes = engine::Sprite::Load("UI/SevenDay/签到按钮");
     screen->receveSpritNo = engine::Sprite::Load("UI/SevenDay/签到按钮灰");
     for (int i = 0; i < kCards; ++i) {
@@ -83,15 +86,24 @@ SevenDay* SevenDay::Build(engine::Transform* canvas, MainUIManager* menu) {
     pop->window = screen->thisLayer;
     pop->mask = screen->mask;
     pop->group = screen->canvasGroup;
-    pop->motion = {.startScale = 0.5f, .open = {{1.1f, 0.15f}, {1, 0.1f}}, .fadeIn = 0.2f,
-                   .maskAlpha = 0.7f, .maskIn = 0.3f, .close = {{0.5f, 0.2f}}, .fadeOut = 0.2f,
+    pop->motion = {.startScale = 0.5f,
+                   .open = {{1.1f, 0.15f}, {1, 0.1f}},
+                   .fadeIn = 0.2f,
+                   .maskAlpha = 0.7f,
+                   .maskIn = 0.3f,
+                   .close = {{0.5f, 0.2f}},
+                   .fadeOut = 0.2f,
                    .maskOut = 0.3f};
     screen->popup = pop;
     window->GetGameObject()->SetActive(false);
     if (menu && menu->sign_button)
         if (auto* b = menu->sign_button->GetComponent<engine::Button>()) {
             engine::Ref<SevenDay> self(screen);
-            b->OnClick().Subscribe([self] { if (self) self->ShowThisLayer(); }, screen);
+            b->OnClick().Subscribe(
+                [self] {
+                    if (self) self->ShowThisLayer();
+                },
+                screen);
         }
     return screen;
 }
@@ -102,8 +114,18 @@ void SevenDay::Awake() {
 
 void SevenDay::Start() {
     engine::Ref<SevenDay> self(this);
-    if (closeButton) closeButton->OnClick().Subscribe([self] { if (self) self->CloseButton(); }, this);
-    if (receveButton) receveButton->OnClick().Subscribe([self] { if (self) self->RewardButton(); }, this);
+    if (closeButton)
+        closeButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->CloseButton();
+            },
+            this);
+    if (receveButton)
+        receveButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->RewardButton();
+            },
+            this);
     if (UIDataManger* toolkit = UIDataManger::_UIDataManger.Get())
         for (engine::Button* b : {closeButton.Get(), receveButton.Get()})
             if (b) toolkit->AddTriggersListenerLight(b->GetGameObject(), false);
@@ -148,14 +170,17 @@ void SevenDay::SetData() {
     if (SignInDay)
         SignInDay->SetText("签到天数：" + std::to_string(count > 6 ? kDays : count) + "/" +
                            std::to_string(kDays));
-    const bool live = !(days->NowDay < 0 || (IsSigned(days->NowDay + 1) && count < kDays)) &&
-                      count < kCards;
+    const bool live =
+        !(days->NowDay < 0 || (IsSigned(days->NowDay + 1) && count < kDays)) && count < kCards;
     if (receveButton) {
         if (auto* image = receveButton->GetGameObject()->GetComponent<engine::Image>())
             image->SetSprite(live ? receveSpritYes : receveSpritNo);
         receveButton->SetInteractable(live);
         if (receveButton->GetTransform()->ChildCount() > 0)
-            if (auto* label = receveButton->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>())
+            if (auto* label = receveButton->GetTransform()
+                                  ->GetChild(0)
+                                  ->GetGameObject()
+                                  ->GetComponent<engine::Text>())
                 label->SetColor(live ? Rgb(189, 56, 66) : Rgb(255, 255, 255));
     }
 }
@@ -184,7 +209,8 @@ void SevenDay::Update() {
     }
     SignRewardOK();
     if (SDKFuc::instance && Days())
-        SDKFuc::instance->LogEvent("SignSuccess", {{"SignSuccess", std::to_string(Days()->NowDay)}});
+        SDKFuc::instance->LogEvent("SignSuccess",
+                                   {{"SignSuccess", std::to_string(Days()->NowDay)}});
 }
 
 void SevenDay::SignRewardOK() {

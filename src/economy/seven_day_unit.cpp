@@ -52,11 +52,12 @@ SevenDayUnit* SevenDayUnit::Build(engine::Transform* parent, int dex) {
     card->gougou = WidgetBuilder::Image("gougou", r, {90, 90})->GetGameObject();
     card->gougou->GetComponent<engine::Image>()->SetRaycastTarget(false);
     card->adButton = WidgetBuilder::Button("adButton", r, {160, 60}, {0, -110});
-    card->adImage = WidgetBuilder::Image("adImage", card->adButton->GetTransform(), {40, 40}, {-50, 0});
+    card->adImage =
+        WidgetBuilder::Image("adImage", card->adButton->GetTransform(), {40, 40}, {-50, 0});
     card->adImage->SetRaycastTarget(false);
     card->dimondsButton = WidgetBuilder::Button("dimondsButton", r, {160, 60}, {0, -110});
-    card->dimondsNumberText =
-        WidgetBuilder::Text("dimondsNumberText", card->dimondsButton->GetTransform(), {100, 40}, {20, 0}, 24);
+    card->dimondsNumberText = WidgetBuilder::Text(
+        "dimondsNumberText", card->dimondsButton->GetTransform(), {100, 40}, {20, 0}, 24);
     card->dimondsButtonSpYes = engine::Sprite::Load("UI/SevenDay/补签按钮");
     card->dimondsButtonSpNo = engine::Sprite::Load("UI/SevenDay/补签按钮灰");
     card->bigBgOrige = card->smallOrige = card->dayTimeOrige = engine::Color(1, 0.6f, 0.2f, 1);
@@ -70,8 +71,18 @@ SevenDayUnit* SevenDayUnit::Build(engine::Transform* parent, int dex) {
 
 void SevenDayUnit::Start() {
     engine::Ref<SevenDayUnit> self(this);
-    if (adButton) adButton->OnClick().Subscribe([self] { if (self) self->ADButton(); }, this);
-    if (dimondsButton) dimondsButton->OnClick().Subscribe([self] { if (self) self->DimondsButton(); }, this);
+    if (adButton)
+        adButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->ADButton();
+            },
+            this);
+    if (dimondsButton)
+        dimondsButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->DimondsButton();
+            },
+            this);
     if (UIDataManger* toolkit = UIDataManger::_UIDataManger.Get())
         for (engine::Button* b : {adButton.Get(), dimondsButton.Get()})
             if (b) toolkit->AddTriggersListenerLight(b->GetGameObject(), false);
@@ -88,8 +99,10 @@ void SevenDayUnit::SetData(const DataStruct::SevenDayReward& data, int dex) {
     SevenDayDataManager* days = SevenDayDataManager::_instence.Get();
     const RewardDataStruct reward = SevenDay::LibraryReward(data);
     if (icon && UIDataManger::_UIDataManger)
-        icon->SetSprite(UIDataManger::_UIDataManger->GetTypeSprite(reward.type, static_cast<int>(reward.number)));
-    const int64_t shown = reward.type == kGoldType && days ? days->_save_data.goldNumber : reward.number;
+        icon->SetSprite(UIDataManger::_UIDataManger->GetTypeSprite(
+            reward.type, static_cast<int>(reward.number)));
+    const int64_t shown =
+        reward.type == kGoldType && days ? days->_save_data.goldNumber : reward.number;
     if (rewardNumber)
         rewardNumber->SetText(reward.type == kChestType
                                   ? "x1"
@@ -99,9 +112,11 @@ void SevenDayUnit::SetData(const DataStruct::SevenDayReward& data, int dex) {
     enum class Look { Signed, Full, Later, Video, Diamonds, Today } look = Look::Signed;
     if (now >= -1) {
         if (dimondsNumberText) dimondsNumberText->SetText(std::to_string(dimondsNumber));
-        const bool rich =
-            PlayerDataManage::_instance && PlayerDataManage::_instance->GetDiamondNumber() >= dimondsNumber;
-        if (auto* image = dimondsButton ? dimondsButton->GetGameObject()->GetComponent<engine::Image>() : nullptr)
+        const bool rich = PlayerDataManage::_instance &&
+                          PlayerDataManage::_instance->GetDiamondNumber() >= dimondsNumber;
+        if (auto* image = dimondsButton
+                              ? dimondsButton->GetGameObject()->GetComponent<engine::Image>()
+                              : nullptr)
             image->SetSprite(rich ? dimondsButtonSpYes : dimondsButtonSpNo);
         look = SevenDay::IsSigned(key) ? Look::Signed
                : dex == 7              ? Look::Full
@@ -116,10 +131,18 @@ void SevenDayUnit::SetData(const DataStruct::SevenDayReward& data, int dex) {
         if (dayTime) dayTime->SetColor(text);
     };
     switch (look) {
-        case Look::Signed: colours(bigBgOrige, smallOrige, dayTimeOrige); break;
-        case Look::Full: colours(bigBgGolden, smallGolden, dayTimeGolden); break;
-        case Look::Later: colours(bigBgBlue, smallBlue, dayTimeGolden); break;
-        default: colours(bigBgBlue, smallBlue, dayTimeBlue); break;
+        case Look::Signed:
+            colours(bigBgOrige, smallOrige, dayTimeOrige);
+            break;
+        case Look::Full:
+            colours(bigBgGolden, smallGolden, dayTimeGolden);
+            break;
+        case Look::Later:
+            colours(bigBgBlue, smallBlue, dayTimeGolden);
+            break;
+        default:
+            colours(bigBgBlue, smallBlue, dayTimeBlue);
+            break;
     }
     const bool video = look == Look::Video && PlayerDataManage::_instance &&
                        PlayerDataManage::_instance->Getis_need_AD();
@@ -162,7 +185,9 @@ void SevenDayUnit::Update() {
 
 void SevenDayUnit::ADButtonOK() {
     engine::Ref<SevenDayUnit> self(this);
-    RewardedVideoRequest::Request("SignSeven", [self] { if (self) self->ADCallBack(1, "SignSeven"); });
+    RewardedVideoRequest::Request("SignSeven", [self] {
+        if (self) self->ADCallBack(1, "SignSeven");
+    });
     Log("AD_SignAD", "AD_SignAD");
     bClickGetRepairSign = false;
 }

@@ -47,7 +47,12 @@ void TaskContLayer::Awake() {
 
 void TaskContLayer::Start() {
     engine::Ref<TaskContLayer> self(this);
-    if (_backButton) _backButton->OnClick().Subscribe([self] { if (self) self->OnBack(); }, this);
+    if (_backButton)
+        _backButton->OnClick().Subscribe(
+            [self] {
+                if (self) self->OnBack();
+            },
+            this);
 }
 
 void TaskContLayer::OnDestroy() {
@@ -57,13 +62,15 @@ void TaskContLayer::OnDestroy() {
 void TaskContLayer::SetContData(std::shared_ptr<TaskData> _taskData) {
     data_ = std::move(_taskData);
     if (!data_) return;
-    auto record = ReadTaskData::_instance ? ReadTaskData::_instance->GetStructData(data_->id) : nullptr;
+    auto record =
+        ReadTaskData::_instance ? ReadTaskData::_instance->GetStructData(data_->id) : nullptr;
     if (record && !record->RewardList.empty()) {
         const auto& first = record->RewardList.front();
         if (_rewardNumber)
             _rewardNumber->SetText(UIDataManger::UnitConversion(static_cast<float>(first._number)));
         if (rewardImage && static_cast<int>(first._type) == 1) rewardImage->SetSprite(_goldSprite);
-        if (rewardImage && static_cast<int>(first._type) == 2) rewardImage->SetSprite(_dimondsSprite);
+        if (rewardImage && static_cast<int>(first._type) == 2)
+            rewardImage->SetSprite(_dimondsSprite);
     }
     if (_progress) _progress->SetText(ClaimRow::Progress(data_->number, data_->need_number));
     if (_icon) _icon->SetSprite("UI/AchiveIcon/任务npc头像" + std::to_string(data_->icon));

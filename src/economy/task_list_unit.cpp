@@ -61,11 +61,15 @@ void TaskListUnit::SetDataUnit() {
     if (record && !record->RewardList.empty()) {
         const auto& first = record->RewardList.front();
         if (row->rewardNumber)
-            row->rewardNumber->SetText(UIDataManger::UnitConversion(static_cast<float>(first._number)));
-        if (row->rewardImage && static_cast<int>(first._type) == 1) row->rewardImage->SetSprite(_goldSprite);
-        if (row->rewardImage && static_cast<int>(first._type) == 2) row->rewardImage->SetSprite(_dimondsSprite);
+            row->rewardNumber->SetText(
+                UIDataManger::UnitConversion(static_cast<float>(first._number)));
+        if (row->rewardImage && static_cast<int>(first._type) == 1)
+            row->rewardImage->SetSprite(_goldSprite);
+        if (row->rewardImage && static_cast<int>(first._type) == 2)
+            row->rewardImage->SetSprite(_dimondsSprite);
     }
-    if (row->progress) row->progress->SetText(ClaimRow::Progress(data_->number, data_->need_number));
+    if (row->progress)
+        row->progress->SetText(ClaimRow::Progress(data_->number, data_->need_number));
     const std::string key = "任务" + std::to_string(id_);
     if (row->name) row->name->SetText(ClaimFly::Text("任务名", key + "名称"));
     if (row->describe) row->describe->SetText(ClaimFly::Text("任务描述", key + "描述"));
@@ -77,8 +81,13 @@ void TaskListUnit::SetDataUnit() {
     if (row->tick) row->tick->SetActive(done && data_->is_receive);
     Show(row->rewardButton.Get(), claimable);
     engine::Ref<TaskListUnit> self(this);
-    row->OnTaps([self, claimable] { if (self) self->OnThisUnit(claimable); },
-                [self] { if (self) self->OnGetReward(); });
+    row->OnTaps(
+        [self, claimable] {
+            if (self) self->OnThisUnit(claimable);
+        },
+        [self] {
+            if (self) self->OnGetReward();
+        });
 }
 
 void TaskListUnit::OnThisUnit(bool is_receve) {
@@ -116,7 +125,8 @@ void TaskListUnit::OnGetReward() {
     if (AchiveLayer* screen = AchiveLayer::_instense()) screen->SetTaskData();
     if (!granted) return;
     auto record = Record(entry->id);
-    if (record && !record->RewardList.empty()) ClaimFly::Show(static_cast<int>(record->RewardList.front()._type), from, false);
+    if (record && !record->RewardList.empty())
+        ClaimFly::Show(static_cast<int>(record->RewardList.front()._type), from, false);
 }
 
 void TaskListUnit::OnBack() {

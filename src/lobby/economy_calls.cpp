@@ -93,12 +93,16 @@ void SetMailUpdateRedPoint(bool value) {
     if (MailLayer* layer = MailLayer::_instence()) layer->is_upDataRedPoint = value;
 }
 
-void ShowAchiveLayer() {
-    if (AchiveLayer* layer = AchiveLayer::_instense()) layer->ShowThisLayer();
-}
-
-void ShowMailLayer() {
-    if (MailLayer* layer = MailLayer::_instence()) layer->ShowThisLayer();
+void OpenPageContents(int type) {
+    constexpr int kTasks = 0, kMail = 3;
+    if (AchiveLayer* layer = AchiveLayer::_instense()) {
+        layer->SetTouchable(type == kTasks);
+        if (type == kTasks) layer->ShowThisLayer();
+    }
+    if (MailLayer* layer = MailLayer::_instence()) {
+        layer->SetTouchable(type == kMail);
+        if (type == kMail) layer->ShowThisLayer();
+    }
 }
 
 int RouletteFreeTime() {

@@ -25,10 +25,9 @@ bool IsShowGiftButton();
 bool MailUpdateRedPoint();
 // MailLayer._instence.is_upDataRedPoint = value.
 void SetMailUpdateRedPoint(bool value);
-// AchiveLayer._instense.ShowThisLayer() and MailLayer._instence.ShowThisLayer(): a page's
-// contents when the page opens.
-void ShowAchiveLayer();
-void ShowMailLayer();
+// The page of that menu type opens: AchiveLayer._instense.ShowThisLayer() for the tasks,
+// MailLayer._instence.ShowThisLayer() for the mail; only the open page takes touches.
+void OpenPageContents(int type);
 // RouletteDataManger._instance.GetFreeTime(): free spins left.
 int RouletteFreeTime();
 // ShopDataManage._instance.IsDayReceive(): today's free diamonds wait.

@@ -63,6 +63,10 @@ void MainUIManager::RoleRedPoint() {
 
 void MainUIManager::MailRedPoint(int is_refresh) {
     const std::vector<int> mails = LobbyToEconomy::MailIds();
+    if (mails.empty()) {
+        Show(mailPoint, false);
+        return;
+    }
     // Only the free letters can be claimed without a ready video.
     const bool video = MainUICalls::IsNeedAD();
     int waiting = 0;

@@ -80,8 +80,7 @@ void MenbuttonItem::OnClick() {
     }
     LobbyToEconomy::SetMailUpdateRedPoint(type != MenubuttonType::Men_mail);
     // ChestBoxLayer.HideThisLayer() and the chest and role pages' contents: not built yet.
-    if (type == MenubuttonType::Men_task) LobbyToEconomy::ShowAchiveLayer();
-    if (type == MenubuttonType::Men_mail) LobbyToEconomy::ShowMailLayer();
+    LobbyToEconomy::OpenPageContents(static_cast<int>(type));
     control->Button_type = type;
     control->now_plane = plane;
     SendAcceptUpwards();

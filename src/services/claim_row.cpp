@@ -14,7 +14,8 @@ engine::GameObject* ClaimRow::Build(const std::string& name, engine::Transform* 
     engine::Image* pic = WidgetBuilder::Image("icon", r, {110, 110}, {-250, 0});
     pic->SetRaycastTarget(false);
     row->icon = pic;
-    engine::Image* level = WidgetBuilder::Image("iconLevel", pic->GetTransform(), {40, 40}, {40, -40});
+    engine::Image* level =
+        WidgetBuilder::Image("iconLevel", pic->GetTransform(), {40, 40}, {40, -40});
     level->SetRaycastTarget(false);
     level->GetGameObject()->SetActive(false);
     row->badge = level;
@@ -23,8 +24,8 @@ engine::GameObject* ClaimRow::Build(const std::string& name, engine::Transform* 
     row->progress = WidgetBuilder::Text("progress", r, {300, 40}, {-20, -50}, 24);
     row->rewardButton = WidgetBuilder::Button("rewardImage", r, {120, 120}, {240, 0});
     row->rewardImage = row->rewardButton->GetGameObject()->GetComponent<engine::Image>();
-    row->rewardNumber =
-        WidgetBuilder::Text("rewardNumber", row->rewardButton->GetTransform(), {120, 40}, {0, -50}, 24);
+    row->rewardNumber = WidgetBuilder::Text("rewardNumber", row->rewardButton->GetTransform(),
+                                            {120, 40}, {0, -50}, 24);
     engine::Image* tickImage = WidgetBuilder::Image("tick", r, {90, 90}, {240, 0});
     tickImage->SetRaycastTarget(false);
     tickImage->GetGameObject()->SetActive(false);
@@ -33,8 +34,8 @@ engine::GameObject* ClaimRow::Build(const std::string& name, engine::Transform* 
 }
 
 void ClaimRow::OnTaps(std::function<void()> onBackground, std::function<void()> onReward) {
-    for (auto [button, tap] : {std::pair{bgButton.Get(), &onBackground},
-                               std::pair{rewardButton.Get(), &onReward}}) {
+    for (auto [button, tap] :
+         {std::pair{bgButton.Get(), &onBackground}, std::pair{rewardButton.Get(), &onReward}}) {
         if (!button) continue;
         button->OnClick().Clear();
         if (*tap) button->OnClick().Subscribe(*tap, this);

@@ -36,7 +36,9 @@ void Play(LobbyWorld& w, Pilot& p, double seconds) {
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
     EXPECT_EQ(app::ErrandNames(),
               (std::vector<std::string>{"follow the guide", "confirm the level-up pop-up",
-                                        "confirm the reward pop-up", "choose the stage", "fight"}));
+                                        "confirm the reward pop-up", "sign in for the day",
+                                        "claim tasks and achievements", "empty the mail box",
+                                        "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {
