@@ -9,6 +9,7 @@
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/menubutton_control.h"
+#include "lobby/role_control.h"
 #include "services/audio_manager.h"
 
 namespace {
@@ -68,7 +69,9 @@ void MenbuttonItem::OnClick() {
                 anim->Play("OpenBlueBG", 5);
             }
         }
-        // Leaving the roles page: RoleControl.is_OpenRolePlane = false (role screen not built).
+        if (open == MenubuttonType::Men_role)
+            if (RoleControl* roles = RoleControl::_RoleControl.Get())
+                roles->is_OpenRolePlane = false;
         engine::Transform* now = control->now_plane ? control->now_plane->GetTransform() : nullptr;
         engine::Transform* next = plane ? plane->GetTransform() : nullptr;
         if (move) {
@@ -79,8 +82,10 @@ void MenbuttonItem::OnClick() {
         }
     }
     LobbyToEconomy::SetMailUpdateRedPoint(type != MenubuttonType::Men_mail);
-    // ChestBoxLayer.HideThisLayer() and the chest and role pages' contents: not built yet.
+    // ChestBoxLayer.HideThisLayer() and the chest page's contents: not built yet.
     LobbyToEconomy::OpenPageContents(static_cast<int>(type));
+    if (type == MenubuttonType::Men_role)
+        if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->InitRoles();
     control->Button_type = type;
     control->now_plane = plane;
     SendAcceptUpwards();

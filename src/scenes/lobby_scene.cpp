@@ -7,9 +7,11 @@
 #include "economy/seven_day.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
+#include "lobby/level_information.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_map_build.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/role_control.h"
 
 void BuildLobbyScene() {
     // The stage map wakes and starts first: the main menu's start reads its selection (the
@@ -19,6 +21,10 @@ void BuildLobbyScene() {
     canvas->AddComponent<engine::Canvas>();
     MainUIManager* menu = MainUIManager::Build(canvas->GetTransform());
     LobbyMapBuild::BuildNavigation(canvas->GetTransform(), *menu);
+    if (engine::Transform* page =
+            canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[1]))
+        RoleControl::Build(page);
+    LevelInformation::Build(canvas->GetTransform());
     // The task and mail pages' screens; the sign-in window opens from its side button.
     engine::Transform* pages = canvas->GetTransform()->Find("Lobby/大厅界面");
     AchiveLayer::Build(pages->Find(LobbyMapBuild::kPages[0]));

@@ -34,11 +34,12 @@ void Play(LobbyWorld& w, Pilot& p, double seconds) {
 }  // namespace
 
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
-    EXPECT_EQ(app::ErrandNames(),
-              (std::vector<std::string>{"follow the guide", "confirm the level-up pop-up",
-                                        "confirm the reward pop-up", "sign in for the day",
-                                        "claim tasks and achievements", "empty the mail box",
-                                        "choose the stage", "fight"}));
+    EXPECT_EQ(
+        app::ErrandNames(),
+        (std::vector<std::string>{
+            "follow the guide", "confirm the level-up pop-up", "close the player level panel",
+            "confirm the reward pop-up", "sign in for the day", "claim tasks and achievements",
+            "empty the mail box", "grow the squad", "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {
