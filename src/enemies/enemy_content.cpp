@@ -19,6 +19,7 @@
 #include "enemies/boss_blood.h"
 #include "enemies/boss_boom_weapon.h"
 #include "enemies/boss_common.h"
+#include "enemies/boss_controll.h"
 #include "enemies/boss_jump.h"
 #include "enemies/boss_venom_weapon.h"
 #include "enemies/effect_lifetime.h"
@@ -194,6 +195,18 @@ void DressLaterBoss(BossBaseClass* boss, GameObject* g, float height) {
     }
 }
 
+// The older controller carries every part of the five skills; which one acts is the record's
+// key. Its shot is the venom bomb on the template of kind 109, else the bomb.
+void DressOlderBoss(BossControll* boss, GameObject* g, int key, float height) {
+    Transform* root = g->GetTransform();
+    boss->_boss_mater = g->GetComponent<engine::MeshRenderer>()->GetMaterial();
+    boss->_skill_effect = Child("SkillEffect", root, false);
+    boss->_skill_effect_mark = Load("Prefab/Effect/Boss_SummonMark");
+    boss->_skill_obj = Load(key == 109 ? "Prefab/Boss/VenomBomb" : "Prefab/Boss/Bomb");
+    boss->_skill_point = Child("SkillPoint", root, true, Vector3(0, height, 1));
+    boss->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
+}
+
 void RegisterBoss(int key, std::string cls) {
     std::string path = "Prefab/Boss/Boss_" + std::to_string(key);
     engine::Resources::RegisterPrefab(path, [key, cls](Transform* parent) {
@@ -207,10 +220,14 @@ void RegisterBoss(int key, std::string cls) {
         red->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
             engine::Material::Create("Boss/Blood", "BossBlood"));
         g->AddComponent<BossBlood>()->Blood_Obj = bar;
-        if (cls == "Boss7") {
+        if (cls == "Boss7" || cls == "BossControll") {
             auto* jump = g->AddComponent<BossJump>();
             jump->_jump_obj = Load("Prefab/Effect/Boss_JumpStart");
             jump->_down_obj = Load("Prefab/Effect/Boss_JumpDown");
+        }
+        if (cls == "BossControll") {
+            DressOlderBoss(g->AddComponent<BossControll>(), g, key, height);
+            return g;
         }
         BossBaseClass* boss = AddBossClass(g, cls);
         boss->_boss_mater = g->GetComponent<engine::MeshRenderer>()->GetMaterial();

@@ -1,5 +1,6 @@
-// `squad play` on the stages whose last wave brings boss 116, the brothers 117 and 118, and
-// boss 119: each boss arrives and dies in the transcript and the battle is won.
+// `squad play` on the stages whose last wave brings boss 116, the brothers 117 and 118, boss 119
+// and the older controller's boss 111: each boss arrives and dies in the transcript and the
+// battle is won.
 #include "support/squad_run.h"
 
 namespace testing_support {
@@ -31,6 +32,7 @@ TEST_F(LaterBossPlay, EachLaterBossArrivesAndDies) {
         {1016, {"Boss_116"}},
         {1019, {"Boss_117", "Boss_118"}},
         {1022, {"Boss_119"}},
+        {1026, {"Boss_111"}},  // the older boss controller
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stage);

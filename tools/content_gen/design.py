@@ -211,6 +211,15 @@ BOSS_ORDER = [9001, 9006, 9002, 9007, 9003, 9008, 9004, 9009, 9005, 9010]
 # later bosses on the last wave of stages between the every-third ones; 117 brings 118 along
 LATER_STAGE_BOSSES = {16: 9106, 19: 9107, 22: 9109}
 
+# ---- the older boss controller: kind 111, whose template carries it, brought by stage 26. It
+# loses one health a hit whatever the damage, so its record's health is a count of hits.
+OLDER_CONTROLLER_BOSSES = {
+    9011: (111, "老屠夫", "Old Butcher", 30, 28.0, 2.0, 3.2, 22.0, 1.5, 3.0, 95.0, 170),
+}
+BOSSES.update(OLDER_CONTROLLER_BOSSES)
+LATER_STAGE_BOSSES.update({26: 9011})
+# ---- end of the older boss controller
+
 
 def stage_boss(n):
     if n in LATER_STAGE_BOSSES:
