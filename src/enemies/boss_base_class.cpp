@@ -265,16 +265,26 @@ void BossBaseClass::ConeHit(float range, float angle, int damage) {
     }
 }
 
-void BossBaseClass::StandardMoveOrAttack(engine::GameObject* target, float distSq) {
+void BossBaseClass::StandardMoveOrAttack(engine::GameObject* target, float distSq, float hitDelay,
+                                         bool* attackEffectShown) {
     if (distSq > _attack_range * _attack_range) {
         SetBossState(BossBaseState::MOVE);
         if (auto* agent = _mesh_agent.Get()) agent->SetSpeed(_max_speed);
     } else if (!is_attack_player) {
         FaceTarget(target->GetTransform()->Position());
+        if (attackEffectShown) *attackEffectShown = false;
         SetBossState(BossBaseState::ATTACK);
-        Invoke("HitPlayer", 0.2f);
+        Invoke("HitPlayer", hitDelay);
     }
     _target_obj = target;
+}
+
+engine::GameObject* BossBaseClass::KeptTarget() {
+    GameObject* t = _target_obj.Get();
+    if (t && BattleSide::LiveSoldier(t)) return t;
+    t = FindNearestSoldier(_track_range * _track_range);
+    if (t) _target_obj = t;
+    return t;
 }
 
 void BossBaseClass::StandardPatrol() {
