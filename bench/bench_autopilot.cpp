@@ -1,11 +1,13 @@
 // One whole ordinary stage as `squad play` plays it: boot, lobby, the fight button, the battle
 // steered by the autopilot to its result screen, the better reward and back to the lobby, on a
 // profile past the guide. Reports how many seconds of game time pass per second of wall time
-// (the goal is at least 50 on one core).
+// and per second of the process's processor time (the goal is at least 200 on one core; on a
+// shared machine the processor time is the fairer figure). Every stage measured must be won.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 void BM_AutopilotStage(benchmark::State& state) {
     RSAEncryption::UseShippedKey();
     const fs::path data = fs::temp_directory_path() / ("squad-bench-" + std::to_string(::getpid()));
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, cpu = 0;
     int won = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -37,14 +39,18 @@ void BM_AutopilotStage(benchmark::State& state) {
         std::ostringstream out;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         app::RunResult r = app::RunHeadless(options, out);
+        cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         game += r.gameTime;
         if (!r.battles.empty() && r.battles.back().won) ++won;
         if (r.errors > 0) state.SkipWithError(out.str().c_str());
     }
+    if (won != state.iterations()) state.SkipWithError("a stage was not won");
     fs::remove_all(data);
     state.counters["game_s_per_wall_s"] = game / wall;
+    state.counters["game_s_per_cpu_s"] = game / cpu;
     state.counters["game_s"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
     state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
 }

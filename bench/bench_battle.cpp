@@ -1,84 +1,84 @@
-// One battle frame as the player feels it: the real battle scene of stage 1, a squad of nine
-// shooting, and 50, 200 or 500 enemies of the wave templates chasing and biting it. Enemies
-// and soldiers are kept alive so the crowd stays the size measured; each iteration is one
-// 60 Hz frame of the whole engine.
+// One battle frame as the player feels it: the real battle scene of stage 1001 with its battle
+// screen, past the 3-2-1 countdown and the attribute pop-up, a squad of nine shooting, and 50,
+// 200 or 500 enemies of the wave templates chasing and biting it. Enemies and soldiers are kept
+// alive and the waves held back, so the crowd stays the size measured; each iteration is one
+// 60 Hz frame of the whole engine. Beside it, the navigation crowd's update alone for the same
+// agents in the same scene: the floor the battle frame stands on.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "battle/battle_map.h"
-#include "battle/player_controll.h"
-#include "battle/soldier.h"
-#include "battle/soldier_mgr.h"
-#include "battle/stage_data_manage.h"
-#include "data/player_data_manage.h"
-#include "data/read_stage_data.h"
-#include "data/rsa_encryption.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
-#include "engine/engine_all.h"
-#include "lobby/roles_data_manage.h"
-#include "scenes/game_registry.h"
-#include "scenes/game_services.h"
+#include "engine/nav/nav_system.h"
+#include "support/battle_world.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Vector3;
 
 constexpr int64_t kHp = 1'000'000'000'000LL;
+constexpr float kDt = 1.0f / 60.0f;
 
-struct Battle {
-    fs::path data;
-    std::unique_ptr<engine::Engine> engine;
+struct Battle : testing_support::BattleWorld {
     std::vector<EnemyControll*> enemies;
-    ~Battle() {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(data, ec);
+    std::string error;  // why the battle could not be set up
+
+    // Damage the enemies took from the squad since they were placed.
+    double Dealt() const {
+        double dealt = 0;
+        for (EnemyControll* e : enemies) dealt += static_cast<double>(kHp - e->enemy_hp);
+        return dealt;
+    }
+    // Heals the squad to full and answers the health it had lost.
+    double HealSquad() {
+        double lost = 0;
+        for (const auto& s : Squad()._soldiers)
+            if (s)
+                if (auto* pc = s->GetComponent<PlayerControll>()) {
+                    lost += static_cast<double>(pc->Max_HP - pc->_hp);
+                    pc->_hp = pc->Max_HP;
+                }
+        return lost;
+    }
+    // Enemies of the measured crowd still standing where the battle holds them.
+    int Standing() const {
+        int n = 0;
+        for (EnemyControll* e : enemies)
+            if (!e->is_death) ++n;
+        return n;
     }
 };
 
-std::unique_ptr<Battle> MakeBattle(int enemies) {
+std::unique_ptr<Battle> MakeBattle(int count) {
     auto b = std::make_unique<Battle>();
-    b->data = fs::temp_directory_path() / ("squad-bench-battle-" + std::to_string(::getpid()));
-    fs::remove_all(b->data);
-    fs::create_directories(b->data);
-    RSAEncryption::UseShippedKey();
-    engine::EngineConfig cfg;
-    cfg.logEcho = false;
-    cfg.seed = 5;
-    cfg.persistentDataPath = b->data.string();
-    b->engine = std::make_unique<engine::Engine>(cfg);
-    RegisterGame();
-    GameServices::CreateRoot();
-    StageDataManage::CreatePersistent();
-    b->engine->Step();
-    PlayerDataManage::_instance->SetGuideStep(2);
-    for (const auto& [type, rec] : RolesDataManage::_instance->_rolesList)
-        if (rec->level == 0) RolesDataManage::_instance->UpLevelUnlockRole(type);
-    StageDataManage::_instance->_stage_type = 0;
-    StageDataManage::_instance->_stage_now_id = 1001;
-    int map = ReadStageData::_instance->GetStructData(1001)->Type;
-    engine::SceneManager::LoadScene(BattleMap::SceneName(map));
-    b->engine->RunUntil(
-        [] { return SoldierMgr::_Instance && SoldierMgr::_Instance->_soldiers.size() >= 9; }, 600);
-    b->engine->RunFrames(5);
-    // The opening enemies go; the measured crowd comes in a ring around the squad.
+    b->Launch();
+    b->UnlockRoles(9);
+    if (!b->LoadBattleScreen(1001) || !b->PastTheStart()) {
+        b->error = "the battle did not get past its start";
+        return b;
+    }
+    if (b->Squad()._soldiers.size() < 9) {
+        b->error = "the squad is not nine strong";
+        return b;
+    }
+    // The waves stop where they are and their enemies go; the measured crowd comes in a ring
+    // around the squad.
+    EnemySpwanManager& spawner = *EnemySpwanManager::_instance;
+    spawner.StopAllCoroutines();
+    spawner.CancelInvoke();
     for (engine::Transform* t : engine::GameObject::Find("Enemy")->GetTransform()->Children())
         engine::Destroy(t->GetGameObject());
-    b->engine->Step();
-    EnemySpwanManager& spawner = *EnemySpwanManager::_instance;
+    b->Step();
     spawner.CurrentSceneEnemy.clear();
-    Vector3 centre = SoldierMgr::_Instance->_captain->GetTransform()->Position();
+    Vector3 centre = b->Squad()._captain->GetTransform()->Position();
     const int kinds[] = {1001, 1002, 1003, 1004};
-    for (int i = 0; i < enemies; ++i) {
+    for (int i = 0; i < count; ++i) {
         float a = static_cast<float>(i) * 2.399963f;  // golden angle
-        float r = 6 + 24 * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(enemies));
+        float r = 6 + 24 * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(count));
         Vector3 at = centre + Vector3(r * std::cos(a), 0, r * std::sin(a));
         engine::NavMeshHit hit;
         if (!engine::NavMesh::SamplePosition(at, hit, 4)) continue;
@@ -92,29 +92,81 @@ std::unique_ptr<Battle> MakeBattle(int enemies) {
         spawner.CurrentSceneEnemy.emplace_back(g);
         b->enemies.push_back(e);
     }
-    b->engine->RunFrames(60);
+    if (static_cast<int>(b->enemies.size()) != count) {
+        b->error = "only " + std::to_string(b->enemies.size()) + " enemies found room";
+        return b;
+    }
+    b->Step(60);  // the crowd closes in
+    b->HealSquad();
     return b;
-}
-
-void KeepSquadAlive() {
-    for (const auto& s : SoldierMgr::_Instance->_soldiers)
-        if (s)
-            if (auto* pc = s->GetComponent<PlayerControll>()) pc->_hp = pc->Max_HP;
 }
 
 void BM_BattleFrame(benchmark::State& state) {
     auto battle = MakeBattle(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        KeepSquadAlive();
-        battle->engine->Step(1.0f / 60.0f);
+    if (!battle->error.empty()) {
+        state.SkipWithError(battle->error.c_str());
+        return;
     }
-    // Damage the squad dealt and took while measured: both sides fought.
-    double dealt = 0;
-    for (EnemyControll* e : battle->enemies) dealt += static_cast<double>(kHp - e->enemy_hp);
-    state.counters["enemies"] = static_cast<double>(battle->enemies.size());
+    const double dealtBefore = battle->Dealt();
+    double taken = 0;
+    for (auto _ : state) {
+        battle->E().Step(kDt);
+        taken += battle->HealSquad();
+    }
+    // Both sides fought while measured, and the crowd stayed the size named.
+    const double dealt = battle->Dealt() - dealtBefore;
+    const int standing = battle->Standing();
+    state.counters["enemies"] = standing;
     state.counters["dealt"] = dealt;
-    state.counters["squad"] = static_cast<double>(SoldierMgr::_Instance->_soldiers.size());
+    state.counters["taken"] = taken;
+    state.counters["squad"] = static_cast<double>(battle->Squad()._soldiers.size());
+    if (dealt <= 0) state.SkipWithError("the squad dealt no damage");
+    if (taken <= 0) state.SkipWithError("the squad took no damage");
+    if (standing != state.range(0)) state.SkipWithError("the crowd did not stay whole");
+    if (EnemySpwanManager::_instance->CurrentSceneEnemy.size() != battle->enemies.size())
+        state.SkipWithError("the waves added enemies");
+    if (engine::Time::TimeScale() != 1) state.SkipWithError("game time stood still");
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+// Ten seconds of game time each: every soldier fires and every enemy bites several times.
+constexpr int kFrames = 600;
+BENCHMARK(BM_BattleFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// The same scene and crowd, with only the navigation crowd stepped: every enemy's agent heads
+// for the captain each frame, as the enemies' own update has it.
+void BM_BattleCrowdAlone(benchmark::State& state) {
+    auto battle = MakeBattle(static_cast<int>(state.range(0)));
+    if (!battle->error.empty()) {
+        state.SkipWithError(battle->error.c_str());
+        return;
+    }
+    auto& nav = battle->E().GetSystem<engine::NavSystem>();
+    std::vector<engine::NavMeshAgent*> agents;
+    for (EnemyControll* e : battle->enemies)
+        if (auto* a = e->_mesh_agent.Get(); a && a->IsActiveAndEnabled()) agents.push_back(a);
+    engine::Transform* captain = battle->Squad()._captain->GetTransform();
+    double moved = 0;
+    for (auto _ : state) {
+        const Vector3 target = captain->Position();
+        for (engine::NavMeshAgent* a : agents) a->SetDestination(target);
+        nav.OnNavigate();
+        for (engine::NavMeshAgent* a : agents) moved += a->Velocity().Magnitude() * kDt;
+    }
+    state.counters["agents"] = static_cast<double>(agents.size());
+    state.counters["moved_m"] = moved;
+    if (engine::Time::DeltaTime() <= 0) state.SkipWithError("game time stood still");
+    if (nav.CrowdCount() < state.range(0)) state.SkipWithError("agents left the crowd");
+    if (moved <= 0) state.SkipWithError("the crowd did not move");
+}
+BENCHMARK(BM_BattleCrowdAlone)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

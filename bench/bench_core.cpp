@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/engine_all.h"
 
@@ -32,9 +33,19 @@ EngineConfig Quiet() {
 
 void BM_FrameWithUpdatingObjects(benchmark::State& state) {
     Engine e(Quiet());
-    for (int i = 0; i < state.range(0); ++i) GameObject::Create("t")->AddComponent<Ticker>();
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < state.range(0); ++i)
+        tickers.push_back(GameObject::Create("t")->AddComponent<Ticker>());
     e.RunFrames(2);
+    int64_t before = 0;
+    for (const Ticker* t : tickers) before += t->ticks;
     for (auto _ : state) e.Step(1.0f / 60.0f);
+    // Every object updated once a frame.
+    int64_t updates = -before;
+    for (const Ticker* t : tickers) updates += t->ticks;
+    state.counters["updates"] = static_cast<double>(updates);
+    if (updates != static_cast<int64_t>(state.iterations()) * state.range(0))
+        state.SkipWithError("not every object updated each frame");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithUpdatingObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -50,9 +61,11 @@ long ResidentKb() {
 class Churner : public Behaviour {
   public:
     PrefabRef prefab;
+    int64_t made = 0;
     void Update() override {
         for (int i = 0; i < 1000; ++i) {
             GameObject* g = Instantiate(prefab, GetTransform());
+            if (g) ++made;
             Destroy(g);
         }
     }
@@ -69,9 +82,15 @@ void BM_InstantiateAndDestroyThousandPerFrame(benchmark::State& state) {
     c->prefab = prefab;
     e.RunFrames(100);
     long before = ResidentKb();
+    const int64_t madeBefore = c->made;
     for (auto _ : state) e.Step(1.0f / 60.0f);
     long after = ResidentKb();
     state.counters["rss_growth_kb"] = static_cast<double>(after - before);
+    // A thousand made a frame, and every one of them gone again.
+    if (c->made - madeBefore != static_cast<int64_t>(state.iterations()) * 1000)
+        state.SkipWithError("not a thousand objects made each frame");
+    if (c->GetTransform()->Children().size() > 1000)
+        state.SkipWithError("the destroyed objects stayed");
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_InstantiateAndDestroyThousandPerFrame)

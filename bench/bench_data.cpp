@@ -77,6 +77,9 @@ void LoadAllTables(benchmark::State& state) {
         benchmark::DoNotOptimize(ReadWeaponData::_instance->WeaponDataList.size());
         if (!engine::Debug::Errors().empty())
             state.SkipWithError(engine::Debug::Errors()[0].c_str());
+        else if (!ReadTextConfig::_instance->IsLoaded() ||
+                 ReadWeaponData::_instance->WeaponDataList.empty())
+            state.SkipWithError("the tables were not read");
     }
     state.SetLabel(Assets());
 }
@@ -96,15 +99,21 @@ struct World {
 void WriteAndReadEverySave(benchmark::State& state) {
     World w;
     auto& service = *WriteReadDJsonData::_instance;
+    bool read = true;
     for (auto _ : state) {
         PlayerDataManage::_instance->SaveData();
         RolesDataManage::_instance->SaveData();
         GuideData::_instence->SetGuideStep(GuideData::_instence->GetSetp());
-        benchmark::DoNotOptimize(service.LoadRecord<PlayerSaveData>(PlayerDataManage::kSaveFile));
-        benchmark::DoNotOptimize(service.LoadJsonFromFile(RolesDataManage::kSaveFile));
-        benchmark::DoNotOptimize(
-            GuideData::_instence->ReadJsonData(GuideData::_instence->jsonName));
+        auto profile = service.LoadRecord<PlayerSaveData>(PlayerDataManage::kSaveFile);
+        auto roles = service.LoadJsonFromFile(RolesDataManage::kSaveFile);
+        GuideStruct guide = GuideData::_instence->ReadJsonData(GuideData::_instence->jsonName);
+        benchmark::DoNotOptimize(profile);
+        benchmark::DoNotOptimize(roles);
+        benchmark::DoNotOptimize(guide);
+        read = read && profile && roles && guide.GuideStep == GuideData::_instence->GetSetp();
     }
+    // Each save read back what was written.
+    if (!read) state.SkipWithError("a save did not read back");
 }
 BENCHMARK(WriteAndReadEverySave)->Unit(benchmark::kMicrosecond);
 
@@ -113,11 +122,15 @@ void ProfileCipherRoundTrip(benchmark::State& state) {
     World w;
     std::string json =
         engine::json::Dump(engine::json::ToJson(PlayerDataManage::_instance->_save_data));
+    bool same = true;
     for (auto _ : state) {
         std::string cipher = RSAEncryption::Encrypt(json);
-        benchmark::DoNotOptimize(engine::json::FromJson<PlayerSaveData>(
-            engine::json::Parse(RSAEncryption::Decipher(cipher))));
+        auto back = engine::json::FromJson<PlayerSaveData>(
+            engine::json::Parse(RSAEncryption::Decipher(cipher)));
+        benchmark::DoNotOptimize(back);
+        same = same && cipher != json && engine::json::Dump(engine::json::ToJson(back)) == json;
     }
+    if (!same) state.SkipWithError("the profile did not come back through the cipher");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }
 BENCHMARK(ProfileCipherRoundTrip)->Unit(benchmark::kMicrosecond);

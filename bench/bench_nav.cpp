@@ -36,7 +36,27 @@ NavMeshSource Map() {
 struct Crowd {
     std::unique_ptr<Engine> engine;
     std::vector<NavMeshAgent*> agents;
+
+    std::vector<Vector3> Places() const {
+        std::vector<Vector3> at;
+        for (NavMeshAgent* a : agents) at.push_back(a->GetTransform()->Position());
+        return at;
+    }
+    // Metres walked by the agents since `from` was taken, as the crow flies.
+    double Walked(const std::vector<Vector3>& from) const {
+        double walked = 0;
+        for (size_t i = 0; i < agents.size(); ++i)
+            walked += Vector3::Distance(agents[i]->GetTransform()->Position(), from[i]);
+        return walked;
+    }
 };
+
+// The crowd walked while measured.
+void CheckWalked(benchmark::State& state, const Crowd& crowd, const std::vector<Vector3>& from) {
+    const double walked = crowd.Walked(from);
+    state.counters["walked_m"] = walked;
+    if (walked <= 0) state.SkipWithError("the crowd did not walk");
+}
 
 Crowd MakeCrowd(int count) {
     EngineConfig c;
@@ -62,9 +82,15 @@ void BM_NavBake200(benchmark::State& state) {
     c.logEcho = false;
     Engine engine(c);
     NavMeshSource src = Map();
-    int polygons = 0;
-    for (auto _ : state) polygons = NavMesh::Bake(src).polygons;
-    state.counters["polygons"] = polygons;
+    NavMeshBakeResult baked;
+    for (auto _ : state) {
+        // A building moved by a hair each time: a map baked before is not baked again.
+        src.obstacles[0].center.x += 0.001f;
+        baked = NavMesh::Bake(src);
+    }
+    state.counters["polygons"] = baked.polygons;
+    if (!baked || baked.polygons <= 0 || !NavMesh::HasMesh())
+        state.SkipWithError(("the map did not bake: " + baked.error).c_str());
 }
 BENCHMARK(BM_NavBake200)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +105,9 @@ void BM_NavCrowdChase(benchmark::State& state) {
         crowd.engine->Step(kDt);
     };
     for (int i = 0; i < 300; ++i) step();  // the chase under way
+    const std::vector<Vector3> from = crowd.Places();
     for (auto _ : state) step();
+    CheckWalked(state, crowd, from);
     state.counters["us_per_agent"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
@@ -97,7 +125,9 @@ void BM_NavCrowdSpread(benchmark::State& state) {
         crowd.engine->Step(kDt);
     };
     for (int i = 0; i < 300; ++i) step();
+    const std::vector<Vector3> from = crowd.Places();
     for (auto _ : state) step();
+    CheckWalked(state, crowd, from);
 }
 BENCHMARK(BM_NavCrowdSpread)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 

@@ -71,6 +71,7 @@ void BM_OverlapSphere(benchmark::State& state) {
         benchmark::DoNotOptimize(hits.data());
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    if (found == 0) state.SkipWithError("no query found a collider");
 }
 BENCHMARK(BM_OverlapSphere)->ArgNames({"radius", "grid"})->ArgsProduct({{5, 15, 40}, {1, 0}});
 
@@ -79,7 +80,7 @@ BENCHMARK(BM_OverlapSphere)->ArgNames({"radius", "grid"})->ArgsProduct({{5, 15, 
 void BM_CrowdFrame(benchmark::State& state) {
     Battle battle(500);
     PhysicsSystem& physics = PhysicsSystem::Get();
-    size_t i = 0;
+    size_t i = 0, found = 0;
     float step = 0.05f;
     for (auto _ : state) {
         step = -step;  // to and fro, so the crowd stays on the map
@@ -88,23 +89,40 @@ void BM_CrowdFrame(benchmark::State& state) {
         physics.OnFixedStep();
         for (int q = 0; q < 20; ++q) {
             auto hits = Physics::OverlapSphere(battle.spots[i++ & 255], 15);
+            found += hits.size();
             benchmark::DoNotOptimize(hits.data());
         }
     }
+    if (found == 0) state.SkipWithError("no search found a collider");
 }
 BENCHMARK(BM_CrowdFrame);
 
 void BM_RaycastBuildings(benchmark::State& state) {
     Battle battle(500);
     PhysicsSystem::Get().SetUseGrid(state.range(0) != 0);
-    size_t i = 0;
+    // The first run of a benchmark may be a single ray, which can miss; the rays it cycles
+    // through must hit buildings, so check the whole cycle before measuring.
+    size_t cycleHits = 0;
+    for (size_t k = 0; k < 256; ++k) {
+        RaycastHit hit;
+        const Vector3 o = battle.spots[k];
+        cycleHits += Physics::Raycast(o, battle.spots[(k * 7 + 3) & 255] - o, 200, 256, hit);
+    }
+    if (cycleHits == 0) {
+        state.SkipWithError("no ray hit a building");
+        return;
+    }
+    size_t i = 0, hits = 0;
     for (auto _ : state) {
         Vector3 o = battle.spots[i & 255];
         Vector3 d = battle.spots[(i * 7 + 3) & 255] - o;
         ++i;
         RaycastHit hit;
-        benchmark::DoNotOptimize(Physics::Raycast(o, d, 200, 256, hit));
+        bool any = Physics::Raycast(o, d, 200, 256, hit);
+        benchmark::DoNotOptimize(any);
+        hits += any ? 1 : 0;
     }
+    state.counters["hit"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaycastBuildings)->ArgName("grid")->Arg(1)->Arg(0);
 
@@ -126,6 +144,7 @@ void BM_FixedStepContacts(benchmark::State& state) {
         physics.OnFixedStep();
     }
     state.counters["contacts"] = physics.ContactCount();
+    if (physics.ContactCount() == 0) state.SkipWithError("no contact was found");
 }
 BENCHMARK(BM_FixedStepContacts);
 

@@ -1,6 +1,7 @@
 #include "app/autopilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -366,18 +367,29 @@ void Autopilot::Steer() {
         Stick({});
         return;
     }
-    // Among 24 directions the walkable one closest to the wish; a blocked wish turns aside.
+    // Among 24 directions the walkable one closest to the wish (the first of equals); a blocked
+    // wish turns aside. The directions are tried closest first, so the ground is sampled only
+    // until one is walkable.
     const Vector3 wish = want.Normalized();
-    Vector3 pick;
-    float score = -2;
+    struct Way {
+        Vector3 dir;
+        float score;
+    };
+    std::array<Way, 24> ways;
     for (int i = 0; i < 24; ++i) {
         float a = static_cast<float>(i) * 15.0f * 3.14159265f / 180.0f;
         Vector3 dir(std::sin(a), 0, std::cos(a));
-        if (!Walkable(c + dir * 1.5f) || !Walkable(c + dir * 3.0f)) continue;
-        float s = Vector3::Dot(dir, wish);
-        if (s > score) score = s, pick = dir;
+        ways[i] = {dir, Vector3::Dot(dir, wish)};
     }
-    Stick(score > -2 ? pick : Vector3{});
+    std::stable_sort(ways.begin(), ways.end(),
+                     [](const Way& a, const Way& b) { return a.score > b.score; });
+    Vector3 pick;
+    for (const Way& w : ways)
+        if (Walkable(c + w.dir * 1.5f) && Walkable(c + w.dir * 3.0f)) {
+            pick = w.dir;
+            break;
+        }
+    Stick(pick);
 }
 
 // The bomb when many enemies close in, the slow-down when the boss does, the air drop when

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "battle/enemies_calls.h"
 #include "battle/lobby_calls.h"
@@ -14,6 +15,7 @@
 #include "battle/soldier_move.h"
 #include "battle/stage_data_manage.h"
 #include "data/read_weapon_data.h"
+#include "data/role_type.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -526,7 +528,15 @@ float PlayerControll::GetNumberByType(float _original, BuffType _type, int _add_
 }
 
 void PlayerControll::UpdateBuff() {
-    if (BattleToLobby::HasRoles()) _role_data = *BattleToLobby::RoleData(_role_type);
+    if (BattleToLobby::HasRoles()) {
+        auto row = BattleToLobby::RoleData(_role_type);
+        // The roles' load sets every owned role to a rank the table has; a role without one
+        // fails here as a lookup, not as a read of nothing.
+        if (!row)
+            throw std::out_of_range("PlayerControll: the role table has no row of " +
+                                    DataStruct::RoleTypeName(_role_type) + " at its rank");
+        _role_data = *row;
+    }
     if (ReadWeaponData::_instance)
         _weapon_data = ReadWeaponData::_instance->GetStaticData(_role_type, _role_data.Rank);
 

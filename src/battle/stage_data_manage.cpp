@@ -19,6 +19,7 @@
 #include "data/read_monster_data.h"
 #include "data/read_special_stage_data.h"
 #include "data/read_stage_data.h"
+#include "data/saturating.h"
 #include "data/write_read_d_json_data.h"
 #include "engine/input/follow_camera.h"
 #include "engine/input/joystick.h"
@@ -152,7 +153,8 @@ void StageDataManage::InitOrdinaryScenes() {
     NeighbourCalls::InitBGMusic(R->BGMIndex);
     if (NeighbourCalls::HasSDK()) NeighbourCalls::LogEvent("Play_Common", {{"Play_Common", "1"}});
     if (auto* p = Profile()) {
-        p->_save_data._complete_common_number += 1;
+        p->_save_data._complete_common_number =
+            Saturating::Add(p->_save_data._complete_common_number, 1);
         p->SaveData();
         if (NeighbourCalls::HasSDK())
             NeighbourCalls::LogEvent(
@@ -511,7 +513,7 @@ void StageDataManage::LoadData() {
     if (!WriteReadDJsonData::_instance) return;
     loaded_ = true;
     auto text = WriteReadDJsonData::_instance->LoadJsonFromFile(kSaveFile);
-    if (!text) return;
+    if (!text || WriteReadDJsonData::IsEmptySave(kSaveFile, *text)) return;
     try {
         auto list = engine::json::FromJson<std::vector<StageSaveData>>(engine::json::Parse(*text));
         _save_data = std::move(list);

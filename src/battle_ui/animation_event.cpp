@@ -78,12 +78,12 @@ void AnimationEvent::EndRightMove() {
 }
 
 void AnimationEvent::TurnMapEnd() {
-    // RoleControl.RoleExplicitBack(true): the role screen is not built yet.
+    BattleUiToLobby::RoleExplicitBack();
     BattleUiToLobby::MenuMoveStopped();
 }
 
 void AnimationEvent::RoleShowBack() {
-    // RoleControl.CloseRoleShow(false): the role screen is not built yet.
+    BattleUiToLobby::CloseRoleShow();
 }
 
 void AnimationEvent::CloseSetUpPlane_Ai() {

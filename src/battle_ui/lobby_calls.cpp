@@ -4,6 +4,7 @@
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/naval_guide_manager.h"
+#include "lobby/role_control.h"
 
 namespace BattleUiToLobby {
 
@@ -18,6 +19,14 @@ void MenuEndMove() {
 
 void MenuMoveStopped() {
     if (auto* move = MenuMove::_MenuMove.Get()) move->is_play = false;
+}
+
+void RoleExplicitBack() {
+    if (auto* roles = RoleControl::_RoleControl.Get()) roles->RoleExplicitBack(true);
+}
+
+void CloseRoleShow() {
+    if (auto* roles = RoleControl::_RoleControl.Get()) roles->CloseRoleShow(false);
 }
 
 void MenuButtonStopped() {

@@ -11,6 +11,9 @@ void GuideSet8Obj(bool on);
 // MenuMove._MenuMove.EndMove() / MenuMove._MenuMove.is_play = false
 void MenuEndMove();
 void MenuMoveStopped();
+// RoleControl._RoleControl.RoleExplicitBack(true) / RoleControl._RoleControl.CloseRoleShow(false)
+void RoleExplicitBack();
+void CloseRoleShow();
 // MainUIManager._MainUIManager.is_play_menubutton = false
 void MenuButtonStopped();
 // MainUIManager._MainUIManager.is_play_mapAn

@@ -49,7 +49,9 @@ std::string GuideData::ToText(const GuideStruct& guideStruct) {
 std::string GuideData::InitJsonFile(const std::string& JsonName) {
     std::string path = engine::Application::PersistentDataPath() + "/" + JsonName + ".Json";
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    // A folder of saves under another key is left as it is while the game stops.
+    bool refused = WriteReadDJsonData::_instance && WriteReadDJsonData::_instance->StartRefused();
+    if (!refused && !fs::exists(path, ec)) {
         _guideStruct = GuideStruct{};
         std::string error = WriteReadDJsonData::WriteWholeFile(path, ToText(_guideStruct));
         if (!error.empty()) engine::Debug::LogError("GuideData.Json not written: " + error);

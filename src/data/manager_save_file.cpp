@@ -12,13 +12,18 @@ std::optional<std::string> ManagerSaveFile::Read() {
         engine::Debug::LogError(filename_ + " not read: the save-file service is not awake");
         return std::nullopt;
     }
+    // Saves of another key stay as they are and nothing replaces them.
+    if (WriteReadDJsonData::_instance->StartRefused()) return std::nullopt;
     auto text = WriteReadDJsonData::_instance->LoadJsonFromFile(filename_);
     read_ = true;
+    if (text && WriteReadDJsonData::IsEmptySave(filename_, *text)) return std::nullopt;
     if (!text) NoteNothingTakenIn();
     return text;
 }
 
 bool ManagerSaveFile::Write(const std::string& text) {
+    if (WriteReadDJsonData::_instance && WriteReadDJsonData::_instance->StartRefused())
+        return false;
     if (!read_ || !WriteReadDJsonData::_instance) {
         engine::Debug::LogError(filename_ + " not saved: it has not been read");
         return false;

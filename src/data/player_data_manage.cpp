@@ -33,6 +33,18 @@ void PlayerDataManage::OnDestroy() {
 
 void PlayerDataManage::Start() {
     if (!InstanceField::Holds(_instance, this)) return;
+    // A level past the level table has no row to answer it (buffs, the next level's
+    // experience): the top level stands in for it.
+    if (ReadUserData::_instance) {
+        int top = 0;
+        for (const auto& row : ReadUserData::_instance->UserDataList)
+            top = std::max(top, row->Level);
+        if (top > 0 && _save_data.Level > top) {
+            engine::Debug::LogError(engine::Concat(kSaveFile, ": level ", _save_data.Level,
+                                                   " is past the level table; set to ", top));
+            _save_data.Level = top;
+        }
+    }
     UpdateData();
     InvokeRepeating("OnlieTime", 10.0f, 60.0f);
     if (!_save_data._is_save_zero && _save_data.Level == 0)
@@ -45,6 +57,20 @@ void PlayerDataManage::Start() {
         if (_save_data.stage_level >= 0 &&
             static_cast<size_t>(_save_data.stage_level) < stages.size())
             _save_data.stage_id = stages[static_cast<size_t>(_save_data.stage_level)]->ID;
+        // A stage the table lacks could never start: the newest stage the position opens
+        // stands in for it.
+        if (!stages.empty() &&
+            !ReadStageData::_instance->StageDataList.Contains(_save_data.stage_id)) {
+            const int was = _save_data.stage_id;
+            const int last = static_cast<int>(stages.size());
+            _save_data.stage_level = std::clamp(_save_data.stage_level, 0, last);
+            _save_data.stage_id =
+                stages[static_cast<size_t>(std::min(_save_data.stage_level, last - 1))]->ID;
+            engine::Debug::LogError(engine::Concat(kSaveFile, ": stage ", was,
+                                                   " is not in the stage table; the newest open "
+                                                   "stage ",
+                                                   _save_data.stage_id, " is current"));
+        }
     }
     if (_save_data.Gold < -1000) _save_data.Gold = 10000000000;
 }
@@ -99,9 +125,8 @@ bool PlayerDataManage::ChangeMeritNumber(int64_t number) {
 
 void PlayerDataManage::ChangeExpNumber(int number) {
     _save_data.Exp = Saturating::Add(_save_data.Exp, number);
-    auto next = ReadUserData::_instance
-                    ? ReadUserData::_instance->GetStructData(_save_data.Level + 1)
-                    : nullptr;
+    auto next =
+        ReadUserData::_instance ? ReadUserData::_instance->GetStructData(NextLevel()) : nullptr;
     if (next && _save_data.Exp >= next->Exp) {
         _save_data.Level += 1;
         _save_data.Exp -= next->Exp;
@@ -120,10 +145,13 @@ void PlayerDataManage::ChangeExpNumber(int number) {
     SaveData();
 }
 
+int PlayerDataManage::NextLevel() const {
+    return Saturating::Add(_save_data.Level, 1);
+}
+
 float PlayerDataManage::GetExpPro() const {
-    auto next = ReadUserData::_instance
-                    ? ReadUserData::_instance->GetStructData(_save_data.Level + 1)
-                    : nullptr;
+    auto next =
+        ReadUserData::_instance ? ReadUserData::_instance->GetStructData(NextLevel()) : nullptr;
     if (!next) return 0.0f;
     if (next->Exp <= 0) return 1.0f;
     float pro = static_cast<float>(_save_data.Exp) / static_cast<float>(next->Exp);
@@ -131,8 +159,7 @@ float PlayerDataManage::GetExpPro() const {
 }
 
 bool PlayerDataManage::IsPlayerLevelMax() const {
-    return !ReadUserData::_instance ||
-           !ReadUserData::_instance->GetStructData(_save_data.Level + 1);
+    return !ReadUserData::_instance || !ReadUserData::_instance->GetStructData(NextLevel());
 }
 
 std::vector<int> PlayerDataManage::GetPlayerLevelUpData(int level) const {

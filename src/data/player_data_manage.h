@@ -93,6 +93,9 @@ class PlayerDataManage : public engine::Behaviour {
 
   private:
     void LoadData();
+    // The level above the current one, for the level table's lookups; a stored level at the
+    // top of the range stays there.
+    int NextLevel() const;
     void RunStep(const char* phase, const Step& step);
     std::vector<Step> DailyResetSteps();
     std::vector<Step> OnlineTimeSteps();

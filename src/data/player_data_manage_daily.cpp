@@ -93,7 +93,7 @@ std::string PlayerDataManage::LoginDayEvent(int signDayNumber) {
 bool PlayerDataManage::InitSignDay() {
     today_ = DayNumber(engine::Clock::Now());
     // Same day, or a clock set back: nothing to reset.
-    return today_ - _save_data.signInDay >= 1;
+    return static_cast<int64_t>(today_) - _save_data.signInDay >= 1;
 }
 
 void PlayerDataManage::UpdateData() {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* kShippedKey = "q7m2x9k4v8c1z6b3n5w0r8t2y4u6p1s9";
-constexpr const char* kKeySetting = "SQUAD_SAVE_KEY";
 
 struct CtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
@@ -113,6 +112,15 @@ std::string RSAEncryption::Encrypt(std::string_view content, std::string_view k)
     auto bytes =
         Run(true, reinterpret_cast<const unsigned char*>(content.data()), content.size(), k);
     return Base64Encode(bytes);
+}
+
+bool RSAEncryption::IsCipherText(std::string_view content) {
+    try {
+        auto cipher = Base64Decode(content);
+        return !cipher.empty() && cipher.size() % 16 == 0;
+    } catch (const CipherError&) {
+        return false;
+    }
 }
 
 std::string RSAEncryption::Decipher(std::string_view content, std::string_view k) {

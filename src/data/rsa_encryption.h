@@ -16,6 +16,9 @@ class RSAEncryption {
 
     RSAEncryption() = delete;
 
+    // The environment variable that holds the key setting.
+    static constexpr const char* kKeySetting = "SQUAD_SAVE_KEY";
+
     static std::string Encrypt(std::string_view content);
     // Throws CipherError.
     static std::string Decipher(std::string_view content);
@@ -29,6 +32,9 @@ class RSAEncryption {
     // logs that the setting was refused). Done on first use.
     static void ReadKeySetting();
     static bool IsValidKey(std::string_view k);
+    // Whether the text has the form of a cipher text (Base64 of whole cipher blocks), whatever
+    // key it was written with.
+    static bool IsCipherText(std::string_view content);
 
   private:
     static std::string Encrypt(std::string_view content, std::string_view k);

@@ -1,6 +1,7 @@
 // The save-file service: one enciphered JSON text per manager in the persistent-data folder.
 // Writes go to a temporary file that is renamed into place, so a crash never leaves half a
 // save; a save that cannot be deciphered or parsed is kept aside and its manager starts fresh.
+// A folder whose saves were all written under another key is left untouched: the game stops.
 #pragma once
 
 #include <optional>
@@ -26,7 +27,7 @@ class WriteReadDJsonData : public engine::Behaviour {
     template <class T>
     std::optional<T> LoadRecord(const std::string& filename) {
         auto text = LoadJsonFromFile(filename);
-        if (!text) return std::nullopt;
+        if (!text || IsEmptySave(filename, *text)) return std::nullopt;
         try {
             return engine::json::FromJson<T>(engine::json::Parse(*text));
         } catch (const engine::json::JsonError& e) {
@@ -39,6 +40,16 @@ class WriteReadDJsonData : public engine::Behaviour {
     // answers the new path (empty when even that failed).
     std::string SetAside(const std::string& filename, const std::string& reason);
 
+    // A save whose JSON text is empty holds no data: logged as an empty file, not as a broken
+    // one.
+    static bool IsEmptySave(const std::string& filename, const std::string& text);
+
+    // Whether the start was refused because no save of the folder deciphers under the key:
+    // then nothing is read, moved aside or written, and the game has been told to quit.
+    bool StartRefused() const { return refused_; }
+    // Removes the temporary files that a write cut short by a crash left in the folder.
+    static void RemoveLeftTemporaries();
+
     // persistent-data folder + "/" + filename.
     static std::string PathOf(const std::string& filename);
     // Writes a whole file through a temporary file renamed into place; answers an error text,
@@ -50,4 +61,12 @@ class WriteReadDJsonData : public engine::Behaviour {
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    // Refuses the start when the folder holds saves and none of them deciphers under the
+    // configured key, while at least one has the form of a cipher text: they were written
+    // with another key, and moving them all aside would lose the profile.
+    void CheckSaveKey();
+
+    bool refused_ = false;
 };

@@ -100,7 +100,8 @@ void AchievementDataManage::ReceiveAchievement(int id) {
         if (!ReadAchievementData::_instance)
             throw std::logic_error("AchievementDataManage: the achievement table is not loaded");
         auto record = ReadAchievementData::_instance->GetStructData(id);
-        auto next = ReadAchievementData::_instance->GetStructData(entry->Type, entry->Level + 1);
+        auto next = ReadAchievementData::_instance->GetStructData(entry->Type,
+                                                                  Saturating::Add(entry->Level, 1));
         for (const auto& reward : record->RewardList) reward.ReceiveReward();
         if (next) {
             entry->Level += 1;

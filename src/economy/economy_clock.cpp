@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/saturating.h"
+
 std::string EconomyClock::Text(engine::DateTime local) {
     return local.ToString(engine::DateTime::kStoredFormat);
 }
@@ -12,5 +14,6 @@ std::optional<engine::DateTime> EconomyClock::Parse(std::string_view text) {
 
 int64_t EconomyClock::NextOnceId(int64_t lastId) {
     int64_t now = engine::Clock::UtcNow().UnixMilliseconds();
-    return std::max(now, lastId + 1);
+    // A stored id at the top of the range stays there rather than wrapping below the others.
+    return std::max(now, Saturating::Add<int64_t>(lastId, 1));
 }

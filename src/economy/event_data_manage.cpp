@@ -8,6 +8,7 @@
 #include "data/read_event_data.h"
 #include "data/read_stage_data.h"
 #include "data/saturating.h"
+#include "data/stored_ids.h"
 #include "economy/mail_data_manage.h"
 #include "engine/log/debug.h"
 
@@ -46,6 +47,11 @@ void EventDataManage::LoadEventData() {
     if (auto saved = save_.ReadRecord<std::vector<EventData>>()) {
         _event_list.clear();
         for (const EventData& e : *saved) _event_list.push_back(std::make_shared<EventData>(e));
+        // The file keeps them until the next save.
+        if (ReadEventData::_instance)
+            StoredIds::DropUnknown(
+                _event_list, ReadEventData::_instance->EventDataList,
+                [](const Entry& e) { return e->id; }, kSaveFile, "event");
     }
     if (ReadEventData::_instance)
         for (const auto& record : ReadEventData::_instance->GetOverallData()) AddEvent(record->ID);

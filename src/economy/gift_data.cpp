@@ -38,10 +38,8 @@ engine::TimeSpan GiftData::GetStartTime() const {
 bool GiftData::IsShow() {
     GiftPakageDataManager* manager = Manager();
     if (GetStartTime().ms < 0) _is_show = false;
-    if (RemainingTime().ms < 0 && is_showed) {
-        _is_show = false;
-        if (manager) manager->_sava_data.AddDone(_id);
-    }
+    // An ended window hides the pack by its dates; the done list holds only packs taken.
+    if (RemainingTime().ms < 0 && is_showed) _is_show = false;
     if (_gift_type == 2) {
         if (RefreshingTime().ms < 0) {
             if (manager)
@@ -53,6 +51,11 @@ bool GiftData::IsShow() {
         }
     }
     if (_gift_type == 1 && !_is_show && !is_showed && GetStartTime().ms > 0) UpdateTimeByFir();
+    // A pack seen in its window and hidden while the clock stood before it (a clock set back)
+    // is on offer again once the clock is back inside the window.
+    if (_gift_type == 1 && !_is_show && is_showed && GetStartTime().ms >= 0 &&
+        RemainingTime().ms >= 0)
+        _is_show = true;
     if (_is_show) is_showed = true;
     if (manager && manager->_sava_data.IsDone(_id)) _is_show = false;
     Save();

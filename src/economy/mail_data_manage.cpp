@@ -5,6 +5,8 @@
 
 #include "data/instance_field.h"
 #include "data/read_mail_data.h"
+#include "data/stored_ids.h"
+#include "economy/economy_clock.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
 
@@ -22,7 +24,14 @@ void MailDataManage::OnDestroy() {
 }
 
 void MailDataManage::LoadData() {
-    if (auto saved = save_.ReadRecord<std::vector<MailSave>>()) _save_data = std::move(*saved);
+    if (auto saved = save_.ReadRecord<std::vector<MailSave>>()) {
+        _save_data = std::move(*saved);
+        // The file keeps them until the next save.
+        if (ReadMailData::_instance)
+            StoredIds::DropUnknown(
+                _save_data, ReadMailData::_instance->MailDataList,
+                [](const MailSave& m) { return m._id; }, kSaveFile, "mail");
+    }
     for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
     engine::Debug::Log("LoadData");
 }
@@ -43,9 +52,7 @@ std::shared_ptr<DataStruct::MailStruct> MailDataManage::FindRow(int _mail_id) {
 
 int64_t MailDataManage::NextOnceId() {
     for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
-    int64_t now = engine::Clock::UtcNow().UnixMilliseconds();
-    // Two letters in one millisecond, or a clock set back, still get distinct, rising ids.
-    last_once_id_ = std::max(now, last_once_id_ + 1);
+    last_once_id_ = EconomyClock::NextOnceId(last_once_id_);
     return last_once_id_;
 }
 

@@ -10,6 +10,7 @@
 #include "data/read_stage_data.h"
 #include "data/read_task_data.h"
 #include "data/saturating.h"
+#include "data/stored_ids.h"
 #include "economy/achievement_data_manage.h"
 #include "engine/math/random.h"
 
@@ -32,6 +33,11 @@ void TaskDataManage::LoadData() {
     if (auto saved = save_.ReadRecord<std::vector<TaskData>>()) {
         _task_list.clear();
         for (const TaskData& t : *saved) _task_list.push_back(std::make_shared<TaskData>(t));
+        // The file keeps them until the next save.
+        if (ReadTaskData::_instance)
+            StoredIds::DropUnknown(
+                _task_list, ReadTaskData::_instance->TaskDataList,
+                [](const Entry& t) { return t->id; }, kSaveFile, "task");
     }
 }
 

@@ -23,14 +23,6 @@ using DataStruct::RoleType;
 
 engine::Ref<LevelPopLayer> LevelPopLayer::_instence;
 
-namespace {
-std::string Txt(const std::string& type, const std::string& key) {
-    // Before the table has loaded the label keeps its key; the settings' refresh sets it later.
-    if (!ReadTextConfig::_instance || !ReadTextConfig::_instance->HasText(type, key)) return key;
-    return ReadTextConfig::_instance->GetTextLanguage(type, key);
-}
-}  // namespace
-
 LevelPopLayer* LevelPopLayer::Build(engine::Transform* canvas) {
     auto* root = Rect("LevelPopLayer", canvas, {1080, 1920});
     auto* mask = Panel("Mask", root->GetTransform(), {1080, 1920});

@@ -1,5 +1,7 @@
 #include "lobby/lobby_widgets.h"
 
+#include "data/read_text_config.h"
+
 namespace LobbyWidgets {
 
 engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
@@ -30,6 +32,18 @@ engine::Button* ButtonWidget(const std::string& name, engine::Transform* parent,
                              engine::Vector2 size, engine::Vector2 pos) {
     auto* go = Panel(name, parent, size, pos);
     return go->AddComponent<engine::Button>();
+}
+
+engine::Image* StillImage(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                          engine::Vector2 pos) {
+    auto* image = Panel(name, parent, size, pos)->GetComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+std::string Txt(const std::string& type, const std::string& key) {
+    if (!ReadTextConfig::_instance || !ReadTextConfig::_instance->HasText(type, key)) return key;
+    return ReadTextConfig::_instance->GetTextLanguage(type, key);
 }
 
 }  // namespace LobbyWidgets

@@ -19,5 +19,10 @@ engine::Text* Label(const std::string& name, engine::Transform* parent,
                     engine::Vector2 size = {200, 60}, engine::Vector2 pos = {0, 0});
 engine::Button* ButtonWidget(const std::string& name, engine::Transform* parent,
                              engine::Vector2 size = {160, 80}, engine::Vector2 pos = {0, 0});
+// An image that takes no hits.
+engine::Image* StillImage(const std::string& name, engine::Transform* parent,
+                          engine::Vector2 size = {100, 100}, engine::Vector2 pos = {0, 0});
+// The localised text of that type and key; the key itself while the text table lacks it.
+std::string Txt(const std::string& type, const std::string& key);
 
 }  // namespace LobbyWidgets

@@ -2,6 +2,9 @@
 
 #include "battle_ui/settlement_ui_control.h"
 #include "data/player_data_manage.h"
+#include "lobby/camera_move.h"
+#include "lobby/level_information.h"
+#include "lobby/role_control.h"
 #include "lobby/roles_data_manage.h"
 #include "services/comment_pop.h"
 
@@ -40,16 +43,17 @@ void OpenSetUpPlane() {
 }
 
 void OpenLevelInformation() {
-    // LevelInformation.ShowThisLayer(), CameraMove.CloseMap(),
+    if (LevelInformation* panel = LevelInformation::_instence()) panel->ShowThisLayer();
+    if (CameraMove* cam = CameraMove::Instance.Get()) cam->CloseMap();
     // TurntableControl.PersonalInformation()
 }
 
 void CloseRolePlane() {
-    // RoleControl._instance.CloseRolePlane()
+    if (RoleControl* panel = RoleControl::_RoleControl.Get()) panel->CloseRolePlane();
 }
 
 void RolePlaneUpdata() {
-    // RoleControl._instance.RolePlaneUpdata()
+    if (RoleControl* panel = RoleControl::_RoleControl.Get()) panel->RolePlaneUpdata();
 }
 
 }  // namespace MainUICalls

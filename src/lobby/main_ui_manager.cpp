@@ -284,8 +284,7 @@ void MainUIManager::AddDiamonds() {
 
 void MainUIManager::PersonalInformation() {
     LobbyToServices::PlaySmallButton();
-    // The main screen makes way for the player level panel; that panel is not built, and
-    // hiding the main screen without it would leave the player no way on (CloseMainPlane).
+    CloseMainPlane();
     MainUICalls::OpenLevelInformation();
 }
 

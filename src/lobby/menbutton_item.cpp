@@ -8,6 +8,7 @@
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/menubutton_control.h"
+#include "lobby/role_control.h"
 #include "services/audio_manager.h"
 
 namespace {
@@ -67,7 +68,9 @@ void MenbuttonItem::OnClick() {
                 anim->Play("OpenBlueBG", 5);
             }
         }
-        // Leaving the roles page: RoleControl.is_OpenRolePlane = false (role screen not built).
+        if (open == MenubuttonType::Men_role)
+            if (RoleControl* roles = RoleControl::_RoleControl.Get())
+                roles->is_OpenRolePlane = false;
         engine::Transform* now = control->now_plane ? control->now_plane->GetTransform() : nullptr;
         engine::Transform* next = plane ? plane->GetTransform() : nullptr;
         if (move) {
@@ -79,8 +82,10 @@ void MenbuttonItem::OnClick() {
     }
     // MailLayer.is_upDataRedPoint = (type != mail) and ChestBoxLayer.HideThisLayer(): the mail
     // and chest screens are not built yet.
-    // Page contents: AchiveLayer (tasks), RoleControl.InitRoles (roles), MailLayer (mail) and
-    // ChestBoxLayer (chests) are not built yet; their pages stay empty.
+    // Page contents: AchiveLayer (tasks), MailLayer (mail) and ChestBoxLayer (chests) are not
+    // built yet; their pages stay empty.
+    if (type == MenubuttonType::Men_role)
+        if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->InitRoles();
     control->Button_type = type;
     control->now_plane = plane;
     SendAcceptUpwards();

@@ -1,6 +1,7 @@
 #include "lobby/menu_move.h"
 
 #include "engine/anim/animator.h"
+#include "lobby/role_control.h"
 
 engine::Ref<MenuMove> MenuMove::_MenuMove;
 
@@ -60,7 +61,7 @@ void MenuMove::Slide(engine::Transform* now, engine::Transform* next, engine::Tr
 }
 
 void MenuMove::EndMove() {
-    // RoleControl.RoleExplicitBack(1): the role screen is not built yet.
+    if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->RoleExplicitBack(true);
     is_play = false;
     engine::Transform* home =
         GetTransform()->ChildCount() > 0 ? GetTransform()->GetChild(0) : nullptr;

@@ -1,5 +1,6 @@
 #include "lobby/roles_data_manage.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "data/analytics_relay.h"
@@ -73,7 +74,8 @@ void RolesDataManage::LoadData() {
         return;
     }
     bool existed = false;
-    if (auto text = WriteReadDJsonData::_instance->LoadJsonFromFile(kSaveFile)) {
+    auto text = WriteReadDJsonData::_instance->LoadJsonFromFile(kSaveFile);
+    if (text && !WriteReadDJsonData::IsEmptySave(kSaveFile, *text)) {
         try {
             _rolesList = FromSaveJson(*text);
             existed = true;
@@ -85,6 +87,7 @@ void RolesDataManage::LoadData() {
     if (ReadRolesData::_instance) {
         // A first run fixes the role order; after a load, roles the file lacks join at level 0.
         for (RoleType type : ReadRolesData::_instance->GetTypeList()) AddNewRole(type);
+        if (existed) RepairRanks();
         if (!existed) {
             for (RoleType type : ReadRolesData::_instance->GetUnlockRole(0)) At(type)->level += 1;
             SaveData();
@@ -131,7 +134,44 @@ std::vector<std::pair<RoleType, RolesDataManage::Record>> RolesDataManage::FromS
 
 int RolesDataManage::GetRoleLevel(RoleType type) const {
     const auto& r = At(type);
-    return r->level + 50 * r->is_advanced;
+    return Saturating::Add(r->level, Saturating::Mul(kRanksPerAdvance, r->is_advanced));
+}
+
+void RolesDataManage::RepairRanks() {
+    const ReadRolesData& table = *ReadRolesData::_instance;
+    for (const auto& [type, r] : _rolesList) {
+        const int was_level = r->level;
+        const int was_advanced = r->is_advanced;
+        if (r->level < 0) r->level = 0;
+        if (r->is_advanced < 0) r->is_advanced = 0;
+        // A role the table does not list stays in the file as it is, out of the squad.
+        if (r->level > 0 && !table.GetStaticData(type, 1)) {
+            engine::Debug::LogError(engine::Concat(kSaveFile, ": role ",
+                                                   DataStruct::RoleTypeName(type),
+                                                   " is not in the role table; it stays out of "
+                                                   "the squad"));
+            continue;
+        }
+        // An owned role needs the row of its rank: the soldier is built from it.
+        if (r->level > 0 && !table.GetStaticData(type, GetRoleLevel(type))) {
+            const int rank = GetRoleLevel(type);
+            int nearest = 0;
+            for (const auto& row : table.RolesDataList) {
+                if (row->Type != type || row->Rank < 1) continue;
+                auto distance = [rank](int x) { return std::abs(static_cast<int64_t>(x) - rank); };
+                if (nearest == 0 || distance(row->Rank) < distance(nearest) ||
+                    (distance(row->Rank) == distance(nearest) && row->Rank < nearest))
+                    nearest = row->Rank;
+            }
+            r->is_advanced = (nearest - 1) / kRanksPerAdvance;
+            r->level = nearest - kRanksPerAdvance * r->is_advanced;
+        }
+        if (r->level != was_level || r->is_advanced != was_advanced)
+            engine::Debug::LogError(engine::Concat(
+                kSaveFile, ": role ", DataStruct::RoleTypeName(type), " at level ", was_level,
+                " with ", was_advanced, " advances has no row in the role table; set to level ",
+                r->level, " with ", r->is_advanced, " advances"));
+    }
 }
 
 std::shared_ptr<RolesStruct> RolesDataManage::GetRoleData(RoleType type) const {
@@ -156,7 +196,7 @@ bool RolesDataManage::IsRoleMax(RoleType type) const {
     const auto& r = At(type);
     if (r->level >= r->MaxLevel) return true;
     return !ReadRolesData::_instance ||
-           !ReadRolesData::_instance->GetStaticData(type, GetRoleLevel(type) + 1);
+           !ReadRolesData::_instance->GetStaticData(type, Saturating::Add(GetRoleLevel(type), 1));
 }
 
 int RolesDataManage::GetNeedPiece(RoleType type) const {
@@ -190,8 +230,9 @@ bool RolesDataManage::IsUpRoleLevel(RoleType type) const {
 
 std::vector<RolesDataManage::Record> RolesDataManage::GetUsedRole() const {
     std::vector<Record> out;
+    // A role without a row in the table could not be built: it stays out of the squad.
     for (const auto& [type, record] : _rolesList)
-        if (record->level > 0) out.push_back(record);
+        if (record->level > 0 && GetRoleData(type)) out.push_back(record);
     return out;
 }
 

@@ -17,6 +17,8 @@ class RolesDataManage : public engine::Behaviour {
   public:
     static engine::Ref<RolesDataManage> _instance;
     static constexpr const char* kSaveFile = "RolesDataManage.json";
+    // A role's rank is its level plus this many for every advance.
+    static constexpr int kRanksPerAdvance = 50;
 
     using RoleType = DataStruct::RoleType;
     using Record = std::shared_ptr<RolesSaveData>;
@@ -38,7 +40,8 @@ class RolesDataManage : public engine::Behaviour {
     bool IsEnoughByDiamond(RoleType type) const;
     bool IsEnoughByGold(RoleType type) const;
     bool IsUpRoleLevel(RoleType type) const;
-    // The live records of every owned role, in role order; the first leads the squad.
+    // The live records of every owned role with a row at its rank, in role order; the first
+    // leads the squad.
     std::vector<Record> GetUsedRole() const;
     // What reaching that rank gives.
     std::vector<UpLevelData> GetUpLevelData(RoleType type, int rank) const;
@@ -69,6 +72,9 @@ class RolesDataManage : public engine::Behaviour {
     Record Find(RoleType type) const;
     const Record& At(RoleType type) const;
     std::shared_ptr<DataStruct::RolesStruct> RowAt(RoleType type) const;
+    // After a load: a negative level or advance count is taken as 0, and an owned role whose
+    // rank the role table lacks is set to the nearest rank it has.
+    void RepairRanks();
 
     bool save_read_ = false;
 };

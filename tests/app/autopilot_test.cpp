@@ -36,7 +36,8 @@ void Play(LobbyWorld& w, Pilot& p, double seconds) {
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
     EXPECT_EQ(app::ErrandNames(),
               (std::vector<std::string>{"follow the guide", "confirm the level-up pop-up",
-                                        "confirm the reward pop-up", "choose the stage", "fight"}));
+                                        "close the player level panel", "confirm the reward pop-up",
+                                        "grow the squad", "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {

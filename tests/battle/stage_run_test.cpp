@@ -1,6 +1,7 @@
 // The stage run without a squad on the field: gold scaling, kill counts, death effects, the
 // defeat end, the stage save and its reload.
 #include <cmath>
+#include <limits>
 
 #include "data/read_chest_data.h"
 #include "data/read_stage_data.h"
@@ -43,6 +44,12 @@ TEST_F(StageRunTest, GoldScalesWithTheStageLevelContinuouslyAcrossTheBands) {
         double got = static_cast<double>(world.Stage().GetStageGold(c.base));
         EXPECT_NEAR(got, c.expected, c.expected * 1e-5 + 1) << "level " << c.level;
     }
+}
+
+TEST_F(StageRunTest, TheCompletedStageCountStopsAtItsLimit) {
+    world.Profile()._save_data._complete_common_number = std::numeric_limits<int>::max();
+    Start(1011);
+    EXPECT_EQ(world.Profile()._save_data._complete_common_number, std::numeric_limits<int>::max());
 }
 
 TEST_F(StageRunTest, KillsCountGoldExperienceAndTheRemainingEnemies) {

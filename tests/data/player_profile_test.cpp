@@ -153,6 +153,10 @@ TEST(PlayerProfile, StartRepairsTheLoadedProfile) {
         {1001, 0, -5000, -3, 1001, 0, 10000000000, 0},
         {1001, 0, -1000, 4, 1001, 0, -1000, 4},
         {1001, 0, -1001, 0, 1001, 0, 10000000000, 0},
+        // A stage the table lacks: the newest stage the position opens.
+        {9999, 2, 0, 0, 1003, 2, 0, 0},
+        {9999, 40, 0, 0, 1005, 5, 0, 0},
+        {9999, -3, 0, 0, 1001, 0, 0, 0},
     };
     for (const auto& c : cases) {
         DataWorld w;
@@ -169,6 +173,26 @@ TEST(PlayerProfile, StartRepairsTheLoadedProfile) {
         EXPECT_EQ(p.GetGoldNumber(), c.wantGold) << c.gold;
         EXPECT_EQ(p.GetDiamondNumber(), c.wantDiamonds) << c.diamonds;
     }
+}
+
+TEST(PlayerProfile, CountersGrownFromStoredValuesStopAtTheirLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    DataWorld w;
+    // A new day after a stored day at the bottom of the range, every count at its top.
+    w.WriteSave(kSave,
+                Json{{"Level", kMax}, {"signInDay", kMin}, {"_sign_day_number", kMax}}.dump());
+    w.Launch();
+    auto& p = Profile();
+    EXPECT_EQ(p._save_data.signInDay, PlayerDataManage::DayNumber(w.clock->LocalNow()));
+    EXPECT_EQ(p._save_data._sign_day_number, kMax);
+    // A level past the table's top (5) is set to the top, where experience only gathers.
+    EXPECT_EQ(DataWorld::AllErrors(),
+              std::string(kSave) + ": level 2147483647 is past the level table; set to 5\n");
+    EXPECT_EQ(p.GetPlayerLevel(), 5);
+    EXPECT_TRUE(p.IsPlayerLevelMax());
+    p.ChangeExpNumber(50);
+    EXPECT_EQ(p.GetPlayerLevel(), 5);
 }
 
 TEST(PlayerProfile, PropsAddTakeAndNeverGoBelowZero) {

@@ -2,9 +2,13 @@
 // unreadable saves kept aside, writes that never leave half a file, the key setting.
 #include <gtest/gtest.h>
 
+#include "battle/stage_data_manage.h"
 #include "data/player_data_manage.h"
 #include "data/rsa_encryption.h"
 #include "data/write_read_d_json_data.h"
+#include "economy/gift_pakage_data_manager.h"
+#include "economy/task_data_manage.h"
+#include "lobby/roles_data_manage.h"
 #include "support/data_world.h"
 
 namespace {
@@ -135,6 +139,147 @@ TEST(SaveService, ASaveThatDoesNotParseIsKeptAsideAndItsManagerStartsFresh) {
     EXPECT_EQ(w.ReadSave("PlayerDataManage.json.unreadable"), R"({"Gold":"lots","Level":4})");
 }
 
+// The unreadable copies of a save kept in the folder.
+int KeptAside(const DataWorld& w, const std::string& name) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(w.data))
+        if (e.path().filename().string().rfind(name + ".unreadable", 0) == 0) ++n;
+    return n;
+}
+
+TEST(SaveService, ANumberThatDoesNotFitItsFieldMakesTheSaveUnreadableNeverWrapped) {
+    const char* kProfile = "PlayerDataManage.json";
+    const struct {
+        const char* json;
+        const char* field;
+    } cases[] = {
+        {R"({"Level":2147483648,"Gold":5})", "Level"},
+        {R"({"Level":3e9,"Gold":5})", "Level"},
+        {R"({"Level":"-2147483649","Gold":5})", "Level"},
+        {R"({"Level":2,"Gold":18446744073709551616})", "Gold"},
+        {R"({"Level":2,"Gold":9223372036854775808})", "Gold"},
+        {R"({"Level":2,"Gold":33333333333333333333})", "Gold"},
+        {R"({"Level":2,"_propdata":[{"_type":1,"_number":1e19}]})", "_propdata[0]._number"},
+        {R"({"Level":2,"Exp":1e400})", "bad JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        DataWorld w;
+        w.WriteSave(kProfile, c.json);
+        w.Launch();
+        EXPECT_EQ(PlayerDataManage::_instance->GetPlayerLevel(), 0);
+        EXPECT_EQ(PlayerDataManage::_instance->GetGoldNumber(), 0);
+        ASSERT_TRUE(w.HasSave(std::string(kProfile) + ".unreadable")) << DataWorld::AllErrors();
+        EXPECT_EQ(w.ReadSave(std::string(kProfile) + ".unreadable"), c.json);
+        EXPECT_EQ(DataWorld::CountLog(std::string(kProfile) + " cannot be read (" + c.field), 1)
+            << DataWorld::AllErrors();
+    }
+}
+
+TEST(SaveService, ANullWhereASaveHoldsAListOrARecordMakesItUnreadable) {
+    const struct {
+        const char* file;
+        const char* json;
+    } cases[] = {
+        {"StageDataManage.json", "null"},
+        {"StageDataManage.json", R"([{"stage_id":1001,"star_number":3},null])"},
+        {"TaskDataManage.json", "null"},
+        {"GigtPakage.json", R"({"ShowGiftList":null,"ExpessGiftList":[],"_get_gift_list":[]})"},
+        {"GigtPakage.json", R"({"ShowGiftList":[],"ExpessGiftList":[],"_get_gift_list":null})"},
+        {"RolesDataManage.json", R"({"RIFLEMAN":null})"},
+        {"PlayerDataManage.json", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.json);
+        DataWorld w;
+        w.WriteSave(c.file, c.json);
+        w.Launch();
+        StageDataManage::CreatePersistent();
+        w.Step();
+        EXPECT_EQ(w.ReadSave(std::string(c.file) + ".unreadable"), c.json);
+        EXPECT_EQ(DataWorld::CountLog(std::string(c.file) + " cannot be read"), 1)
+            << DataWorld::AllErrors();
+    }
+    // An optional list of the profile may be null: that is its absent value.
+    DataWorld w;
+    w.WriteSave("PlayerDataManage.json", R"({"Level":2,"_propdata":null})");
+    w.Launch();
+    EXPECT_EQ(PlayerDataManage::_instance->GetPlayerLevel(), 2);
+    EXPECT_EQ(KeptAside(w, "PlayerDataManage.json"), 0);
+}
+
+TEST(SaveService, ASaveWithAnEmptyTextIsLoggedAsEmptyAndItsManagerStartsFresh) {
+    for (const char* text : {"", " \n"}) {
+        for (const char* file : {"PlayerDataManage.json", "TaskDataManage.json",
+                                 "RolesDataManage.json", "StageDataManage.json"}) {
+            SCOPED_TRACE(std::string(file) + " \"" + text + "\"");
+            DataWorld w;
+            w.WriteSave(file, text);
+            w.Launch();
+            StageDataManage::CreatePersistent();
+            w.Step();
+            EXPECT_EQ(DataWorld::CountLog(std::string(file) + "文件内无数据"), 1);
+            EXPECT_EQ(KeptAside(w, file), 0);
+            EXPECT_EQ(DataWorld::AllErrors(), "");
+        }
+    }
+    // A file of white space alone is empty too.
+    DataWorld w;
+    WriteFile(w.SavePath("PlayerDataManage.json"), "  \r\n");
+    w.Launch();
+    EXPECT_EQ(DataWorld::CountLog("PlayerDataManage.json文件内无数据"), 1);
+    EXPECT_EQ(DataWorld::AllErrors(), "");
+}
+
+TEST(SaveService, SavesAllWrittenWithAnotherKeyStopTheGameAndAreLeftAsTheyAre) {
+    DataWorld w;
+    w.Launch();
+    w.Quit();
+    std::map<std::string, std::string> before;
+    for (const auto& e : fs::directory_iterator(w.data))
+        before[e.path().filename().string()] = ReadFile(e.path());
+    ASSERT_GE(before.size(), 10u);
+    const std::string otherKey = "abcdefghijklmnopqrstuvwxyz012345";
+    ASSERT_TRUE(RSAEncryption::SetKey(otherKey));
+    w.Launch();
+    EXPECT_TRUE(Service().StartRefused());
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_EQ(engine::Debug::Errors().size(), 1u) << DataWorld::AllErrors();
+    EXPECT_EQ(DataWorld::CountLog("were written with another key"), 1);
+    EXPECT_EQ(DataWorld::CountLog("the setting SQUAD_SAVE_KEY"), 1);
+    EXPECT_EQ(DataWorld::CountLog(otherKey), 0);
+    PlayerDataManage::_instance->ChangeGoldNumber(10, false);
+    w.Step(30);
+    w.Quit();
+    std::map<std::string, std::string> after;
+    for (const auto& e : fs::directory_iterator(w.data))
+        after[e.path().filename().string()] = ReadFile(e.path());
+    EXPECT_EQ(after, before);
+    RSAEncryption::UseShippedKey();
+
+    // One save of another key among readable ones is just unreadable: it alone goes aside.
+    ASSERT_TRUE(RSAEncryption::SetKey(otherKey));
+    std::string foreign = RSAEncryption::Encrypt(R"({"Level":9})");
+    RSAEncryption::UseShippedKey();
+    WriteFile(w.SavePath("PlayerDataManage.json"), foreign);
+    w.Launch();
+    EXPECT_FALSE(Service().StartRefused());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    EXPECT_EQ(ReadFile(w.SavePath("PlayerDataManage.json.unreadable")), foreign);
+    EXPECT_EQ(KeptAside(w, "TaskDataManage.json"), 0);
+    w.Quit();
+
+    // Alone in the folder it stops the game; text that is no cipher text at all does not.
+    for (const auto& [content, stops] :
+         {std::pair{foreign, true}, std::pair{std::string("not a cipher text"), false}}) {
+        DataWorld alone;
+        WriteFile(alone.SavePath("TaskDataManage.json"), content);
+        alone.Launch();
+        EXPECT_EQ(Service().StartRefused(), stops) << content;
+        EXPECT_EQ(KeptAside(alone, "TaskDataManage.json"), stops ? 0 : 1) << content;
+    }
+}
+
 TEST(SaveService, AFailedWriteIsAnErrorNotASuccessAndKeepsTheOldFile) {
     DataWorld w;
     w.Launch();
@@ -146,6 +291,22 @@ TEST(SaveService, AFailedWriteIsAnErrorNotASuccessAndKeepsTheOldFile) {
     EXPECT_FALSE(engine::Debug::Contains("保存文件成功"));
     EXPECT_EQ(engine::Debug::Errors().size(), 1u);
     EXPECT_EQ(Service().LoadJsonFromFile("Keep.json").value(), R"({"v":1})");
+}
+
+TEST(SaveService, TemporaryFilesLeftByAWriteCutShortAreRemovedAtStart) {
+    DataWorld w;
+    w.WriteSave("PlayerDataManage.json", R"({"Level":3})");
+    WriteFile(w.SavePath("PlayerDataManage.json.tmp"), "half a sa");
+    WriteFile(w.SavePath("TaskDataManage.json.tmp"), "");
+    fs::create_directories(w.SavePath("Other.json.tmp"));  // no file: left alone
+    w.Launch();
+    EXPECT_FALSE(fs::exists(w.SavePath("PlayerDataManage.json.tmp")));
+    EXPECT_FALSE(fs::exists(w.SavePath("TaskDataManage.json.tmp")));
+    EXPECT_TRUE(fs::is_directory(w.SavePath("Other.json.tmp")));
+    EXPECT_EQ(DataWorld::CountLog("removed PlayerDataManage.json.tmp, left by a write cut short"),
+              1);
+    EXPECT_EQ(PlayerDataManage::_instance->GetPlayerLevel(), 3);
+    EXPECT_EQ(DataWorld::AllErrors(), "");
 }
 
 TEST(SaveService, FileNamesCannotLeaveTheDataFolder) {

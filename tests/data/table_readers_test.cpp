@@ -239,6 +239,18 @@ TEST(TableReaders, ABrokenTableFailsNamingTableRecordAndColumn) {
          "Json/chestData: record 0 (ID 1), column RewardContent: expected a whole number"},
         {"Resources/Json/userData.json", R"({"userData":{"ID":1}})",
          "Json/userData: userData: expected a list"},
+        {"Resources/Json/userData.json", R"({"userData":null})",
+         "Json/userData: userData: expected a list, found null"},
+        // Numbers that do not fit their column are refused, never wrapped.
+        {"Resources/Json/role.json", R"({"role":[{"ID":1,"Type":1,"Rank":33333333333333333333}]})",
+         "Json/role: record 0 (ID 1), column Rank: number 3.333333333333333e+19 out of range"},
+        {"Resources/Json/userData.json",
+         R"({"userData":[{"ID":1,"Level":1},{"ID":2,"Level":2147483648}]})",
+         "Json/userData: record 1 (ID 2), column Level: number 2147483648 out of range"},
+        {"Resources/Json/role.json", R"({"role":[{"ID":1,"Type":1,"Rank":1,"GoldNumber":1e20}]})",
+         "Json/role: record 0 (ID 1), column GoldNumber: number 1e+20 out of range"},
+        {"Resources/Json/monster_CH_an.json", R"({"monster":[{"ID":1,"Attack":1e39}]})",
+         "Json/monster_CH_an: record 0 (ID 1), column Attack: number 1e+39 out of range"},
         {"Resources/Json/mailData.json", R"({"mailData":[)", "Json/mailData: bad JSON"},
     };
     for (const auto& c : cases) {

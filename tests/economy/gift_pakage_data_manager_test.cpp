@@ -72,7 +72,8 @@ TEST_F(GiftTest, EveryEvaluationWritesTheFile) {
     At(2.5);
     w.Step();
     const int ended = Writes(w, kSave);
-    EXPECT_EQ(Gifts()._sava_data._get_gift_list, (Ids{1, 3, 4, 5}));
+    // Ended windows hide the packs by their dates; the done list holds only packs taken.
+    EXPECT_TRUE(Gifts()._sava_data._get_gift_list.empty());
     w.Step(10);
     EXPECT_GE(Writes(w, kSave), ended + 10 * 4);
 }
@@ -111,7 +112,7 @@ TEST_F(GiftTest, PackTwoComesThreeDaysAfterTheFirstStartForTwoDaysFromItsFirstSi
     At(5.26);
     EXPECT_TRUE(Gifts().GetFirstGift().empty());
     EXPECT_FALSE(Gifts().GetReward(2));
-    EXPECT_TRUE(Gifts()._sava_data.IsDone(2));
+    EXPECT_FALSE(Gifts()._sava_data.IsDone(2));
 }
 
 TEST_F(GiftTest, LimitedPacksAreOfferedTwoDaysAbsentOneThenANewCycleBegins) {
@@ -119,7 +120,7 @@ TEST_F(GiftTest, LimitedPacksAreOfferedTwoDaysAbsentOneThenANewCycleBegins) {
     EXPECT_EQ(Gifts().GetExcessGift(), (Ids{3, 4, 5}));
     At(2.1);
     EXPECT_TRUE(Gifts().GetExcessGift().empty());
-    EXPECT_EQ(Gifts()._sava_data._get_gift_list, (Ids{3, 4, 5}));
+    EXPECT_TRUE(Gifts()._sava_data._get_gift_list.empty());
     EXPECT_FALSE(Gifts().GetReward(3));
     EXPECT_EQ(Profile().GetDiamondNumber(), 0);
     At(3.2);
@@ -160,6 +161,35 @@ TEST_F(GiftTest, TakingPackTwoRestartsTheLimitedCycleAtOnce) {
     EXPECT_EQ(Pack(3).StartTime, Day(3.75));
     EXPECT_EQ(Gifts()._sava_data._get_gift_list, (Ids{1, 2}));
     EXPECT_TRUE(Gifts().GetFirstGift().empty());
+}
+
+TEST(GiftClock, AClockSetBackHidesAFirstGiftPackOnlyUntilItIsBackInsideItsWindow) {
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        DataWorld w(RewardTables(), kStart);
+        w.Launch();
+        auto at = [&](double days) { w.clock->Set(kStart.AddDays(days)); };
+        double start = 0;
+        Json taken = Json::array();
+        if (id == 2) {
+            ASSERT_TRUE(Gifts().GetReward(1));
+            start = 3.5;
+            taken = Json::array({1});
+        }
+        at(start);
+        ASSERT_EQ(Gifts().GetFirstGift(), Ids{id});
+        // The device clock goes back a day, then forward again, still inside the window.
+        at(start - 1);
+        EXPECT_TRUE(Gifts().GetFirstGift().empty());
+        EXPECT_FALSE(Gifts().GetReward(id));
+        at(start + 0.5);
+        EXPECT_EQ(Gifts().GetFirstGift(), Ids{id});
+        // Its window ends untaken: hidden, and not in the list of packs taken.
+        at(start + 2.5);
+        EXPECT_NE(Gifts().GetFirstGift(), Ids{id});
+        EXPECT_FALSE(Gifts()._sava_data.IsDone(id));
+        EXPECT_EQ(w.SaveJson(kSave)["_get_gift_list"], taken);
+    }
 }
 
 TEST_F(GiftTest, UnknownItemTypesGrantNothingAndUnknownPacksFailBeforeAnyChange) {

@@ -2,6 +2,8 @@
 // the save file.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "task_event_world.h"
 
 namespace {
@@ -54,6 +56,15 @@ TEST(MailDataManage, OnceIdsRiseWithoutWaitingForTheClock) {
     w.Launch();
     World::Mail().AddMail(1);
     EXPECT_EQ(OnceIds().back(), later + 1);
+}
+
+TEST(MailDataManage, AStoredOnceIdAtTheTopOfTheRangeStaysThere) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    World w;
+    w.WriteSave(kSave, Json::array({{{"_once_id", kMax}, {"_id", 1}}}).dump());
+    w.Launch();
+    World::Mail().AddMail(2);
+    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{kMax, kMax}));
 }
 
 TEST(MailDataManage, AnIdTheMailTableLacksIsRefusedAndTheMailboxGoesOn) {
@@ -114,18 +125,17 @@ TEST(MailDataManage, DiscardingAndUnknownIds) {
     EXPECT_EQ(w.ReadSave(kSave), "[]");
 }
 
-TEST(MailDataManage, StoredLettersThatCannotPayStay) {
+TEST(MailDataManage, AGrantedLetterStaysAndOneTheTableLacksIsDroppedOnLoad) {
     World w;
     w.WriteSave(kSave, R"([{"_once_id":5,"_id":1,"is_receive":true},{"_once_id":6,"_id":99}])");
     w.Launch();
     auto& m = World::Mail();
+    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{5}));
+    EXPECT_EQ(World::CountLog("MailDataManage.json: mail 99 is not in its table; dropped"), 1);
     int64_t gold = World::Profile().GetGoldNumber();
     m.ReceiveMail(5);  // marked as being granted already
-    m.ReceiveMail(6);  // its row is gone from the table
-    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{5, 6}));
+    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{5}));
     EXPECT_EQ(World::Profile().GetGoldNumber(), gold);
-    EXPECT_EQ(m.GetMailData(6), nullptr);
-    EXPECT_EQ(World::CountLog("MailDataManage.ReceiveMail: the mail table has no mail 99"), 1);
 }
 
 TEST(MailDataManage, ARestartRestoresTheMailboxExactlyAndWritesNothing) {

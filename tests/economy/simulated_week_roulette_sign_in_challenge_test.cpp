@@ -26,19 +26,6 @@ ChallengeStageManage& Challenge() {
     return *ChallengeStageManage::_instance;
 }
 
-// Twenty ordinary stages, so that the fifteenth can be reached.
-DataWorld::Tables TwentyStages() {
-    Json fixture = engine::json::Parse(testing_support::ReadFile(
-        testing_support::FixtureAssets() / "Resources/Json/stageData_CH_an.json"))["stageData"];
-    Json rows = Json::array();
-    for (int i = 0; i < 20; ++i) {
-        Json row = fixture[static_cast<size_t>(std::min(i, 4))];
-        row["ID"] = 1001 + i;
-        rows.push_back(row);
-    }
-    return {{"Resources/Json/stageData_CH_an.json", Table("stageData", rows)}};
-}
-
 // The four managers' state as they hold it, and the keys of their files.
 struct Snapshot {
     Json wheel, signIn, challenge;
@@ -76,7 +63,7 @@ void PlayADay(int signDay) {
 }
 
 TEST(SimulatedWeek, RouletteSignInAndChallengeFollowTheCalendar) {
-    DataWorld w(TwentyStages(), kMonday);
+    DataWorld w(testing_support::ManyStages(20), kMonday);
     w.WriteSave("PlayerDataManage.json", Json{{"stage_level", 14}, {"stage_id", 1015}}.dump());
     w.Launch();
 

@@ -128,8 +128,9 @@ TEST_F(LaterBosses, Boss116ChoosesBySoldierDistanceAndReach) {
         EXPECT_EQ(b->_is_used_skill_2, c.barrage);
         if (!c.sweep && !c.barrage) {
             EXPECT_EQ(b->_boss_state, BossBaseState::MOVE);
-            if (c.dist < c.track)
+            if (c.dist < c.track) {
                 EXPECT_FLOAT_EQ(b->GetComponent<engine::NavMeshAgent>()->Speed(), b->_max_speed);
+            }
         }
         engine::Destroy(b->GetGameObject());
         w.Step();

@@ -178,6 +178,33 @@ TEST_F(CoreTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_TRUE(Debug::Contains("transform cannot be destroyed"));
 }
 
+// GetComponent answers the first live component of a kind after every change that moves the
+// answer, though it remembers what it answered.
+TEST_F(CoreTest, GetComponentFollowsEveryChangeOfTheComponents) {
+    auto* go = GameObject::Create("a");
+    auto* child = GameObject::Create("child", go->GetTransform());
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(go->GetComponents<Recorder>().empty());
+    auto* first = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), first);
+    EXPECT_EQ(go->GetComponent<Behaviour>(), first);  // asked by a base kind
+    auto* second = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), first);
+    EXPECT_EQ(go->GetComponents<Recorder>().size(), 2u);
+    Destroy(first);
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);  // marked at once
+    Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);  // and after it is freed
+    EXPECT_EQ(go->GetComponent<Behaviour>(), second);
+    auto* inChild = child->AddComponent<Recorder>();
+    EXPECT_EQ(child->GetComponent<Recorder>(), inChild);
+    Destroy(go);  // the tree goes: no live component answers
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(child->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(child->GetComponents<Recorder>().empty());
+    Step();
+}
+
 TEST_F(CoreTest, DelayedDestroyUsesGameTime) {
     auto* go = GameObject::Create("a");
     Ref<GameObject> ref(go);

@@ -185,6 +185,43 @@ TEST(Json, ErrorsNameTheFieldPath) {
     EXPECT_THROW(json::Parse("{bad"), json::JsonError);
 }
 
+TEST(Json, NumbersThatDoNotFitTheirFieldAndNullsForListsAreBadFields) {
+    struct Case {
+        const char* text;
+        const char* path;  // empty: the text fits the record
+    };
+    const Case cases[] = {
+        {R"({"ID":2147483647,"Big":-9223372036854775808})", ""},
+        {R"({"ID":-2147483648.0,"Big":9.2e18,"Rate":3.4e38})", ""},
+        {R"({"ID":"2147483647"})", ""},
+        {R"({"ID":2147483648})", "ID"},
+        {R"({"ID":-2147483649})", "ID"},
+        {R"({"ID":3e9})", "ID"},
+        {R"({"ID":"3000000000"})", "ID"},
+        {R"({"Big":9223372036854775808})", "Big"},
+        {R"({"Big":18446744073709551616})", "Big"},
+        {R"({"Big":33333333333333333333})", "Big"},
+        {R"({"Big":-9.3e18})", "Big"},
+        {R"({"Rate":1e39})", "Rate"},
+        {R"({"Rate":"-1e39"})", "Rate"},
+        {R"({"List":[1,4294967297]})", "List[1]"},
+        {R"({"kind":4294967297})", "kind"},
+        {R"({"List":null})", "List"},
+        {R"({"ById":null})", "ById"},
+        {R"({"ById":{"5":null}})", "ById.5"},
+    };
+    for (const Case& c : cases) {
+        try {
+            json::FromJson<Record>(json::Parse(c.text));
+            EXPECT_STREQ(c.path, "") << c.text;
+        } catch (const json::JsonError& e) {
+            EXPECT_EQ(e.Path(), c.path) << c.text << ": " << e.what();
+        }
+    }
+    // A number past every double is no JSON the reader takes.
+    EXPECT_THROW(json::Parse(R"({"Rate":1e400})"), json::JsonError);
+}
+
 TEST(DateTimeValue, PartsFormatsAndParse) {
     DateTime t = DateTime::FromParts(2026, 12, 30, 23, 59, 58);
     EXPECT_EQ(t.ToString(), "2026/12/30 23:59:58");

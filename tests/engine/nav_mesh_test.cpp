@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "engine/engine_all.h"
 
@@ -59,6 +60,34 @@ TEST(NavMesh, BakesGroundAroundTheBuildingAndSamplesNearestPoints) {
     NavMesh::Clear();
     EXPECT_FALSE(NavMesh::HasMesh());
     EXPECT_FALSE(NavMesh::SamplePosition({-12, 0, 3}, hit, 1));
+}
+
+// A map baked again, in another engine, gives the same mesh; a changed map a mesh of its own.
+TEST(NavMesh, ABakeAgainOfTheSameMapGivesTheSameMeshAndAChangedMapItsOwn) {
+    NavMeshSource moved = Yard();
+    moved.obstacles[0].center.x = 12;
+    auto bake = [](const NavMeshSource& src, Vector3 probe) {
+        Engine engine(Quiet());
+        NavMeshBakeResult r = NavMesh::Bake(src);
+        NavMeshHit hit;
+        bool found = NavMesh::SamplePosition(probe, hit, 3);
+        return std::make_tuple(r.ok, r.polygons, found, hit.position);
+    };
+    const Vector3 probe{4, 0, 1};  // inside the building in the middle
+    auto [ok, polygons, found, at] = bake(Yard(), probe);
+    ASSERT_TRUE(ok);
+    auto [okAgain, polygonsAgain, foundAgain, atAgain] = bake(Yard(), probe);
+    EXPECT_TRUE(okAgain);
+    EXPECT_EQ(polygonsAgain, polygons);
+    EXPECT_EQ(foundAgain, found);
+    EXPECT_EQ(atAgain.x, at.x);
+    EXPECT_EQ(atAgain.z, at.z);
+    auto [okMoved, polygonsMoved, foundMoved, atMoved] = bake(moved, probe);
+    EXPECT_TRUE(okMoved);
+    EXPECT_TRUE(foundMoved);
+    EXPECT_NEAR(atMoved.x, 4, 1e-3);  // the building left the probe
+    EXPECT_NEAR(atMoved.z, 1, 1e-3);
+    EXPECT_FALSE(InsideBox(at, 5.4f));
 }
 
 TEST(NavMesh, ObstaclesTurnAboutYAndOnlyBlockWhatAnAgentWouldHit) {

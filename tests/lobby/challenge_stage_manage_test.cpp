@@ -35,7 +35,7 @@ int Saves(const DataWorld& w) {
 }
 
 TEST(ChallengeStageManage, TheModeOpensAtOnceAtTheFifteenthStage) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 14);
     w.Launch();
     w.StepSeconds(1);
@@ -63,7 +63,7 @@ TEST(ChallengeStageManage, TheModeOpensAtOnceAtTheFifteenthStage) {
 }
 
 TEST(ChallengeStageManage, FiveDefeatsCloseTheModeUntilItsWeekIsOver) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 20);
     w.Launch();
     Challenge().ChallengeLevelUp();
@@ -89,7 +89,7 @@ TEST(ChallengeStageManage, FiveDefeatsCloseTheModeUntilItsWeekIsOver) {
 }
 
 TEST(ChallengeStageManage, AnOpenModeStartsTheNewWeekAtLevelOneKeepingItsDifficulty) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.Launch();
     Challenge().ChallengeDifficultyUp();
@@ -106,7 +106,7 @@ TEST(ChallengeStageManage, AnOpenModeStartsTheNewWeekAtLevelOneKeepingItsDifficu
 }
 
 TEST(ChallengeStageManage, AClockSetBackChangesNothing) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.Launch();
     Challenge().ReduceTime();
@@ -120,7 +120,7 @@ TEST(ChallengeStageManage, AClockSetBackChangesNothing) {
 }
 
 TEST(ChallengeStageManage, TheLastLevelOfTheLastDifficultyRestartsThatDifficulty) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.Launch();
     Challenge().ChallengeDifficultyUp();
@@ -141,7 +141,7 @@ TEST(ChallengeStageManage, TheLastLevelOfTheLastDifficultyRestartsThatDifficulty
 }
 
 TEST(ChallengeStageManage, TheExchangeOffersAreTakenOnceADay) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     w.Launch();
     int saves = Saves(w);
     EXPECT_EQ(saves, 1);  // the first day's reset
@@ -173,7 +173,7 @@ TEST(ChallengeStageManage, TheExchangeOffersAreTakenOnceADay) {
 }
 
 TEST(ChallengeStageManage, AnAdvertUnlockGivesOneAttempt) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     w.Launch();
     Challenge().AdsUnlock();
     EXPECT_TRUE(Challenge().IsChallengeStage());
@@ -182,7 +182,7 @@ TEST(ChallengeStageManage, AnAdvertUnlockGivesOneAttempt) {
 }
 
 TEST(ChallengeStageManage, TheWeekLeftCountsFromItsStart) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.Launch();
     w.clock->Advance(2 * 86400 + 3600);
@@ -190,7 +190,7 @@ TEST(ChallengeStageManage, TheWeekLeftCountsFromItsStart) {
 }
 
 TEST(ChallengeStageManage, ARestartRestoresTheModeExactly) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.Launch();
     Challenge().ChallengeDifficultyUp();
@@ -204,7 +204,7 @@ TEST(ChallengeStageManage, ARestartRestoresTheModeExactly) {
 }
 
 TEST(ChallengeStageManage, NothingIsWrittenOverAFileThatWasNotRead) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     w.WriteSave(kSave, Json{{"_difficulty", 3}, {"_is_item_1", true}}.dump());
     w.Launch(false);  // no save service: the file cannot be read
     auto* object = engine::GameObject::Create("challenge");
@@ -216,7 +216,7 @@ TEST(ChallengeStageManage, NothingIsWrittenOverAFileThatWasNotRead) {
 }
 
 TEST(ChallengeStageManage, AWeekStartThatCannotBeReadStartsANewWeek) {
-    DataWorld w(DataWorld::Tables{}, kStart);
+    DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.WriteSave(kSave, Json{{"_open_time", "3/10/2025 9:00:00 AM"},
                             {"_is_open", true},

@@ -24,6 +24,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/ui.h"
 #include "lobby/challenge_stage_manage.h"
+#include "lobby/level_information.h"
 #include "lobby/roles_data_manage.h"
 #include "services/ui_data_manger.h"
 #include "support/lobby_world.h"
@@ -265,7 +266,7 @@ TEST(MainUIManager, TheChallengeButtonShowsFromStage1016) {
     // button pulses.
     for (const auto& [newest, shown] : {std::pair{1015, false}, std::pair{1016, true}}) {
         SCOPED_TRACE(newest);
-        LobbyWorld w;
+        LobbyWorld w(testing_support::ManyStages(20));
         w.Profile(newest, 2);
         w.OpenLobby();
         EXPECT_EQ(Menu().challengemodel_Button->ActiveSelf(), shown);
@@ -369,8 +370,10 @@ TEST(MainUIManager, TheLevelButtonInTheTopCornerCanBePressed) {
     // The page fits the screen, which the device setting made smaller than the page.
     ASSERT_LT(engine::Screen::Height(), 1920);
     ASSERT_TRUE(engine::UI::ClickWidget("Canvas/MainPlane/topImage/Level"));
-    // Without the level panel to make way for, the main screen stays.
-    EXPECT_TRUE(Menu().MainPlane->ActiveSelf());
+    // The main screen makes way for the player level panel.
+    EXPECT_FALSE(Menu().MainPlane->ActiveSelf());
+    ASSERT_TRUE(LevelInformation::_instence());
+    EXPECT_TRUE(LevelInformation::_instence()->thisLayer->ActiveSelf());
 }
 
 TEST(MainUIManager, AtTheMaximumLevelTheBarIsFullAndReadsMax) {

@@ -10,6 +10,7 @@
 #include "data/read_text_config.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
+#include "lobby/level_information.h"
 #include "scenes/game_registry.h"
 #include "scenes/persistent_root.h"
 #include "support/lobby_world.h"
@@ -187,7 +188,14 @@ TEST(NavalGuideManager, AfterTheFirstWinTheLobbyShowsTheClosingLineEvenAfterARes
     w.StepSeconds(0.15);
     EXPECT_FALSE(Guide()._noHandObj->ActiveSelf());
     EXPECT_FALSE(Guide()._thisLayer->ActiveSelf());
-    // Without the player level panel to open, the main screen stays for the player to go on.
+    // The guide's last step opens the player level panel; its close returns to the main screen.
+    EXPECT_FALSE(Menu().MainPlane->ActiveSelf());
+    LevelInformation* panel = LevelInformation::_instence();
+    ASSERT_TRUE(panel && panel->thisLayer->ActiveSelf());
+    w.StepSeconds(1);
+    ASSERT_TRUE(engine::UI::ClickWidget(panel->_closeButton->GetTransform()));
+    w.StepSeconds(1);
+    EXPECT_FALSE(panel->thisLayer->ActiveSelf());
     EXPECT_TRUE(Menu().MainPlane->ActiveSelf());
 }
 

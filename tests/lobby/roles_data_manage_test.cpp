@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/player_data_manage.h"
 #include "support/data_world.h"
 
@@ -259,6 +261,45 @@ TEST(RolesDataManage, AFileWithAnUnknownRoleIsKeptAsideAndTheRolesStartFresh) {
     EXPECT_EQ(w.ReadSave("RolesDataManage.json.unreadable"), R"({"GENERAL":{"level":9}})");
     EXPECT_EQ(Types(Roles().GetUsedRole()),
               (std::vector<RoleType>{RoleType::RIFLEMAN, RoleType::SGMAN}));
+}
+
+TEST(RolesDataManage, AStoredRankTheTableLacksIsSetToTheNearestItHas) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* role;
+        int level, advanced;
+        int wantLevel, wantAdvanced;
+    };
+    const Case cases[] = {
+        {"RIFLEMAN", 3, 0, 3, 0},        // a rank the table has stays
+        {"RIFLEMAN", 60, 0, 2, 1},       // past the top rank 52: the top
+        {"RIFLEMAN", 5, kMax, 2, 1},     // 50 advances apiece stops at the type's limit
+        {"RIFLEMAN", kMax, kMax, 2, 1},  // the rank stops at the limit too
+        {"SGMAN", 9, 0, 3, 0},           // ranks 1 to 3
+        {"SGMAN", 1, 1, 3, 0},           // rank 51
+        {"SGMAN", -4, -1, 0, 0},         // negatives are none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.role) + " " + std::to_string(c.level) + "/" +
+                     std::to_string(c.advanced));
+        DataWorld w(RoleTables());
+        w.WriteSave(kSave,
+                    Json{{c.role, {{"level", c.level}, {"is_advanced", c.advanced}}}}.dump());
+        w.Launch();
+        const RoleType type = *DataStruct::RoleTypeFromName(c.role);
+        int level = -1, advanced = -1;
+        for (const auto& [t, r] : Roles()._rolesList)
+            if (t == type) level = r->level, advanced = r->is_advanced;
+        EXPECT_EQ(level, c.wantLevel);
+        EXPECT_EQ(advanced, c.wantAdvanced);
+        const bool mended = c.level != c.wantLevel || c.advanced != c.wantAdvanced;
+        EXPECT_EQ(DataWorld::CountLog(std::string(kSave) + ": role " + c.role + " at level " +
+                                      std::to_string(c.level)),
+                  mended ? 1 : 0);
+        // Every role of the squad has the row its soldier is built from.
+        for (const auto& r : Roles().GetUsedRole())
+            EXPECT_NE(Roles().GetRoleData(r->type), nullptr);
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int Saves(const DataWorld& w) {
 }
 
 TEST(SpecialStageDataManage, NothingOpensBeforeTheSixthStage) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     Progress(w, 5);
     w.Launch();
     w.StepSeconds(700);
@@ -40,7 +40,7 @@ TEST(SpecialStageDataManage, NothingOpensBeforeTheSixthStage) {
 }
 
 TEST(SpecialStageDataManage, TheFirstChanceComesAfterFourMinutesAndTheStageOpensByTen) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     Progress(w, 6);
     w.Launch();
     w.StepSeconds(239.5);
@@ -59,7 +59,7 @@ TEST(SpecialStageDataManage, TheFirstChanceComesAfterFourMinutesAndTheStageOpens
 }
 
 TEST(SpecialStageDataManage, EachCheckpointGivesOneEvenChance) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     Progress(w, 6);
     w.Launch();
     int opened = 0;
@@ -82,7 +82,7 @@ TEST(SpecialStageDataManage, EachCheckpointGivesOneEvenChance) {
 }
 
 TEST(SpecialStageDataManage, AnOpeningIsSavedWithItsKindAndTime) {
-    DataWorld w(DataWorld::Tables{}, DateTime::FromParts(2025, 3, 10, 14, 5, 9));
+    DataWorld w(testing_support::ManyStages(10), DateTime::FromParts(2025, 3, 10, 14, 5, 9));
     w.Launch();
     int kinds[3] = {};
     for (int i = 0; i < 60; ++i) {
@@ -104,7 +104,7 @@ TEST(SpecialStageDataManage, AnOpeningIsSavedWithItsKindAndTime) {
 }
 
 TEST(SpecialStageDataManage, AStageStaysOpenTenMinutesThenClosesOnTheNextQuery) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     w.Launch();
     Special().EnterSpecialLevel();
     int kind = Special().IsSpecialStage();
@@ -120,7 +120,7 @@ TEST(SpecialStageDataManage, AStageStaysOpenTenMinutesThenClosesOnTheNextQuery) 
 }
 
 TEST(SpecialStageDataManage, TheEndOfItsBattleClosesTheStageOnce) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     w.Launch();
     Special().EnterSpecialLevel();
     int kind = Special().IsSpecialStage();
@@ -139,7 +139,7 @@ TEST(SpecialStageDataManage, TheEndOfItsBattleClosesTheStageOnce) {
 }
 
 TEST(SpecialStageDataManage, AnOpenStageOutlivesARestartWithinItsTenMinutes) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     Progress(w, 8);
     w.Launch();
     w.StepSeconds(100);
@@ -161,7 +161,7 @@ TEST(SpecialStageDataManage, AnOpenStageOutlivesARestartWithinItsTenMinutes) {
 }
 
 TEST(SpecialStageDataManage, AnOpeningTimeThatCannotBeReadClosesTheStage) {
-    DataWorld w;
+    DataWorld w(testing_support::ManyStages(10));
     w.WriteSave(kSave, Json{{"is_special_stage", true},
                             {"special_type", 2},
                             {"special_time", "10/03/2025 2:05 PM"}}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -159,6 +160,21 @@ inline std::string Table(const std::string& root, const engine::json::Json& rows
     engine::json::Json j = engine::json::Json::object();
     j[root] = rows;
     return j.dump();
+}
+
+// A stage table of `count` ordinary stages from 1001 on, the last fixture stage repeated past
+// the five fixture stages, for profiles further on than they reach.
+inline DataWorld::Tables ManyStages(int count) {
+    engine::json::Json fixture = engine::json::Parse(
+        ReadFile(FixtureAssets() / "Resources/Json/stageData_CH_an.json"))["stageData"];
+    engine::json::Json rows = engine::json::Json::array();
+    for (int i = 0; i < count; ++i) {
+        engine::json::Json row =
+            fixture[std::min<size_t>(static_cast<size_t>(i), fixture.size() - 1)];
+        row["ID"] = 1001 + i;
+        rows.push_back(row);
+    }
+    return {{"Resources/Json/stageData_CH_an.json", Table("stageData", rows)}};
 }
 
 }  // namespace testing_support

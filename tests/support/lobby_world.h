@@ -28,7 +28,9 @@ using engine::json::Json;
 inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
     for (const char* path :
          {"Resources/Anim/UI/Lobby.json", "Resources/Anim/NavalGuide.json",
-          "Resources/Anim/LevelPopLayer.json", "Resources/Manifests/Materials.json"})
+          "Resources/Anim/LevelPopLayer.json", "Resources/Anim/UI/LevelInformation.json",
+          "Resources/Anim/UI/RolePanel.json", "Resources/Anim/UI/RoleCard.json",
+          "Resources/Anim/UI/RoleModel.json", "Resources/Manifests/Materials.json"})
         if (!tables.count(path)) tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }

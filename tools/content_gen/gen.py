@@ -598,12 +598,120 @@ def localisation():
             f.write("  ]\n}\n")
 
 
+# ================================================================ role and player-level screens
+PORTRAIT = {1: 5, 2: 6, 3: 7, 4: 3, 5: 0, 6: 2, 7: 4, 8: 8, 9: 1}
+
+
+def manifest_value(v):
+    if isinstance(v, dict):
+        return "{ %s }" % ", ".join("%s: %s" % (json.dumps(k, ensure_ascii=False), manifest_value(x))
+                                    for k, x in v.items())
+    return json.dumps(v, ensure_ascii=False)
+
+
+def merge_manifest(name, entries):
+    """Sets these entries of a manifest, keeping its other entries and their order."""
+    path = os.path.join(OUT, "Resources", "Manifests", name + ".json")
+    with open(path, encoding="utf-8") as f:
+        manifest = json.load(f)
+    manifest.update(entries)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n")
+        for i, (k, v) in enumerate(manifest.items()):
+            f.write("  %s: %s" % (json.dumps(k, ensure_ascii=False), manifest_value(v)))
+            f.write(",\n" if i + 1 < len(manifest) else "\n")
+        f.write("}\n")
+
+
+def write_controller(name, layers, clips=None):
+    path = os.path.join(OUT, "Resources", "Anim", "UI", name + ".json")
+    doc = {}
+    if clips:
+        doc["clips"] = clips
+    doc["layers"] = layers
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def layer(name, states=()):
+    return {"name": name, "default": "None", "states": list(states)}
+
+
+def role_screens(roles):
+    size = lambda w, h: {"width": w, "height": h}
+    sprites = {}
+    for t, n in PORTRAIT.items():
+        sprites["UI/HeadPortrait/兵种-%d" % n] = size(200, 200)
+        sprites["UI/HeadPortrait_Advanced/兵种-%d" % n] = size(200, 200)
+    for r in roles:
+        stem = WEAPON_STEM[r["Type"]]
+        if r["Rank"] <= 50:
+            sprites["UI/weapon/%s%d" % (stem, r["Weapon_Rank"])] = size(200, 100)
+        else:
+            sprites["UI/weapon_Advanced/%s%d" % (stem, r["Weapon_Rank"] - 10)] = size(200, 100)
+    for n in ("kaung_up", "kaung_down", "Un_kaung_up", "Un_kaung_down", "Max_kaung_up", "Max_kaung_down",
+              "satisfy_progress", "Un_satisfy_progress"):
+        sprites["UI/RoleCard/" + n] = size(300, 400) if n.endswith("_up") else size(160, 30)
+    for a in ("HP", "ATTACK", "CRITICAL", "ATTACKRATE", "WEAPONUP"):
+        sprites["UI/RoleAttr/" + a] = size(60, 60)
+        sprites["UI/RoleAttr/%s_No" % a] = size(60, 60)
+    for b in ("hp", "gold", "exp", "attack", "speed", "crit"):
+        sprites["UI/LevelInfo/buff_" + b] = size(90, 90)
+        sprites["UI/LevelInfo/buff_%sNo" % b] = size(90, 90)
+    for n in ("bg_finish", "bg_noFinish"):
+        sprites["UI/LevelInfo/" + n] = size(700, 120)
+    for n in ("left_violet", "left_green", "right_violet", "right_green"):
+        sprites["UI/LevelInfo/" + n] = size(100, 120)
+    merge_manifest("Sprites", sprites)
+    blend = {"shader": "Role/Blend", "floats": {"_White": 0, "_Translucent": 1}}
+    merge_manifest("Materials", {"Role/RoleShow": {"shader": "Role/Show", "floats": {"_White": 0, "_Translucent": 1}},
+                                 "Role/RoleBlendInit": blend, "Role/RoleBlendAdvanced": blend})
+    write_controller("RolePanel", [
+        layer("Base Layer"), layer("Layer 1"), layer("Layer 2"),
+        layer("RoleInformation", [{"name": "OpenRoleInformation", "clip": "open_role_information"},
+                                  {"name": "CloseRoleInformation", "clip": "close_role_information"},
+                                  {"name": "RoleLevelPlaneClose", "clip": "role_level_plane_close"}]),
+        layer("Layer 4"), layer("Layer 5"),
+        layer("UplevelTips", [{"name": "RoleUplevelTips", "clip": "role_uplevel_tips"}]),
+        layer("UpLevelFailed", [{"name": "RoleUpLevelFailed", "clip": "role_uplevel_failed"}])],
+        {"open_role_information": {"length": 0.3}, "close_role_information": {"length": 0.3, "events": [{"time": 0.3, "function": "RoleShowBack"}]},
+         "role_level_plane_close": {"length": 0.3}, "role_uplevel_tips": {"length": 1.0},
+         "role_uplevel_failed": {"length": 1.0}})
+    write_controller("RoleCard", [layer("Base Layer", [
+        {"name": "RoleShow", "clip": "role_show"}, {"name": "CloseRoleShow", "clip": "close_role_show"}])],
+        {"role_show": {"length": 0.3}, "close_role_show": {"length": 0.3}})
+    write_controller("RoleLevelRow", [layer("Base Layer", [{"name": "roleLevelup", "clip": "role_levelup"}])],
+                     {"role_levelup": {"length": 0.5}})
+    model = {"name": "Base Layer", "default": "Idle", "states": [
+        {"name": "Idle", "clip": "idle", "transitions": [
+            {"to": "LevelUp", "conditions": [{"param": "LevelUp"}]},
+            {"to": "Weapon_Out", "conditions": [{"param": "Weapon_Out"}]}]},
+        {"name": "LevelUp", "clip": "level_up", "hooks": ["LevelUp"],
+         "transitions": [{"to": "Idle", "exitTime": 1.0}]},
+        {"name": "Weapon_Out", "clip": "weapon_out", "hooks": ["ChanageWeapon"],
+         "transitions": [{"to": "Idle", "exitTime": 1.0}]}]}
+    path = os.path.join(OUT, "Resources", "Anim", "UI", "RoleModel.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"parameters": [{"name": "LevelUp", "type": "Trigger"}, {"name": "Weapon_Out", "type": "Trigger"}],
+                   "clips": {"idle": {"length": 2.0, "loop": True}, "level_up": {"length": 1.0},
+                             "weapon_out": {"length": 1.2}},
+                   "layers": [model]}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    write_controller("LevelInformation", [layer("Base Layer", [
+        {"name": "UICome", "clip": "ui_come"}, {"name": "UIOut", "clip": "ui_out"}])],
+        {"ui_come": {"length": 0.5, "events": [{"time": 0.45, "function": "ShowChange"},
+                                                {"time": 0.5, "function": "SetCloseButton"}]},
+         "ui_out": {"length": 0.4, "events": [{"time": 0.4, "function": "HideWindow"}]}})
+
+
 def main():
     stages()
     special_stages()
     challenge()
     monsters()
-    roles_and_weapons()
+    roles, _ = roles_and_weapons()
+    role_screens(roles)
     levels_and_buffs()
     chests()
     shop()

@@ -50,16 +50,28 @@ class GameObject final : public Object {
         Attach(std::move(c));
         return raw;
     }
+    // The first live component of that kind. Answers are remembered per kind until the
+    // object's components change (one is added, marked destroyed or removed): game code asks
+    // the same objects for the same kinds every frame, and each cast compares type names.
     template <class T>
     T* GetComponent() const {
+        const void* kind = &kKindKey<T>;
+        for (const auto& [k, found] : found_)
+            if (k == kind) return static_cast<T*>(found);
+        T* answer = nullptr;
         for (const auto& c : components_)
             if (!c->IsDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    answer = t;
+                    break;
+                }
+        found_.emplace_back(kind, answer);
+        return answer;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;  // most objects have none of a kind asked for
         for (const auto& c : components_)
             if (!c->IsDestroying())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -119,6 +131,12 @@ class GameObject final : public Object {
             ch->GetGameObject()->CollectInChildren<T>(out, includeInactive);
     }
     static const std::vector<GameObject*>& AllObjects();
+    // Forgets the remembered answers of GetComponent: the components changed.
+    void ComponentsChanged() { found_.clear(); }
+
+    // One address per component kind, the key of the remembered answers.
+    template <class T>
+    static constexpr char kKindKey = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -129,6 +147,8 @@ class GameObject final : public Object {
     size_t index_ = 0;  // position in the engine's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // (kind key, first live component of that kind or none), as GetComponent answered.
+    mutable std::vector<std::pair<const void*, Component*>> found_;
 };
 
 template <class T>

@@ -78,7 +78,10 @@ GameObject* GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> 
 
 GameObject::~GameObject() {
     // Components go in reverse order; the transform last.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        found_.clear();
+        components_.pop_back();
+    }
 }
 
 void EngineInternals::AddObject(std::unique_ptr<GameObject> go) {
@@ -96,6 +99,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         auto& in = EngineInternals::In();
         b->listIndex_ = in.behaviours.size();
@@ -311,6 +315,7 @@ void EngineInternals::MarkDestroy(Object* o) {
             stack.pop_back();
             g->destroying_ = true;
             for (auto& c : g->components_) c->destroying_ = true;
+            g->ComponentsChanged();
             for (Transform* ch : g->transform_->Children()) stack.push_back(ch->GetGameObject());
         }
         In().destroyQueue.push_back(go);
@@ -321,6 +326,8 @@ void EngineInternals::MarkDestroy(Object* o) {
         return;
     }
     o->destroying_ = true;
+    if (auto* c = dynamic_cast<Component*>(o); c && c->gameObject_)
+        c->gameObject_->ComponentsChanged();
     In().destroyQueue.push_back(o);
 }
 
@@ -401,6 +408,7 @@ void EngineInternals::Flush() {
                 auto it = std::find_if(comps.begin(), comps.end(),
                                        [c](const auto& p) { return p.get() == c; });
                 if (it != comps.end()) comps.erase(it);
+                owner->ComponentsChanged();
             }
         }
     }

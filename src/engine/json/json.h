@@ -1,6 +1,8 @@
 // Records to and from JSON by field name. An absent key keeps the field's default, unknown keys
 // are ignored, integers keep 64 bits, enumerations are numbers, maps become objects with text
-// keys (an enumeration key by its member name), and fields are written in declaration order.
+// keys (an enumeration key by its member name), and fields are written in declaration order. A
+// number that does not fit its field, or a null where a list, map or record belongs, is a bad
+// field (null is the absent value of an optional field only).
 //
 //   struct Row { int ID = 0; std::string Name; std::vector<int> List; };
 //   ENGINE_JSON_RECORD(Row, ID, Name, List)
@@ -10,7 +12,9 @@
 // Reading throws JsonError naming the field path that broke.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -95,27 +99,49 @@ struct Traits<bool> {
     }
 };
 
+namespace detail {
+// A stored whole number that does not fit its field is a bad field, never a wrapped value.
+template <class T>
+T FitInteger(const Json& j) {
+    using L = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(L::max())) Fail("", "number " + j.dump() + " out of range");
+        return static_cast<T>(u);
+    }
+    if (j.is_number_integer()) {
+        int64_t n = j.get<int64_t>();
+        if (!std::in_range<T>(n)) Fail("", "number " + j.dump() + " out of range");
+        return static_cast<T>(n);
+    }
+    double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d)) Fail("", "expected an integer");
+    // Both bounds as doubles: the lowest is exact, the top is the first value past the range.
+    constexpr double lo = static_cast<double>(L::lowest());
+    constexpr double past = (static_cast<double>(L::max() / 2 + 1)) * 2.0;
+    if (d < lo || d >= past) Fail("", "number " + j.dump() + " out of range");
+    return static_cast<T>(d);
+}
+}  // namespace detail
+
 template <class T>
 struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Write(Json& j, T v) { j = v; }
     static void Read(const Json& j, T& v) {
-        if (j.is_number_integer()) {
-            v = static_cast<T>(j.get<int64_t>());
-        } else if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d != static_cast<double>(static_cast<int64_t>(d)))
-                detail::Fail("", "expected an integer");
-            v = static_cast<T>(d);
+        if (j.is_number()) {
+            v = detail::FitInteger<T>(j);
         } else if (j.is_string()) {
             const std::string& s = j.get_ref<const std::string&>();
+            long long n = 0;
             try {
                 size_t used = 0;
-                long long n = std::stoll(s, &used);
+                n = std::stoll(s, &used);
                 if (used != s.size()) throw std::invalid_argument(s);
-                v = static_cast<T>(n);
             } catch (const std::exception&) {
                 detail::Fail("", "expected an integer, found \"" + s + "\"");
             }
+            if (!std::in_range<T>(n)) detail::Fail("", "number \"" + s + "\" out of range");
+            v = static_cast<T>(n);
         } else {
             detail::Fail("", "expected an integer");
         }
@@ -126,21 +152,25 @@ template <class T>
 struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Write(Json& j, T v) { j = v; }
     static void Read(const Json& j, T& v) {
+        double d = 0;
         if (j.is_number()) {
-            v = static_cast<T>(j.get<double>());
+            d = j.get<double>();
         } else if (j.is_string()) {
             const std::string& s = j.get_ref<const std::string&>();
             try {
                 size_t used = 0;
-                double d = std::stod(s, &used);
+                d = std::stod(s, &used);
                 if (used != s.size()) throw std::invalid_argument(s);
-                v = static_cast<T>(d);
             } catch (const std::exception&) {
                 detail::Fail("", "expected a number, found \"" + s + "\"");
             }
         } else {
             detail::Fail("", "expected a number");
         }
+        // A number beyond the field's range would convert to nothing defined.
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            detail::Fail("", "number " + j.dump() + " out of range");
+        v = static_cast<T>(d);
     }
 };
 
@@ -180,12 +210,10 @@ struct Traits<std::vector<T>> {
             j.push_back(std::move(x));
         }
     }
+    // A null is no list: a field that may be absent is an optional list.
     static void Read(const Json& j, std::vector<T>& v) {
-        if (j.is_null()) {
-            v.clear();
-            return;
-        }
-        if (!j.is_array()) detail::Fail("", "expected a list");
+        if (!j.is_array())
+            detail::Fail("", j.is_null() ? "expected a list, found null" : "expected a list");
         v.clear();
         v.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -278,11 +306,8 @@ struct MapTraits {
         }
     }
     static void Read(const Json& j, M& m) {
-        if (j.is_null()) {
-            m.clear();
-            return;
-        }
-        if (!j.is_object()) Fail("", "expected an object");
+        if (!j.is_object())
+            Fail("", j.is_null() ? "expected an object, found null" : "expected an object");
         m.clear();
         for (auto it = j.begin(); it != j.end(); ++it) {
             try {
@@ -327,7 +352,8 @@ void ReadField(const Json& j, const char* name, T& v) {
     }
 }
 inline void RequireObject(const Json& j) {
-    if (!j.is_object()) Fail("", "expected an object");
+    if (!j.is_object())
+        Fail("", j.is_null() ? "expected an object, found null" : "expected an object");
 }
 }  // namespace detail
 

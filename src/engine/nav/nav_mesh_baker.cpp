@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh_baker.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -75,12 +76,99 @@ std::string Validate(const NavMeshSource& src) {
     return {};
 }
 
+bool Same(float a, float b) {
+    return a == b;
+}
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;  // exact: Vector3's == allows a tolerance
+}
+bool Same(const NavMeshBox& a, const NavMeshBox& b) {
+    return Same(a.center, b.center) && Same(a.size, b.size) && Same(a.rotationY, b.rotationY);
+}
+bool Same(int a, int b) {
+    return a == b;
+}
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!Same(a[i], b[i])) return false;
+    return true;
+}
+bool Same(const NavMeshSource& a, const NavMeshSource& b) {
+    const NavMeshBuildSettings &x = a.settings, &y = b.settings;
+    return Same(x.cellSize, y.cellSize) && Same(x.cellHeight, y.cellHeight) &&
+           Same(x.agentRadius, y.agentRadius) && Same(x.agentHeight, y.agentHeight) &&
+           Same(x.agentMaxClimb, y.agentMaxClimb) && Same(x.agentMaxSlope, y.agentMaxSlope) &&
+           Same(a.groundIndices, b.groundIndices) && Same(a.groundVertices, b.groundVertices) &&
+           Same(a.obstacles, b.obstacles);
+}
+
+// Tiles baked in this process, newest last: a battle scene bakes its map at every load, and
+// the same ground, obstacles and settings always give the same tile, so it is baked once.
+struct BakedTile {
+    NavMeshSource source;
+    std::vector<unsigned char> data;
+    int polygons = 0;
+};
+constexpr size_t kKeptTiles = 8;
+std::vector<BakedTile>& Baked() {
+    static std::vector<BakedTile> baked;
+    return baked;
+}
+
+// A mesh of one tile from a copy of its data (the mesh frees its copy).
+DetourMeshPtr MeshOf(const std::vector<unsigned char>& tile, std::string& error) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+    if (!data) {
+        error = "out of memory for the navigation mesh";
+        return nullptr;
+    }
+    std::copy(tile.begin(), tile.end(), data);
+    DetourMeshPtr mesh(dtAllocNavMesh());
+    if (!mesh) {
+        dtFree(data);
+        error = "out of memory for the navigation mesh";
+        return nullptr;
+    }
+    if (dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        error = "could not load the navigation tile";
+        return nullptr;
+    }
+    return mesh;
+}
+
+// Bakes the tile data of a valid source; false with `out.error` set when it cannot.
+bool BakeTile(const NavMeshSource& src, NavMeshBaker::Output& out,
+              std::vector<unsigned char>& tile);
+
 }  // namespace
 
 NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     Output out;
     out.error = Validate(src);
     if (!out.error.empty()) return out;
+    std::vector<BakedTile>& baked = Baked();
+    auto hit = std::find_if(baked.begin(), baked.end(),
+                            [&](const BakedTile& b) { return Same(b.source, src); });
+    if (hit == baked.end()) {
+        BakedTile fresh{src, {}, 0};
+        if (!BakeTile(src, out, fresh.data)) return out;
+        fresh.polygons = out.polygons;
+        if (baked.size() >= kKeptTiles) baked.erase(baked.begin());
+        baked.push_back(std::move(fresh));
+        hit = baked.end() - 1;
+    }
+    out.mesh = MeshOf(hit->data, out.error);
+    out.polygons = out.mesh ? hit->polygons : 0;
+    return out;
+}
+
+namespace {
+
+bool BakeTile(const NavMeshSource& src, NavMeshBaker::Output& out,
+              std::vector<unsigned char>& tile) {
     const NavMeshBuildSettings& s = src.settings;
     rcContext ctx(false);
 
@@ -110,12 +198,12 @@ NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     rcCalcGridSize(bmin, bmax, s.cellSize, &width, &height);
     if (width <= 0 || height <= 0) {
         out.error = "the ground has no extent on the x-z plane";
-        return out;
+        return false;
     }
     if (width > kMaxGridCells || height > kMaxGridCells) {
         out.error = Concat("the ground needs a grid of ", width, " x ", height,
                            " cells; use a larger cell size");
-        return out;
+        return false;
     }
 
     const int walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
@@ -123,19 +211,19 @@ NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
     if (walkableHeight < 3) {
         out.error = "the agent height must span at least 3 cell heights";
-        return out;
+        return false;
     }
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, s.cellSize, s.cellHeight)) {
         out.error = "out of memory for the height field";
-        return out;
+        return false;
     }
     if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(src.groundVertices.size()),
                               tris.data(), areas.data(), triCount, *solid, walkableClimb)) {
         out.error = "could not rasterise the ground";
-        return out;
+        return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
@@ -144,7 +232,7 @@ NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *chf)) {
         out.error = "could not build the compact height field";
-        return out;
+        return false;
     }
     solid.reset();
 
@@ -168,30 +256,30 @@ NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     }
     if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) {
         out.error = "could not erode the walkable area";
-        return out;
+        return false;
     }
     const int minRegionArea = 8 * 8, mergeRegionArea = 20 * 20;
     if (!rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, minRegionArea, mergeRegionArea)) {
         out.error = "could not build the walkable regions";
-        return out;
+        return false;
     }
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
     const int maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
     if (!contours || !rcBuildContours(&ctx, *chf, 1.3f, maxEdgeLen, *contours)) {
         out.error = "could not trace the region contours";
-        return out;
+        return false;
     }
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, kVertsPerPoly, *pmesh)) {
         out.error = "could not build the polygons";
-        return out;
+        return false;
     }
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
     if (!dmesh ||
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, s.cellSize * 6, s.cellHeight, *dmesh)) {
         out.error = "could not build the height detail";
-        return out;
+        return false;
     }
     // A floor voxel's top is up to one cell height above the ground it holds (exactly one for
     // ground on a cell boundary, which a flat map is, see bmin above): the polygon and detail
@@ -199,11 +287,11 @@ NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= s.cellHeight;
     if (pmesh->npolys == 0) {
         out.error = "no walkable area is left: the obstacles or the slope cover the whole ground";
-        return out;
+        return false;
     }
     if (pmesh->nverts >= 0xffff) {
         out.error = Concat("the mesh has ", pmesh->nverts, " vertices, more than one tile holds");
-        return out;
+        return false;
     }
     for (int i = 0; i < pmesh->npolys; ++i) {
         pmesh->areas[i] = 0;
@@ -236,22 +324,14 @@ NavMeshBaker::Output NavMeshBaker::Bake(const NavMeshSource& src) {
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         out.error = "could not build the navigation tile";
-        return out;
+        return false;
     }
-    DetourMeshPtr mesh(dtAllocNavMesh());
-    if (!mesh) {
-        dtFree(data);
-        out.error = "out of memory for the navigation mesh";
-        return out;
-    }
-    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        out.error = "could not load the navigation tile";
-        return out;
-    }
+    tile.assign(data, data + dataSize);
+    dtFree(data);
     out.polygons = pmesh->npolys;
-    out.mesh = std::move(mesh);
-    return out;
+    return true;
 }
+
+}  // namespace
 
 }  // namespace engine
