@@ -23,6 +23,7 @@
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
+#include "enemies/trail_damage_check_catch.h"
 #include "engine/engine_all.h"
 #include "lobby/main_ui_manager.h"
 #include "platform/load_ad_control.h"
@@ -314,7 +315,11 @@ void Autopilot::Steer() {
         for (const auto& e : spawner->CurrentSceneEnemy) {
             if (!e || !e->ActiveInHierarchy()) continue;
             if (auto* ec = e->GetComponent<EnemyControll>(); ec && ec->is_death) continue;
+            auto* boss = e->GetComponent<BossBaseClass>();
+            if (boss && boss->is_death) continue;
             flee(e.Get(), 1.0f, 7.0f);
+            // A boss a boss made (a copy) is kept at a distance as the stage's boss is.
+            if (boss && e.Get() != spawner->_boss_gameobj.Get()) flee(e.Get(), 3.0f, 10.0f);
             // A boss winding up a telegraphed blow: out of where it will land.
             Vector3 centre;
             float radius = 0;
@@ -327,6 +332,17 @@ void Autopilot::Steer() {
         for (BossBoomWeapon* shell : GameObject::FindObjectsOfType<BossBoomWeapon>())
             fleeFrom(shell->TargetPosition, 3.0f, shell->_weapon_boom + 3.0f);
     }
+    // Burning ground a boss left: out of it, as a player steps out of the flames.
+    if (Now() - zonesAt_ >= 0.25 || Now() < zonesAt_) {
+        zonesAt_ = Now();
+        zones_.clear();
+        for (TrailDamageCheckCatch* z : GameObject::FindObjectsOfType<TrailDamageCheckCatch>())
+            zones_.emplace_back(z->GetGameObject());
+    }
+    for (const auto& z : zones_)
+        if (z)
+            if (auto* zone = z->GetComponent<TrailDamageCheckCatch>())
+                flee(z.Get(), 2.0f, zone->m_DamageRadius + 2.5f);
     // A goal: the nearest stranded soldier, else the nearest unopened crate.
     Vector3 goal;
     float best = 1e9f;

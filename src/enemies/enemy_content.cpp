@@ -16,10 +16,14 @@
 #include "enemies/boss120_attack_event.h"
 #include "enemies/boss121.h"
 #include "enemies/boss121_attack_event.h"
+#include "enemies/boss122.h"
+#include "enemies/boss123.h"
+#include "enemies/boss124.h"
 #include "enemies/boss6.h"
 #include "enemies/boss7.h"
 #include "enemies/boss8.h"
 #include "enemies/boss9.h"
+#include "enemies/boss_animator_controller.h"
 #include "enemies/boss_blood.h"
 #include "enemies/boss_boom_weapon.h"
 #include "enemies/boss_common.h"
@@ -31,6 +35,7 @@
 #include "enemies/enemy_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
+#include "enemies/trail_damage_check_catch.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/crowd_animation_player.h"
 #include "engine/anim/state_hook_registry.h"
@@ -152,6 +157,9 @@ BossBaseClass* AddBossClass(GameObject* g, const std::string& cls) {
     if (cls == "Boss119") return g->AddComponent<Boss119>();
     if (cls == "Boss120") return g->AddComponent<Boss120>();
     if (cls == "Boss121") return g->AddComponent<Boss121>();
+    if (cls == "Boss122") return g->AddComponent<Boss122>();
+    if (cls == "Boss123") return g->AddComponent<Boss123>();
+    if (cls == "Boss124") return g->AddComponent<Boss124>();
     return g->AddComponent<BossCommon>();
 }
 
@@ -227,6 +235,44 @@ void DressOlderBoss(BossControll* boss, GameObject* g, int key, float height) {
     boss->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
 }
 
+bool IsAnimatedSkillBoss(const std::string& cls) {
+    return cls == "Boss122" || cls == "Boss123" || cls == "Boss124";
+}
+
+// The effect objects and shot templates of the bosses whose clips strike.
+void AnimatedSkillParts(BossBaseClass* boss, Transform* root, float height) {
+    auto* animated = dynamic_cast<AnimatedSkillBoss*>(boss);
+    if (!animated) return;
+    animated->_attack_effect = Particle("AttackEffect", root)->GetGameObject();
+    if (auto* b = dynamic_cast<Boss122*>(boss)) {
+        b->_skill_1_effect = Particle("Skill1Effect", root)->GetGameObject();
+        b->_skill_2_effect = Particle("Skill2Effect", root)->GetGameObject();
+        b->_flame_obj = Load("Prefab/Boss/Boss122_Flame");
+    }
+    if (auto* b = dynamic_cast<Boss123*>(boss)) {
+        b->_skill_1_effect = Particle("Skill1Effect", root)->GetGameObject();
+        b->_skill_2_effect = Particle("Skill2Effect", root)->GetGameObject();
+        b->_skill_3_effect = Particle("Skill3Effect", root)->GetGameObject();
+    }
+    if (auto* b = dynamic_cast<Boss124*>(boss)) {
+        b->_skill_1_point = Particle("SkillPoint", root, Vector3(0, height, 1))->GetGameObject();
+        b->_skill_1_effect = Load("Prefab/Boss/Boss124_Shell");
+        b->_skill_1_weapon = Load("Prefab/Boss/Boss124_Impact");
+        b->_skill_2_effect = Particle("Skill2Effect", root)->GetGameObject();
+        b->_skill_3_effect = Load("Prefab/Effect/Boss_SummonMark");
+    }
+}
+
+// A lingering damage zone a boss leaves: its visual and its damage.
+void RegisterDamageZone(const char* path, const char* name) {
+    engine::Resources::RegisterPrefab(path, [name](Transform* parent) {
+        GameObject* g = GameObject::Create(name, parent);
+        g->AddComponent<engine::MeshRenderer>();
+        g->AddComponent<TrailDamageCheckCatch>();
+        return g;
+    });
+}
+
 void RegisterBoss(int key, std::string cls) {
     std::string path = "Prefab/Boss/Boss_" + std::to_string(key);
     engine::Resources::RegisterPrefab(path, [key, cls](Transform* parent) {
@@ -240,6 +286,8 @@ void RegisterBoss(int key, std::string cls) {
         red->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
             engine::Material::Create("Boss/Blood", "BossBlood"));
         g->AddComponent<BossBlood>()->Blood_Obj = bar;
+        // The clip events' receiver wakes before the boss class that fetches it.
+        if (IsAnimatedSkillBoss(cls)) g->AddComponent<BossAnimatorController>();
         if (cls == "Boss7" || cls == "BossControll") {
             auto* jump = g->AddComponent<BossJump>();
             jump->_jump_obj = Load("Prefab/Effect/Boss_JumpStart");
@@ -265,6 +313,7 @@ void RegisterBoss(int key, std::string cls) {
             b10->_skill_effect_mark = Load("Prefab/Effect/Boss_SummonMark");
         }
         DressLaterBoss(boss, g, height);
+        AnimatedSkillParts(boss, g->GetTransform(), height);
         return g;
     });
 }
@@ -331,6 +380,13 @@ void EnemyContent::RegisterEnemyContent() {
     RegisterShot<BossBoomWeapon>("Prefab/Boss/Bomb", "Bomb", "Prefab/Effect/Boss_BombBurst");
     RegisterShot<BossVenomWeapon>("Prefab/Boss/VenomBomb", "VenomBomb",
                                   "Prefab/Effect/Boss_VenomBurst");
+    RegisterDamageZone("Prefab/Boss/Boss122_Flame", "Boss122_Flame");
+    RegisterDamageZone("Prefab/Boss/Boss124_Impact", "Boss124_Impact");
+    engine::Resources::RegisterPrefab("Prefab/Boss/Boss124_Shell", [](Transform* parent) {
+        GameObject* g = GameObject::Create("Boss124_Shell", parent);
+        g->AddComponent<engine::MeshRenderer>();
+        return g;
+    });
     RegisterShot<Boss116Weapon>("Prefab/Boss/Boss116Shell", "Boss116Shell",
                                 "Prefab/Effect/Boss116_ShellBurst");
     engine::Resources::RegisterPrefab("Prefab/Boss/Boss118Bomb", [](Transform* parent) {

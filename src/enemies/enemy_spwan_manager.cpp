@@ -529,11 +529,23 @@ bool EnemySpwanManager::ClearBossID() {
     _last_boss_id = _boss_id;
     _boss_id = 0;
     ++_wave_number;
+    surplus_bosses_.clear();
     return true;
 }
 
 bool EnemySpwanManager::IsStageBoss(const engine::GameObject* boss) const {
-    return boss && _boss_gameobj.Get() == boss;
+    if (!boss) return false;
+    if (_boss_gameobj.Get() == boss) return true;
+    return std::any_of(surplus_bosses_.begin(), surplus_bosses_.end(),
+                       [boss](const engine::Ref<GameObject>& r) { return r.Get() == boss; });
+}
+
+void EnemySpwanManager::AddSurplusBoss(const engine::GameObject* maker,
+                                       engine::GameObject* surplus) {
+    if (!surplus || !IsStageBoss(maker)) return;
+    // The maker still counts one; the surplus boss one more.
+    _endless_number = std::max(_endless_number, 1) + 1;
+    surplus_bosses_.emplace_back(surplus);
 }
 
 int EnemySpwanManager::GetBossHP() {

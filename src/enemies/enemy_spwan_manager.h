@@ -75,8 +75,13 @@ class EnemySpwanManager : public engine::Behaviour {
     void PlayCameraAnimEffect();
     void OpenVictoryInterface();
 
-    // Whether `boss` is the boss the wave routine brought for this stage.
+    // Whether `boss` is the boss the wave routine brought for this stage, or a surplus boss
+    // counted with it.
     bool IsStageBoss(const engine::GameObject* boss) const;
+    // Counts `surplus`, a boss that `maker` made to fight beside it, with the current boss when
+    // `maker` is the stage's boss or counted with it: the current boss is cleared only when
+    // every one of them has died, each death lowering `_endless_number` once.
+    void AddSurplusBoss(const engine::GameObject* maker, engine::GameObject* surplus);
     // The type of a wave or signal-gun crate: a whole number from 1 to 5, each as likely.
     static ItemBoxType RandomItemBoxType();
 
@@ -112,4 +117,6 @@ class EnemySpwanManager : public engine::Behaviour {
     engine::Transform* EnemyParent() const;
     // Enemies that count against the cap (the opening ones and the wave spawns).
     std::vector<uint64_t> counted_;
+    // Bosses counted with the current boss (see AddSurplusBoss).
+    std::vector<engine::Ref<engine::GameObject>> surplus_bosses_;
 };
