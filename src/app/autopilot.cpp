@@ -16,6 +16,7 @@
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "enemies/boss_base_class.h"
 #include "enemies/boss_boom_weapon.h"
@@ -25,6 +26,7 @@
 #include "enemies/item_box_manager.h"
 #include "enemies/trail_damage_check_catch.h"
 #include "engine/engine_all.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/main_ui_manager.h"
 #include "platform/load_ad_control.h"
 #include "scenes/game_registry.h"
@@ -247,7 +249,36 @@ void Autopilot::Battle() {
     UseProps();
 }
 
+// The result screens of the endless and boss stages and of the challenge: the better reward
+// once, then back to the lobby.
+bool Autopilot::ModeSettlement() {
+    engine::GameObject *better = nullptr, *back = nullptr;
+    if (SuperSettlement* s = SuperSettlement::_SuperSettlement.Get(); s && Shown(s->GameOverWin)) {
+        better = s->Better_Reward.Get();
+        back = s->backhome_button.Get();
+    } else if (ChallengeSettlement* c = ChallengeSettlement::_ChallengeSettlement.Get();
+               c && Shown(c->GameOver_Plane)) {
+        better = c->Better_Reward.Get();
+        back = c->BackButton.Get();
+    } else {
+        return false;
+    }
+    if (!Paced(0.8)) return true;
+    if (!betterTaken_ && Usable(better) && Usable(back)) {
+        if (TapVideo(better->GetTransform(), "the better reward")) {
+            betterTaken_ = true;
+            betterButton_ = better->InstanceId();
+            current_.betterReward = true;
+            lastTap_ = Now() + 2.0;  // the video and the doubled rolls play first
+        }
+        return true;
+    }
+    if (Usable(back)) Tap(back->GetTransform(), "back on the result screen");
+    return true;
+}
+
 bool Autopilot::Settlement() {
+    if (ModeSettlement()) return true;
     SettlementUIControl* s = SettlementUIControl::_SettlementUIControl.Get();
     if (!s || !Shown(s->GameOverWin)) return false;
     if (!Paced(0.8)) return true;

@@ -96,6 +96,8 @@ class Autopilot final : public ErrandHost {
     bool VideoFailure();
     void Battle();
     bool Settlement();
+    bool ModeSettlement();
+    void ModeResult();
     void Steer();
     void UseProps();
     void ObserveScreens();

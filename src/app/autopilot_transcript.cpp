@@ -11,6 +11,7 @@
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "economy/get_reward_node.h"
 #include "enemies/boss_base_class.h"
@@ -20,6 +21,7 @@
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
 #include "engine/engine_all.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
@@ -147,6 +149,38 @@ void Autopilot::ObserveScreens() {
         if (stage) os << ", " << stage->GetSurvivorsNumber() << " survivors";
         line_(os.str());
     }
+    ModeResult();
+}
+
+// The result of an endless or boss stage, or of a challenge, once its screen shows.
+void Autopilot::ModeResult() {
+    if (!inBattle_ || resultShown_) return;
+    StageDataManage* stage = StageDataManage::_instance.Get();
+    SuperSettlement* super = SuperSettlement::_SuperSettlement.Get();
+    ChallengeSettlement* challenge = ChallengeSettlement::_ChallengeSettlement.Get();
+    std::ostringstream os;
+    if (super && Shown(super->GameOverWin) && stage) {
+        const bool boss = stage->_stage_type == 2;
+        PlayerDataManage* p = PlayerDataManage::_instance.Get();
+        const int best = !p     ? 0
+                         : boss ? p->_save_data.specialStage_boss_number
+                                : p->_save_data.specialStage_monster_number;
+        os << (boss ? "boss stage over: " : "endless stage over: ")
+           << (boss ? stage->GetKillBOSS() : stage->GetKillNumber())
+           << (boss ? " bosses" : " kills") << " against the best of " << best << ", "
+           << stage->GetStarNumber() << " stars";
+    } else if (challenge && Shown(challenge->GameOver_Plane) && stage) {
+        current_.won = challenge->settlementState == SettlementType::victory;
+        os << "challenge " << (current_.won ? "victory" : "defeat") << ": "
+           << stage->GetMeritNumber() << " medals, " << stage->GetKillBOSS() << " bosses";
+    } else {
+        return;
+    }
+    resultShown_ = true;
+    current_.kills = stage->GetKillNumber();
+    current_.rescues = stage->GetRescueNumber();
+    current_.exp = stage->GetExpNumber();
+    line_(os.str());
 }
 
 void Autopilot::ObserveBattle() {
@@ -223,8 +257,11 @@ void Autopilot::BeginBattleRecord() {
         diamondsAtStart_ = p->GetDiamondNumber();
         levelAtStart_ = p->GetPlayerLevel();
     }
+    const int type = StageDataManage::_instance ? StageDataManage::_instance->_stage_type : 0;
+    const char* modes[] = {"", " (endless stage)", " (boss stage)", " (challenge)"};
     line_("battle on stage " + std::to_string(current_.stage) +
-          (current_.guided ? " (the guided first battle)" : ""));
+          (current_.guided ? " (the guided first battle)" : "") +
+          (type > 0 && type <= 3 ? modes[type] : ""));
 }
 
 void Autopilot::CloseBattleRecord() {

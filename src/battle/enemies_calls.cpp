@@ -28,12 +28,13 @@ void SetEnemyDataByOrdinary(int stage_id) {
         EnemySpwanManager::_instance->SetEnemyDataByOrdinary(stage_id);
 }
 
-void SetEnemyDataByEndLess(int /*stage_id*/) {
-    // EnemySpwanManager._instance.SetEnemyDataByEndLess(stage_id)
+void SetEnemyDataByEndLess(int stage_id) {
+    if (EnemySpwanManager::_instance) EnemySpwanManager::_instance->SetEnemyDataByEndLess(stage_id);
 }
 
-void SetEnemyDataByChallenge(int /*difficulty*/, int /*level*/) {
-    // EnemySpwanManager._instance.SetEnemyDataByChallenge(difficulty, level)
+void SetEnemyDataByChallenge(int difficulty, int level) {
+    if (EnemySpwanManager::_instance)
+        EnemySpwanManager::_instance->SetEnemyDataByChallenge(difficulty, level);
 }
 
 engine::MaterialRef StageMaterial() {

@@ -107,7 +107,12 @@ void EnemySpwanManager::Update() {
         _wait_time -= dt;
         // A timer landing exactly on zero moves on as well.
         if (_wait_time <= 0) {
-            if (StageType() == 0) NextEnemyTime();
+            if (StageType() == 0)
+                NextEnemyTime();
+            else if (StageType() == 3)
+                NextChallengeTime();
+            else
+                NextEndLessEnemy();
         }
     }
     _update_point_cd -= dt;
@@ -169,7 +174,7 @@ int EnemySpwanManager::GetEnemyObj(int _index) {
     return id;
 }
 
-engine::GameObject* EnemySpwanManager::PlaceEnemy(int monsterId, Vector3 point, int level) {
+engine::GameObject* EnemySpwanManager::InstantiateEnemy(int monsterId, Vector3 point) {
     if (!EnemyPrefab) {
         engine::Debug::LogError("EnemySpwanManager: no template for monster " +
                                 std::to_string(monsterId) + "; spawn skipped");
@@ -180,8 +185,14 @@ engine::GameObject* EnemySpwanManager::PlaceEnemy(int monsterId, Vector3 point, 
         if (t.prefab == EnemyPrefab) name = t.name;
     GameObject* e = engine::Instantiate(EnemyPrefab, point, engine::Quaternion(), EnemyParent());
     if (!name.empty()) e->SetName(name);
-    if (auto* ec = e->GetComponent<EnemyControll>()) ec->SetData(monsterId, level);
     CurrentSceneEnemy.emplace_back(e);
+    return e;
+}
+
+engine::GameObject* EnemySpwanManager::PlaceEnemy(int monsterId, Vector3 point, int level) {
+    GameObject* e = InstantiateEnemy(monsterId, point);
+    if (e)
+        if (auto* ec = e->GetComponent<EnemyControll>()) ec->SetData(monsterId, level);
     return e;
 }
 
@@ -249,6 +260,10 @@ void EnemySpwanManager::StarCreateEnemy() {
     if (StageType() == 0) {
         StartCoroutine("InitEnemy", InitEnemy());
         Invoke("StartInitNoAttackRole", 15);
+    } else if (StageType() == 3) {
+        StartCoroutine("InitChallengeMonster", InitChallengeMonster());
+    } else {
+        StartCoroutine("InitEndLessEnemy", InitEndLessEnemy());
     }
 }
 
@@ -290,8 +305,7 @@ engine::Routine EnemySpwanManager::InitEnemy() {
                 }
             }
             if (_people_number <= 0) {
-                // A wait of zero would never run down; it moves on at the next frame.
-                _wait_time = wave._wait_time > 0 ? wave._wait_time : 1e-6f;
+                SetWaveWait(wave._wait_time);
                 co_return;
             }
         }
@@ -466,6 +480,14 @@ engine::GameObject* EnemySpwanManager::SummonZombies(Vector3 _point) {
     int id = kFallbackMonster;
     if (StageType() == 0 && !_stage_time_list.empty()) {
         id = GetEnemyObj(static_cast<int>(_stage_time_list.size()) - 1);
+    } else if (StageType() == 1 || StageType() == 2) {
+        id = GetEnemyObjByEndLess();
+        if (id == 0) {
+            id = kFallbackMonster;
+            EnemyPrefab = GetCreatEnemyObj(ReadMonsterData::_instance->GetStaticDataByID(id).Key);
+        }
+    } else if (StageType() == 3) {
+        id = GetEnemyObjByChallenge();
     } else {
         DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(id);
         EnemyPrefab = GetCreatEnemyObj(m.Key);

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "lobby/camera_move.h"
+#include "lobby/economy_calls.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/menubutton_control.h"
@@ -80,12 +81,13 @@ void MenbuttonItem::OnClick() {
                 move->MenuMoveLeft(now, next);
         }
     }
-    // MailLayer.is_upDataRedPoint = (type != mail) and ChestBoxLayer.HideThisLayer(): the mail
-    // and chest screens are not built yet.
-    // Page contents: AchiveLayer (tasks), MailLayer (mail) and ChestBoxLayer (chests) are not
-    // built yet; their pages stay empty.
+    // MailLayer.is_upDataRedPoint = (type != mail): the mail screen is not built yet.
+    LobbyToEconomy::HideChestPanel();
+    // Page contents: AchiveLayer (tasks) and MailLayer (mail) are not built yet; their pages
+    // stay empty.
     if (type == MenubuttonType::Men_role)
         if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->InitRoles();
+    if (type == MenubuttonType::Men_box) LobbyToEconomy::ShowChestPanel();
     control->Button_type = type;
     control->now_plane = plane;
     SendAcceptUpwards();

@@ -35,9 +35,11 @@ void Play(LobbyWorld& w, Pilot& p, double seconds) {
 
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
     EXPECT_EQ(app::ErrandNames(),
-              (std::vector<std::string>{"follow the guide", "confirm the level-up pop-up",
-                                        "close the player level panel", "confirm the reward pop-up",
-                                        "grow the squad", "choose the stage", "fight"}));
+              (std::vector<std::string>{
+                  "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
+                  "close the player level panel", "confirm the reward pop-up", "open the chests",
+                  "grow the squad", "spend in the shop", "take the daily video prop",
+                  "play the challenge", "play the special stage", "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {

@@ -366,7 +366,9 @@ TEST(ClipBossChoice, Boss123ChoosesItsSkillInOrderByDistanceAndSoldierState) {
             EXPECT_FLOAT_EQ(a->_move_speed, 15);
             EXPECT_FLOAT_EQ(a->_boss_range, 10);
         }
-        if (c.skill == 0) EXPECT_EQ(b->_boss_state, BossBaseState::MOVE);
+        if (c.skill == 0) {
+            EXPECT_EQ(b->_boss_state, BossBaseState::MOVE);
+        }
     }
 }
 
