@@ -518,7 +518,7 @@ def achievements():
             roman = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"][i]
             text("成就名", "成就%d名称" % aid, "%s %s" % (nz, roman), "%s %s" % (ne, roman))
             text("成就描述", "成就%d描述" % aid, dz % shown, de % shown)
-    for bid in BOSS_ORDER + sorted(CLIP_EVENT_BOSSES):
+    for bid in BOSS_ORDER + sorted(DIVE_AND_WALL_BOSSES) + sorted(CLIP_EVENT_BOSSES):
         b = BOSSES[bid]
         at = b[0]
         for i, target in enumerate([1, 5, 10, 20, 50]):
