@@ -547,9 +547,9 @@ def check():
         if key in ach:
             err(w, "type %d level %d appears twice" % key)
         ach[key] = a
-        if not (1 <= a["Type"] <= 9 or 101 <= a["Type"] <= 121):
+        if not (1 <= a["Type"] <= 9 or 101 <= a["Type"] <= 124):
             err(w, "Type %d is no AchievementType" % a["Type"])
-        if 101 <= a["Type"] <= 121 and a["Type"] not in boss_keys:
+        if 101 <= a["Type"] <= 124 and a["Type"] not in boss_keys:
             err(w, "no boss has Key %d" % a["Type"])
         if a["Type"] == 2:
             err(w, "KILL_BOSS (2) only counts bosses of Key 2, which none has")

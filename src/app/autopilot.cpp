@@ -16,6 +16,7 @@
 #include "battle_ui/gaming_prop_control.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "enemies/boss_base_class.h"
 #include "enemies/boss_boom_weapon.h"
@@ -23,7 +24,9 @@
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
+#include "enemies/trail_damage_check_catch.h"
 #include "engine/engine_all.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/main_ui_manager.h"
 #include "platform/load_ad_control.h"
 #include "scenes/game_registry.h"
@@ -153,8 +156,13 @@ void Autopilot::BeforeFrame() {
 }
 
 bool Autopilot::Errands(bool lobby) {
+    const Errand* holder = nullptr;
     for (const auto& errand : errands_)
-        if ((lobby || errand->Anywhere()) && errand->Step(*this)) return true;
+        if (lobby && !holder && errand->HoldsScreen()) holder = errand.get();
+    for (const auto& errand : errands_) {
+        if (!errand->Anywhere() && (!lobby || (holder && errand.get() != holder))) continue;
+        if (errand->Step(*this)) return true;
+    }
     return false;
 }
 
@@ -246,7 +254,36 @@ void Autopilot::Battle() {
     UseProps();
 }
 
+// The result screens of the endless and boss stages and of the challenge: the better reward
+// once, then back to the lobby.
+bool Autopilot::ModeSettlement() {
+    engine::GameObject *better = nullptr, *back = nullptr;
+    if (SuperSettlement* s = SuperSettlement::_SuperSettlement.Get(); s && Shown(s->GameOverWin)) {
+        better = s->Better_Reward.Get();
+        back = s->backhome_button.Get();
+    } else if (ChallengeSettlement* c = ChallengeSettlement::_ChallengeSettlement.Get();
+               c && Shown(c->GameOver_Plane)) {
+        better = c->Better_Reward.Get();
+        back = c->BackButton.Get();
+    } else {
+        return false;
+    }
+    if (!Paced(0.8)) return true;
+    if (!betterTaken_ && Usable(better) && Usable(back)) {
+        if (TapVideo(better->GetTransform(), "the better reward")) {
+            betterTaken_ = true;
+            betterButton_ = better->InstanceId();
+            current_.betterReward = true;
+            lastTap_ = Now() + 2.0;  // the video and the doubled rolls play first
+        }
+        return true;
+    }
+    if (Usable(back)) Tap(back->GetTransform(), "back on the result screen");
+    return true;
+}
+
 bool Autopilot::Settlement() {
+    if (ModeSettlement()) return true;
     SettlementUIControl* s = SettlementUIControl::_SettlementUIControl.Get();
     if (!s || !Shown(s->GameOverWin)) return false;
     if (!Paced(0.8)) return true;
@@ -314,7 +351,11 @@ void Autopilot::Steer() {
         for (const auto& e : spawner->CurrentSceneEnemy) {
             if (!e || !e->ActiveInHierarchy()) continue;
             if (auto* ec = e->GetComponent<EnemyControll>(); ec && ec->is_death) continue;
+            auto* boss = e->GetComponent<BossBaseClass>();
+            if (boss && boss->is_death) continue;
             flee(e.Get(), 1.0f, 7.0f);
+            // A boss a boss made (a copy) is kept at a distance as the stage's boss is.
+            if (boss && e.Get() != spawner->_boss_gameobj.Get()) flee(e.Get(), 3.0f, 10.0f);
             // A boss winding up a telegraphed blow: out of where it will land.
             Vector3 centre;
             float radius = 0;
@@ -327,6 +368,17 @@ void Autopilot::Steer() {
         for (BossBoomWeapon* shell : GameObject::FindObjectsOfType<BossBoomWeapon>())
             fleeFrom(shell->TargetPosition, 3.0f, shell->_weapon_boom + 3.0f);
     }
+    // Burning ground a boss left: out of it, as a player steps out of the flames.
+    if (Now() - zonesAt_ >= 0.25 || Now() < zonesAt_) {
+        zonesAt_ = Now();
+        zones_.clear();
+        for (TrailDamageCheckCatch* z : GameObject::FindObjectsOfType<TrailDamageCheckCatch>())
+            zones_.emplace_back(z->GetGameObject());
+    }
+    for (const auto& z : zones_)
+        if (z)
+            if (auto* zone = z->GetComponent<TrailDamageCheckCatch>())
+                flee(z.Get(), 2.0f, zone->m_DamageRadius + 2.5f);
     // A goal: the nearest stranded soldier, else the nearest unopened crate.
     Vector3 goal;
     float best = 1e9f;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/errand.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
@@ -95,6 +96,8 @@ class Autopilot final : public ErrandHost {
     bool VideoFailure();
     void Battle();
     bool Settlement();
+    bool ModeSettlement();
+    void ModeResult();
     void Steer();
     void UseProps();
     void ObserveScreens();
@@ -138,6 +141,9 @@ class Autopilot final : public ErrandHost {
         bool ended = false;  // its death, or its leaving, is in the transcript
     };
     std::map<uint64_t, SeenBoss> bossesSeen_;  // by boss object
+    // The burning ground the squad keeps out of, looked up a few times a second.
+    std::vector<engine::Ref<engine::GameObject>> zones_;
+    double zonesAt_ = -1;
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened

@@ -11,14 +11,17 @@
 #include "battle_ui/add_attribute.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "economy/get_reward_node.h"
 #include "enemies/boss_base_class.h"
+#include "enemies/boss_controll.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
 #include "enemies/item_box_manager.h"
 #include "engine/engine_all.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
@@ -35,6 +38,23 @@ namespace {
 
 std::string Signed(int64_t v) {
     return (v >= 0 ? "+" : "") + std::to_string(v);
+}
+
+// What the transcript reads of a boss of either controller family.
+struct BossLook {
+    bool boss = false;
+    bool dead = false;
+    bool deathState = false;  // in the dying state (a boss that leaves is not)
+    int64_t maxHp = 0;
+};
+
+BossLook LookAtBoss(GameObject* g) {
+    if (!g) return {};
+    if (auto* b = g->GetComponent<BossBaseClass>())
+        return {true, b->is_death, b->_boss_state == BossBaseState::DEATH, b->enemy_max_hp};
+    if (auto* b = g->GetComponent<BossControll>())
+        return {true, b->is_death, b->_boss_state == BossState::DEATH, b->enemy_max_hp};
+    return {};
 }
 
 }  // namespace
@@ -129,6 +149,38 @@ void Autopilot::ObserveScreens() {
         if (stage) os << ", " << stage->GetSurvivorsNumber() << " survivors";
         line_(os.str());
     }
+    ModeResult();
+}
+
+// The result of an endless or boss stage, or of a challenge, once its screen shows.
+void Autopilot::ModeResult() {
+    if (!inBattle_ || resultShown_) return;
+    StageDataManage* stage = StageDataManage::_instance.Get();
+    SuperSettlement* super = SuperSettlement::_SuperSettlement.Get();
+    ChallengeSettlement* challenge = ChallengeSettlement::_ChallengeSettlement.Get();
+    std::ostringstream os;
+    if (super && Shown(super->GameOverWin) && stage) {
+        const bool boss = stage->_stage_type == 2;
+        PlayerDataManage* p = PlayerDataManage::_instance.Get();
+        const int best = !p     ? 0
+                         : boss ? p->_save_data.specialStage_boss_number
+                                : p->_save_data.specialStage_monster_number;
+        os << (boss ? "boss stage over: " : "endless stage over: ")
+           << (boss ? stage->GetKillBOSS() : stage->GetKillNumber())
+           << (boss ? " bosses" : " kills") << " against the best of " << best << ", "
+           << stage->GetStarNumber() << " stars";
+    } else if (challenge && Shown(challenge->GameOver_Plane) && stage) {
+        current_.won = challenge->settlementState == SettlementType::victory;
+        os << "challenge " << (current_.won ? "victory" : "defeat") << ": "
+           << stage->GetMeritNumber() << " medals, " << stage->GetKillBOSS() << " bosses";
+    } else {
+        return;
+    }
+    resultShown_ = true;
+    current_.kills = stage->GetKillNumber();
+    current_.rescues = stage->GetRescueNumber();
+    current_.exp = stage->GetExpNumber();
+    line_(os.str());
 }
 
 void Autopilot::ObserveBattle() {
@@ -144,18 +196,16 @@ void Autopilot::ObserveBattle() {
     // death or, for one that splits, its leaving.
     if (spawner)
         for (const auto& e : spawner->CurrentSceneEnemy) {
-            auto* boss = e ? e->GetComponent<BossBaseClass>() : nullptr;
-            if (!boss || bossesSeen_.count(e->InstanceId())) continue;
+            const BossLook boss = LookAtBoss(e.Get());
+            if (!boss.boss || bossesSeen_.count(e->InstanceId())) continue;
             bossesSeen_[e->InstanceId()] = {e, e->Name(), false};
-            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss->enemy_max_hp) +
-                  " HP");
+            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss.maxHp) + " HP");
         }
     for (auto& [id, seen] : bossesSeen_) {
-        GameObject* g = seen.boss.Get();
-        BossBaseClass* boss = g ? g->GetComponent<BossBaseClass>() : nullptr;
-        if (seen.ended || (boss && !boss->is_death)) continue;
+        const BossLook boss = LookAtBoss(seen.boss.Get());
+        if (seen.ended || (boss.boss && !boss.dead)) continue;
         seen.ended = true;
-        const bool died = !boss || boss->_boss_state == BossBaseState::DEATH;
+        const bool died = !boss.boss || boss.deathState;
         line_((died ? "boss dies: " : "boss leaves: ") + seen.name);
     }
     if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
@@ -207,8 +257,11 @@ void Autopilot::BeginBattleRecord() {
         diamondsAtStart_ = p->GetDiamondNumber();
         levelAtStart_ = p->GetPlayerLevel();
     }
+    const int type = StageDataManage::_instance ? StageDataManage::_instance->_stage_type : 0;
+    const char* modes[] = {"", " (endless stage)", " (boss stage)", " (challenge)"};
     line_("battle on stage " + std::to_string(current_.stage) +
-          (current_.guided ? " (the guided first battle)" : ""));
+          (current_.guided ? " (the guided first battle)" : "") +
+          (type > 0 && type <= 3 ? modes[type] : ""));
 }
 
 void Autopilot::CloseBattleRecord() {

@@ -109,7 +109,7 @@ class GrowSquad final : public Errand {
 };
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterErrand({500, "grow the squad", [] { return std::make_unique<GrowSquad>(); }});
+    RegisterErrand({480, "grow the squad", [] { return std::make_unique<GrowSquad>(); }});
 
 }  // namespace
 

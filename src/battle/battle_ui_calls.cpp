@@ -1,10 +1,12 @@
 #include "battle/battle_ui_calls.h"
 
+#include "battle/lobby_calls.h"
 #include "battle_ui/camera_fx_controller.h"
 #include "battle_ui/cavas_scaler_contrller.h"
 #include "battle_ui/game_progress.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "engine/log/debug.h"
 
 namespace BattleToBattleUi {
@@ -54,12 +56,13 @@ void DefeatInterface() {
         SettlementUIControl::_SettlementUIControl->DefeatInterface();
 }
 void SurperSettlementInterface() {
-    // SuperSettlement.SurperSettlementInterface()
     engine::Debug::Log("special settlement requested");
+    if (SuperSettlement::_SuperSettlement)
+        SuperSettlement::_SuperSettlement->SurperSettlementInterface();
 }
 void ChallengeDefeatInterface() {
-    // ChallengeSettlement.ChallengeSettlementInterface(SettlementType.defeat)
     engine::Debug::Log("challenge defeat settlement requested");
+    BattleToLobby::ChallengeDefeatInterface();
 }
 
 }  // namespace BattleToBattleUi

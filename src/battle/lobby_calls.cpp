@@ -2,12 +2,18 @@
 
 #include "data/player_data_manage.h"
 #include "lobby/buff_data_manage.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/roles_data_manage.h"
 #include "lobby/special_stage_data_manage.h"
 
 namespace BattleToLobby {
+
+void ChallengeDefeatInterface() {
+    if (auto* s = ChallengeSettlement::_ChallengeSettlement.Get())
+        s->ChallengeSettlementInterface(SettlementType::defeat);
+}
 
 bool IsGuide() {
     if (auto* g = NavalGuideManager::_inctence.Get()) return g->Is_Guide();

@@ -28,6 +28,8 @@ std::optional<float> ChallengeGoldMultiple();
 void SaveChallenge();
 // SpecialStageDataManage._instance.SpecialStageComplete()
 void SpecialStageComplete();
+// ChallengeSettlement._ChallengeSettlement.ChallengeSettlementInterface(SettlementType.defeat)
+void ChallengeDefeatInterface();
 
 // RolesDataManage._instance exists.
 bool HasRoles();

@@ -86,6 +86,7 @@ void StageDataManage::InitStage() {
     is_stage_over = false;
     over_done_ = false;
     up_reward_done_ = false;
+    special_reward_done_ = false;
     up_doubled_ = false;
     guide_raised_ = false;
     stage_time = 0;
@@ -481,6 +482,9 @@ void StageDataManage::StageOverBySpecial() {
 }
 
 void StageDataManage::SpecialReward() {
+    // Paid once per run, like UpReward.
+    if (special_reward_done_) return;
+    special_reward_done_ = true;
     if (PlayerDataManage* p = Profile()) {
         p->ChangeGoldNumber(gold_number, false);
         p->ChangeExpNumber(exp_number);

@@ -101,9 +101,10 @@ class StageDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    bool over_done_ = false;       // StageOver has run for this run
-    bool up_reward_done_ = false;  // UpReward has paid for this run
-    bool up_doubled_ = false;      // the guide's raised figures have been shown doubled
-    bool guide_raised_ = false;    // this run won the guided first stage and was raised at its end
-    bool loaded_ = false;          // the save was read; nothing is written before
+    bool over_done_ = false;            // StageOver has run for this run
+    bool up_reward_done_ = false;       // UpReward has paid for this run
+    bool special_reward_done_ = false;  // SpecialReward has paid for this run
+    bool up_doubled_ = false;           // the guide's raised figures have been shown doubled
+    bool guide_raised_ = false;  // this run won the guided first stage and was raised at its end
+    bool loaded_ = false;        // the save was read; nothing is written before
 };

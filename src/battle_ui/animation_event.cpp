@@ -5,6 +5,7 @@
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/lobby_calls.h"
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/time/time.h"
@@ -44,9 +45,11 @@ void AnimationEvent::GameOver() {
     const int type = StageDataManage::_instance ? StageDataManage::_instance->_stage_type : 0;
     if (type <= 0) {
         if (auto* s = Settlement()) s->GameOver_An();
+    } else if (type == 1 || type == 2) {
+        if (auto* s = SuperSettlement::_SuperSettlement.Get()) s->GameOver_An(type);
+    } else if (type == 3) {
+        BattleUiToLobby::ChallengeSettlementGameOver();
     }
-    // Stage type 3: ChallengeSettlement.GameOver_An(); types 1 and 2:
-    // SuperSettlement.GameOver_An(type). Neither result screen is in the game yet.
 }
 
 void AnimationEvent::CloseSettlementWin() {

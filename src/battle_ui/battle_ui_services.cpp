@@ -77,13 +77,8 @@ void ResetLastGameStateFor(int stage_id) {
 void PlayEffectSound(std::string_view name) {
     BattleUiCallTrace::Note("PlayEffecctSound", std::string(name));
     if (!AudioManager::_instance) return;
-    for (int i = 0; i < kEffectSoundTypeCount; ++i) {
-        const auto type = static_cast<EffectSoundType>(i);
-        if (EffectSoundTypeName(type) == name) {
-            AudioManager::_instance->PlayEffecctSound(type, false);
-            return;
-        }
-    }
+    if (auto type = EffectSoundTypeFromName(name))
+        AudioManager::_instance->PlayEffecctSound(*type, false);
 }
 
 void ClickVideoAds(const std::string& type, VideoCallback callback) {

@@ -2,8 +2,8 @@
 // (with an animator, the count text "数量底图/数量" and the mark "数量底图/感叹号").
 #pragma once
 
-#include "battle_ui/roll_type.h"
 #include "engine/core/game_object.h"
+#include "services/roll_type.h"
 
 struct CompletionConditions_obj {
     RollType completionConditions_type = RollType::none;

@@ -1,6 +1,7 @@
 #include "battle_ui/lobby_calls.h"
 
 #include "battle_ui/battle_ui_services.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/naval_guide_manager.h"
@@ -36,6 +37,10 @@ void MenuButtonStopped() {
 bool IsPlayMapAn() {
     MainUIManager* menu = MainUIManager::_MainUIManager.Get();
     return menu && menu->is_play_mapAn;
+}
+
+void ChallengeSettlementGameOver() {
+    if (auto* s = ChallengeSettlement::_ChallengeSettlement.Get()) s->GameOver_An();
 }
 
 }  // namespace BattleUiToLobby

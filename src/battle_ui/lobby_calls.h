@@ -18,5 +18,7 @@ void CloseRoleShow();
 void MenuButtonStopped();
 // MainUIManager._MainUIManager.is_play_mapAn
 bool IsPlayMapAn();
+// ChallengeSettlement._ChallengeSettlement.GameOver_An()
+void ChallengeSettlementGameOver();
 
 }  // namespace BattleUiToLobby

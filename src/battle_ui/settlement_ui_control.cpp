@@ -28,7 +28,6 @@ namespace {
 constexpr int kVictory = 24;
 constexpr int kDefeated = 25;
 constexpr int kSmallButton = 27;
-constexpr int kCountEffect = 29;
 constexpr int kGetStarComplated = 67;
 constexpr int kBoxLevelUP = 71;
 
@@ -105,17 +104,6 @@ engine::Animator* SettlementUIControl::Anim() const {
     return GetComponent<engine::Animator>();
 }
 
-void SettlementUIControl::Update() {
-    if (!is_StreamerAnimation) return;
-    if (temp <= -1) {
-        difference = 0;
-        temp = 1;
-    }
-    difference += 0.025f;
-    temp -= (difference / 10) * (difference / 10);
-    if (streamer_effect) streamer_effect->GetMaterial()->SetFloat("_X", temp);
-}
-
 // ---- Opening --------------------------------------------------------------------------------
 
 void SettlementUIControl::VictoryInterface() {
@@ -176,10 +164,7 @@ void SettlementUIControl::GameOver_An() {
     BackButton = Child(plane, "奖励面板/金币奖励背景/返回按钮");
     if (!win) Restart_button = Child(plane, "奖励面板/金币奖励背景/重新开始");
     if (win) Init();
-    is_StreamerAnimation = true;
-    streamer_effect = Better_Reward ? Better_Reward->GetComponent<engine::Image>() : nullptr;
-    if (streamer_effect)
-        streamer_effect->SetMaterial(engine::Material::Copy(streamer_effect->GetMaterial()));
+    InitStreamer(Better_Reward.Get());
     SetActive(boxUp_tip, false);
     SettlementData();
     if (auto* a = Anim()) a->Play("OpenSettlementWin", 2, 0);
@@ -194,7 +179,7 @@ void SettlementUIControl::GameOver_An() {
 // ---- Rolls ----------------------------------------------------------------------------------
 
 void SettlementUIControl::SettlementData() {
-    SettlementCalls::PlayEffectSound(kCountEffect, true);
+    StartCountSound();
     StageDataManage* s = Stage();
     if (!s) return;
     StartRoll(RollType::kills, kill_text, s->GetKillNumber());
@@ -206,37 +191,8 @@ void SettlementUIControl::SettlementData() {
     StartRoll(RollType::exp, exp_text, s->GetExpNumber());
 }
 
-void SettlementUIControl::StartRoll(RollType type, const engine::Ref<engine::Text>& text,
-                                    int64_t number) {
-    rolls[type] = Roll{text, 1, number, type};
-    StartCoroutine(NumericalScroll(type));
-}
-
-engine::Routine SettlementUIControl::NumericalScroll(RollType type) {
-    const Roll roll = rolls[type];
-    const int digits = std::min<int>(6, static_cast<int>(std::to_string(roll.number).size()));
-    float run = roll.timer;
-    while (true) {
-        run -= 0.02f;
-        if (run > 0 && digits > 0) {
-            std::string s;
-            for (int i = 0; i < digits; ++i)
-                s += static_cast<char>('0' + engine::Random::Range(0, 10));
-            if (roll.text) roll.text->SetText(s);
-            co_await engine::WaitForSeconds{wait_Scroll};
-            continue;
-        }
-        if (roll.rollType == RollType::exp) ShowEndButtons();
-        const bool plus =
-            roll.rollType == RollType::getcoin || roll.rollType == RollType::getcoin_up;
-        if (roll.text)
-            roll.text->SetText((plus ? " +" : "") + SettlementCalls::UnitConversion(roll.number));
-        if (rolls.count(roll.rollType)) {
-            SettlementCalls::StopLoopAudioSound(kCountEffect);
-            rolls.erase(roll.rollType);
-        }
-        co_return;
-    }
+void SettlementUIControl::OnRollEnded(const Roll& roll) {
+    if (roll.rollType == RollType::exp) ShowEndButtons();
 }
 
 void SettlementUIControl::ShowEndButtons() {
@@ -454,23 +410,22 @@ bool SettlementUIControl::IsCompetent(RollType type) const {
 
 void SettlementUIControl::BetterReward() {
     if (is_LookAD) return;
-    is_LookAD = true;
     if (guide_free_) {
+        is_LookAD = true;
         BetterReward_True();
         return;
     }
-    engine::Ref<SettlementUIControl> self(this);
     // Any ending without the reward (a failure, a refusal, the overlay giving up) frees the
     // button for another try; so does a request refused while another video waits.
-    const bool asked = SettlementCalls::RequestVideo(
-        "BetterReward",
-        [self] {
-            if (self) self->BetterReward_True();
+    engine::Ref<SettlementUIControl> self(this);
+    AskBetterReward(
+        [](std::function<void()> granted, std::function<void()> failed) {
+            return SettlementCalls::RequestVideo("BetterReward", std::move(granted),
+                                                 std::move(failed));
         },
         [self] {
-            if (self) self->is_LookAD = false;
+            if (self) self->BetterReward_True();
         });
-    if (!asked) is_LookAD = false;
 }
 
 void SettlementUIControl::BetterReward_True() {
@@ -481,7 +436,7 @@ void SettlementUIControl::BetterReward_True() {
     SetActive(Gray_Mask, true);
     SetActive(Better_Reward, false);
     if (auto* s = Stage()) s->UpReward();
-    SettlementCalls::PlayEffectSound(kCountEffect, true);
+    StartCountSound();
     if (guide_free_) {
         if (auto* icon = Child(Better_Reward.Get(), "AD图标")) icon->SetActive(true);
         SetActive(BackButton, true);
@@ -525,21 +480,17 @@ void SettlementUIControl::CloseSettlementWin_Aim() {
     SetActive(settlement_plane_v, false);
     SetActive(settlement_plane_d, false);
     SetActive(GameOverWin, false);
-    SettlementCalls::StopLoopAudioSound(kCountEffect);
+    StopCountSound();
 }
 
 void SettlementUIControl::Back() {
-    SettlementCalls::PlayEffectSound(kSmallButton, false);
-    SettlementCalls::ButtonScale(BackButton.Get());
-    rolls.clear();
-    StopAllCoroutines();
-    engine::SceneManager::LoadScene("UIScenes");
+    LeaveToLobby(BackButton.Get());
 }
 
 void SettlementUIControl::Restart() {
     SettlementCalls::PlayEffectSound(kSmallButton, false);
     SettlementCalls::ButtonScale(Restart_button.Get());
-    rolls.clear();
+    StopRolls();
     SetActive(GameOverWin, false);
     SetActive(Restart_button, false);
     SetActive(settlement_plane_v, false);

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "battle_ui/completion_conditions_obj.h"
-#include "battle_ui/roll.h"
-#include "battle_ui/settlement_type.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
@@ -17,13 +15,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/result_screen.h"
+#include "services/roll.h"
+#include "services/settlement_type.h"
 
 namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
 
-class SettlementUIControl : public engine::Behaviour {
+class SettlementUIControl : public ResultScreen {
   public:
     static engine::Ref<SettlementUIControl> _SettlementUIControl;
     static constexpr const char* kTemplate = "UI/SettlementUIControl";
@@ -53,13 +54,6 @@ class SettlementUIControl : public engine::Behaviour {
     int boxup_index = 0;
     int tmp_index = 0;
     int times = 0;
-    bool is_LookAD = false;
-    std::map<RollType, Roll> rolls;
-    engine::Ref<engine::Image> streamer_effect;
-    bool is_StreamerAnimation = false;
-    float temp = 1;
-    float difference = 0;
-    float wait_Scroll = 0.016f;    // seconds between two passes of a roll
     float wait_Progress = 0.016f;  // seconds between two passes of the star fill
 
     void VictoryInterface();
@@ -84,7 +78,8 @@ class SettlementUIControl : public engine::Behaviour {
     static engine::GameObject* Build(engine::Transform* parent);
 
     std::string ClassName() const override { return "SettlementUIControl"; }
-    ENGINE_METHODS(SettlementUIControl, Behaviour, ENGINE_METHOD(SettlementUIControl, GameOver_An),
+    ENGINE_METHODS(SettlementUIControl, ResultScreen,
+                   ENGINE_METHOD(SettlementUIControl, GameOver_An),
                    ENGINE_METHOD(SettlementUIControl, IsCompetent_An_center),
                    ENGINE_METHOD(SettlementUIControl, IsCompetent_An_end),
                    ENGINE_METHOD(SettlementUIControl, MoreReward_An_Center),
@@ -94,15 +89,13 @@ class SettlementUIControl : public engine::Behaviour {
   protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
     void OnDestroy() override;
+    void OnRollEnded(const Roll& roll) override;
 
   private:
     void Open(SettlementType type);
     void Init();
     void SettlementData();
-    void StartRoll(RollType type, const engine::Ref<engine::Text>& text, int64_t number);
-    engine::Routine NumericalScroll(RollType type);
     engine::Routine PlayProgress();
     void BoxMove(int r);
     void ShowEndButtons();
@@ -112,5 +105,4 @@ class SettlementUIControl : public engine::Behaviour {
 
     bool first_enabled_ = false;
     bool guide_free_ = false;  // the run that just won the guided first stage
-    int roll_serial_ = 0;
 };

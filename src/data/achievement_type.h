@@ -34,6 +34,9 @@ enum class AchievementType {
     KILL_BOSS_19 = 119,
     KILL_BOSS_20 = 120,
     KILL_BOSS_21 = 121,
+    KILL_BOSS_22 = 122,
+    KILL_BOSS_23 = 123,
+    KILL_BOSS_24 = 124,
 };
 
 }  // namespace DataStruct

@@ -2,6 +2,7 @@
 
 #include "economy/achievement_data_manage.h"
 #include "economy/event_data_manage.h"
+#include "economy/prop_controlk.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/shop_data_manage.h"
 #include "economy/task_data_manage.h"
@@ -19,6 +20,9 @@ void UpdateDayReceive() {
 }
 void UpdataTrunTable() {
     if (RouletteDataManger::_instance) RouletteDataManger::_instance->UpdataTrunTable();
+}
+void NotePropAdded() {
+    if (PropControlk::_intance) PropControlk::_intance->temp_addnumber += 1;
 }
 
 void CompleteTask(DataStruct::TaskType type, int number) {

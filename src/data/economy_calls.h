@@ -17,6 +17,8 @@ void UpdateEventByDay();
 void UpdateDayReceive();
 // RouletteDataManger._instance.UpdataTrunTable()
 void UpdataTrunTable();
+// PropControlk._intance.temp_addnumber += 1: a prop was added while the prop panel exists.
+void NotePropAdded();
 
 // TaskDataManage._instance.CompleteTask(type, number)
 void CompleteTask(DataStruct::TaskType type, int number);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/analytics_relay.h"
+#include "data/economy_calls.h"
 #include "data/instance_field.h"
 #include "data/lobby_calls.h"
 #include "data/platform_calls.h"
@@ -277,5 +278,5 @@ void PlayerDataManage::RefreshDiamondDisplay() {
 }
 
 void PlayerDataManage::NotePropAdded() {
-    // The prop panel counts props added while it is open (temp_addnumber) while it exists.
+    DataToEconomy::NotePropAdded();
 }

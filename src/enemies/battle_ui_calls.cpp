@@ -8,6 +8,7 @@
 #include "battle_ui/settlement_ui_control.h"
 #include "battle_ui/ui_air_drop_control.h"
 #include "enemies/enemy_outside_calls.h"
+#include "enemies/lobby_calls.h"
 #include "engine/ui/image.h"
 
 namespace EnemiesToBattleUi {
@@ -66,6 +67,11 @@ void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type) {
     else
         img->SetSprite(std::string_view(path));
 }
+void InitChallengeModelBossCaution() {
+    EnemyCallTrace::Note("InitChallengeModelBossCaution");
+    if (GamingUIControl::_GamingUIControl)
+        GamingUIControl::_GamingUIControl->InitChallengeModelBossCaution();
+}
 void VictoryInterface() {
     EnemyCallTrace::Note("VictoryInterface");
     if (SettlementUIControl::_SettlementUIControl)
@@ -73,6 +79,7 @@ void VictoryInterface() {
 }
 void ChallengeVictoryInterface() {
     EnemyCallTrace::Note("ChallengeSettlementInterface");
+    EnemiesToLobby::ChallengeVictoryInterface();
 }
 
 }  // namespace EnemiesToBattleUi

@@ -36,10 +36,11 @@ engine::GameObject* CloneArrow(bool is_boos);
 engine::GameObject* CloneRoleImage();
 // GamingUIControl._GamingUIControl.GetIcon(type) set as the sprite of the icon's "roleicon".
 void SetRoleIcon(engine::GameObject* icon, DataStruct::RoleType type);
+// GamingUIControl._GamingUIControl.InitChallengeModelBossCaution()
+void InitChallengeModelBossCaution();
 // Settlement: SettlementUIControl._instance.VictoryInterface()
 void VictoryInterface();
-// Challenge settlement, not built yet:
-// ChallengeSettlement._instance.ChallengeSettlementInterface(SettlementType.victory)
+// The challenge result screen (through the lobby's door), noted in the trace.
 void ChallengeVictoryInterface();
 
 }  // namespace EnemiesToBattleUi

@@ -47,6 +47,16 @@ void PlayEffectSound(EffectSoundType effect) {
     if (AudioManager* a = AudioManager::_instance.Get()) a->PlayEffecctSound(effect, false);
 }
 
+void PlayLoopEffectSound(EffectSoundType effect) {
+    EnemyCallTrace::Note("PlayEffecctSoundLoop", std::string(EffectSoundTypeName(effect)));
+    if (AudioManager* a = AudioManager::_instance.Get()) a->PlayEffecctSound(effect, true);
+}
+
+void StopLoopSound(EffectSoundType effect) {
+    EnemyCallTrace::Note("StopLoopAudioSound", std::string(EffectSoundTypeName(effect)));
+    if (AudioManager* a = AudioManager::_instance.Get()) a->StopLoopAudioSound(effect);
+}
+
 void PlayEffectSoundOn(EffectSoundType effect, engine::AudioSource* source) {
     EnemyCallTrace::Note("PlayEffecctSoundOn", std::string(EffectSoundTypeName(effect)));
     if (AudioManager* a = AudioManager::_instance.Get(); a && source)

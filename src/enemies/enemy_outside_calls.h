@@ -45,6 +45,10 @@ namespace EnemyOutsideCalls {
 void InitBGMusic(BackGroundMusicType music);
 // AudioManager._instance.PlayEffecctSound(effect, false)
 void PlayEffectSound(EffectSoundType effect);
+// AudioManager._instance.PlayEffecctSound(effect, true): plays until StopLoopSound.
+void PlayLoopEffectSound(EffectSoundType effect);
+// AudioManager._instance.StopLoopAudioSound(effect)
+void StopLoopSound(EffectSoundType effect);
 // AudioManager._instance.PlayEffecctSound(effect, source), on an enemy's own audio source.
 void PlayEffectSoundOn(EffectSoundType effect, engine::AudioSource* source);
 

@@ -14,6 +14,7 @@
 #include "enemies/battle_side.h"
 #include "enemies/battle_ui_calls.h"
 #include "enemies/boss_base_class.h"
+#include "enemies/boss_controll.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_outside_calls.h"
@@ -106,7 +107,12 @@ void EnemySpwanManager::Update() {
         _wait_time -= dt;
         // A timer landing exactly on zero moves on as well.
         if (_wait_time <= 0) {
-            if (StageType() == 0) NextEnemyTime();
+            if (StageType() == 0)
+                NextEnemyTime();
+            else if (StageType() == 3)
+                NextChallengeTime();
+            else
+                NextEndLessEnemy();
         }
     }
     _update_point_cd -= dt;
@@ -168,7 +174,7 @@ int EnemySpwanManager::GetEnemyObj(int _index) {
     return id;
 }
 
-engine::GameObject* EnemySpwanManager::PlaceEnemy(int monsterId, Vector3 point, int level) {
+engine::GameObject* EnemySpwanManager::InstantiateEnemy(int monsterId, Vector3 point) {
     if (!EnemyPrefab) {
         engine::Debug::LogError("EnemySpwanManager: no template for monster " +
                                 std::to_string(monsterId) + "; spawn skipped");
@@ -179,8 +185,14 @@ engine::GameObject* EnemySpwanManager::PlaceEnemy(int monsterId, Vector3 point, 
         if (t.prefab == EnemyPrefab) name = t.name;
     GameObject* e = engine::Instantiate(EnemyPrefab, point, engine::Quaternion(), EnemyParent());
     if (!name.empty()) e->SetName(name);
-    if (auto* ec = e->GetComponent<EnemyControll>()) ec->SetData(monsterId, level);
     CurrentSceneEnemy.emplace_back(e);
+    return e;
+}
+
+engine::GameObject* EnemySpwanManager::PlaceEnemy(int monsterId, Vector3 point, int level) {
+    GameObject* e = InstantiateEnemy(monsterId, point);
+    if (e)
+        if (auto* ec = e->GetComponent<EnemyControll>()) ec->SetData(monsterId, level);
     return e;
 }
 
@@ -193,7 +205,10 @@ engine::GameObject* EnemySpwanManager::PlaceBoss(int bossKey, int bossId, Vector
         return nullptr;
     }
     GameObject* b = engine::Instantiate(p, point, engine::Quaternion(), EnemyParent());
-    if (auto* boss = b->GetComponent<BossBaseClass>()) boss->SetBossData(bossId, level);
+    if (auto* boss = b->GetComponent<BossBaseClass>())
+        boss->SetBossData(bossId, level);
+    else if (auto* old = b->GetComponent<BossControll>())
+        old->SetData(bossId, level);
     CurrentSceneEnemy.emplace_back(b);
     return b;
 }
@@ -245,6 +260,10 @@ void EnemySpwanManager::StarCreateEnemy() {
     if (StageType() == 0) {
         StartCoroutine("InitEnemy", InitEnemy());
         Invoke("StartInitNoAttackRole", 15);
+    } else if (StageType() == 3) {
+        StartCoroutine("InitChallengeMonster", InitChallengeMonster());
+    } else {
+        StartCoroutine("InitEndLessEnemy", InitEndLessEnemy());
     }
 }
 
@@ -286,8 +305,7 @@ engine::Routine EnemySpwanManager::InitEnemy() {
                 }
             }
             if (_people_number <= 0) {
-                // A wait of zero would never run down; it moves on at the next frame.
-                _wait_time = wave._wait_time > 0 ? wave._wait_time : 1e-6f;
+                SetWaveWait(wave._wait_time);
                 co_return;
             }
         }
@@ -462,6 +480,14 @@ engine::GameObject* EnemySpwanManager::SummonZombies(Vector3 _point) {
     int id = kFallbackMonster;
     if (StageType() == 0 && !_stage_time_list.empty()) {
         id = GetEnemyObj(static_cast<int>(_stage_time_list.size()) - 1);
+    } else if (StageType() == 1 || StageType() == 2) {
+        id = GetEnemyObjByEndLess();
+        if (id == 0) {
+            id = kFallbackMonster;
+            EnemyPrefab = GetCreatEnemyObj(ReadMonsterData::_instance->GetStaticDataByID(id).Key);
+        }
+    } else if (StageType() == 3) {
+        id = GetEnemyObjByChallenge();
     } else {
         DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(id);
         EnemyPrefab = GetCreatEnemyObj(m.Key);
@@ -525,15 +551,29 @@ bool EnemySpwanManager::ClearBossID() {
     _last_boss_id = _boss_id;
     _boss_id = 0;
     ++_wave_number;
+    surplus_bosses_.clear();
     return true;
 }
 
 bool EnemySpwanManager::IsStageBoss(const engine::GameObject* boss) const {
-    return boss && _boss_gameobj.Get() == boss;
+    if (!boss) return false;
+    if (_boss_gameobj.Get() == boss) return true;
+    return std::any_of(surplus_bosses_.begin(), surplus_bosses_.end(),
+                       [boss](const engine::Ref<GameObject>& r) { return r.Get() == boss; });
+}
+
+void EnemySpwanManager::AddSurplusBoss(const engine::GameObject* maker,
+                                       engine::GameObject* surplus) {
+    if (!surplus || !IsStageBoss(maker)) return;
+    // The maker still counts one; the surplus boss one more.
+    _endless_number = std::max(_endless_number, 1) + 1;
+    surplus_bosses_.emplace_back(surplus);
 }
 
 int EnemySpwanManager::GetBossHP() {
     GameObject* b = _boss_gameobj.Get();
+    if (auto* old = b ? b->GetComponent<BossControll>() : nullptr)
+        return std::max(old->enemy_hp, 0);
     BossBaseClass* boss = b ? b->GetComponent<BossBaseClass>() : nullptr;
     if (!boss) return 0;
     return static_cast<int>(std::clamp<int64_t>(boss->enemy_hp, 0, INT_MAX));
@@ -541,6 +581,8 @@ int EnemySpwanManager::GetBossHP() {
 
 int EnemySpwanManager::GetBossMaxHP() {
     GameObject* b = _boss_gameobj.Get();
+    if (auto* old = b ? b->GetComponent<BossControll>() : nullptr)
+        return std::max(old->enemy_max_hp, 1);
     BossBaseClass* boss = b ? b->GetComponent<BossBaseClass>() : nullptr;
     if (!boss) return 1;
     return static_cast<int>(std::clamp<int64_t>(boss->enemy_max_hp, 1, INT_MAX));

@@ -75,8 +75,24 @@ class EnemySpwanManager : public engine::Behaviour {
     void PlayCameraAnimEffect();
     void OpenVictoryInterface();
 
-    // Whether `boss` is the boss the wave routine brought for this stage.
+    // Endless and boss stages (types 1 and 2) and the challenge mode (type 3).
+    void SetEnemyDataByEndLess(int _stage_id);
+    void AddEnemyListByEndLess();
+    int GetEnemyObjByEndLess();
+    void NextEndLessEnemy();
+    void SetEnemyDataByChallenge(int _difficulty, int _level);
+    void AddEnemyListByChallenge();
+    int GetEnemyObjByChallenge();
+    int GetChallengeBossID();
+    void NextChallengeTime();
+
+    // Whether `boss` is the boss the wave routine brought for this stage, or a surplus boss
+    // counted with it.
     bool IsStageBoss(const engine::GameObject* boss) const;
+    // Counts `surplus`, a boss that `maker` made to fight beside it, with the current boss when
+    // `maker` is the stage's boss or counted with it: the current boss is cleared only when
+    // every one of them has died, each death lowering `_endless_number` once.
+    void AddSurplusBoss(const engine::GameObject* maker, engine::GameObject* surplus);
     // The type of a wave or signal-gun crate: a whole number from 1 to 5, each as likely.
     static ItemBoxType RandomItemBoxType();
 
@@ -98,11 +114,28 @@ class EnemySpwanManager : public engine::Behaviour {
     engine::Routine GameOver();
     engine::Routine InitItemBox();
     engine::Routine InitNoAttackRole();
+    engine::Routine InitEndLessEnemy();
+    engine::Routine InitChallengeMonster();
+    engine::Routine InitRole(int salvation);
+    engine::Routine IsChallengeOver();
+    // The index into the special stage's wave lengths and pauses: 0 endless, 1 otherwise.
+    size_t EndLessIndex() const;
+    // The level of a special-stage enemy at the current wave.
+    int EndLessLevel() const;
+    void StartChallengeWave();
+    // The boss stage's next boss, different from the one before when the list allows.
+    void BringNextBoss(engine::Vector3 point, int level);
+    // The enemy container's child count.
+    int ContainerCount() const;
+    void MarkLastEnemies();
+    // The current wave's wait, with a wait of zero moving on at the next frame.
+    void SetWaveWait(float wait);
     // The captain the enemies chase now: the enemy manager's, else the one copied at start.
     engine::GameObject* CurrentCaptain() const;
     void FarEnemyCheck();
     // Places one enemy of `EnemyPrefab` and sets it up; none when there is no template.
     engine::GameObject* PlaceEnemy(int monsterId, engine::Vector3 point, int level);
+    engine::GameObject* InstantiateEnemy(int monsterId, engine::Vector3 point);
     engine::GameObject* PlaceBoss(int bossKey, int bossId, engine::Vector3 point, int level);
     bool StageIsOver() const;
     int StageType() const;
@@ -112,4 +145,6 @@ class EnemySpwanManager : public engine::Behaviour {
     engine::Transform* EnemyParent() const;
     // Enemies that count against the cap (the opening ones and the wave spawns).
     std::vector<uint64_t> counted_;
+    // Bosses counted with the current boss (see AddSurplusBoss).
+    std::vector<engine::Ref<engine::GameObject>> surplus_bosses_;
 };

@@ -2,9 +2,10 @@
 
 using engine::Vector3;
 
-Vector3 LobbedPath::ControlPoints(Vector3 start, Vector3 aim, std::vector<Vector3>& controls) {
+Vector3 LobbedPath::ControlPoints(Vector3 start, Vector3 aim, std::vector<Vector3>& controls,
+                                  float height) {
     Vector3 mid = start + (aim - start) * 0.5f;
-    Vector3 apex(mid.x, mid.y + 10, mid.z);
+    Vector3 apex(mid.x, mid.y + height, mid.z);
     controls.push_back(start);
     controls.push_back(apex);
     controls.push_back(aim);

@@ -1,9 +1,11 @@
 #include "lobby/challenge_stage_manage.h"
 
+#include "battle_ui/gaming_ui_control.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_challenge_stage_data.h"
 #include "engine/log/debug.h"
+#include "services/ui_data_manger.h"
 
 engine::Ref<ChallengeStageManage> ChallengeStageManage::_instance;
 
@@ -116,12 +118,12 @@ engine::TimeSpan ChallengeStageManage::ComputeTime() const {
 }
 
 void ChallengeStageManage::ShowChallengeLevel() {
-    // The battle screen shows the new level out of Max_level:
-    // GamingUIControl._GamingUIControl->UpdataChallengeModelLevel(_save_data._level, 15),
-    // while the battle screen exists.
+    // The battle screen shows the new level out of the 15 levels shown per difficulty.
+    if (GamingUIControl* ui = GamingUIControl::_GamingUIControl.Get())
+        ui->UpdataChallengeModelLevel(_save_data._level, 15);
 }
 
 void ChallengeStageManage::NoteDifficultyUp() {
-    // The challenge screen announces the new difficulty: UIDataManger._UIDataManger->is_DiffiUp
-    // = true, while the screen toolkit exists.
+    // The challenge screen announces the new difficulty when it next opens.
+    if (UIDataManger* ui = UIDataManger::_UIDataManger.Get()) ui->is_DiffiUp = true;
 }

@@ -1,24 +1,24 @@
 #include "lobby/economy_calls.h"
 
-#include <algorithm>
-
 #include "economy/achievement_data_manage.h"
 #include "economy/achive_layer.h"
+#include "economy/change_dimons_pop.h"
+#include "economy/chest_box_layer.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/mail_data_manage.h"
 #include "economy/mail_layer.h"
+#include "economy/prop_controlk.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/seven_day.h"
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
+#include "economy/shop_layer.h"
 #include "economy/task_data_manage.h"
 
 namespace LobbyToEconomy {
 
 namespace {
-// Paid chests whose timers run: the four added first.
-constexpr size_t kTimerSlots = 4;
 constexpr int kSignDays = 8;
 }  // namespace
 
@@ -34,17 +34,16 @@ std::pair<int, int> AchiveNumber() {
 }
 
 int GetFreeChestNumber() {
-    ChestDataManage* chests = ChestDataManage::_instance.Get();
-    if (!chests) return 0;
-    chests->UpdateChestList();
-    int n = static_cast<int>(chests->_free_chest.size());
-    const size_t slots = std::min(kTimerSlots, chests->_pay_chest.size());
-    for (size_t i = 0; i < slots; ++i) {
-        const auto& c = chests->_pay_chest[i];
-        // A chest waits for its timer until the chest panel starts it.
-        if (c && c->_is_open_time && c->IsOverdue()) ++n;
-    }
-    return n;
+    ChestBoxLayer* panel = ChestBoxLayer::_instenc();
+    return panel ? panel->GetFreeChestNumber() : 0;
+}
+
+void ShowChestPanel() {
+    if (ChestBoxLayer* panel = ChestBoxLayer::_instenc()) panel->ShowThisLayer();
+}
+
+void HideChestPanel() {
+    if (ChestBoxLayer* panel = ChestBoxLayer::_instenc()) panel->HideThisLayer();
 }
 
 bool SevenDayRedPoint() {
@@ -64,8 +63,11 @@ bool SevenDayRedPoint() {
 }
 
 int PropAddNumber() {
-    // PropControlk._intance.temp_addnumber: the prop panel is not in the lobby.
-    return 0;
+    return PropControlk::_intance ? PropControlk::_intance->temp_addnumber : 0;
+}
+
+void OpenPropPlane(engine::GameObject* pressed) {
+    if (PropControlk::_intance) PropControlk::_intance->OpenPropPlane(pressed);
 }
 
 bool IsShowFirstButton() {
@@ -114,7 +116,7 @@ bool ShopDayReceive() {
 }
 
 void ShowShopLayer() {
-    // ShopLayer._instence.ShowThisLayer()
+    if (ShopLayer* shop = ShopLayer::_instence()) shop->ShowThisLayer();
 }
 
 std::vector<int> MailIds() {
@@ -122,6 +124,10 @@ std::vector<int> MailIds() {
     if (MailDataManage::_instance)
         for (const auto& m : MailDataManage::_instance->_save_data) ids.push_back(m._id);
     return ids;
+}
+
+void ShowChangeDimonsPop() {
+    if (ChangeDimonsPop* pop = ChangeDimonsPop::_instence.Get()) pop->ShowThisLayer();
 }
 
 }  // namespace LobbyToEconomy

@@ -7,12 +7,19 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace LobbyToEconomy {
 
 // AchiveLayer.AchiveNumber(): tasks, then achievements, complete and not yet claimed.
 std::pair<int, int> AchiveNumber();
 // ChestBoxLayer.GetFreeChestNumber(): free chests plus ready chests among the four timed ones.
 int GetFreeChestNumber();
+// ChestBoxLayer._instenc.ShowThisLayer() / HideThisLayer(), when the chest panel exists.
+void ShowChestPanel();
+void HideChestPanel();
 // SevenDay.IsShowRedPoint(): the sign-in dot (the same rule without the window).
 bool SevenDayRedPoint();
 // PropControlk._intance.temp_addnumber: props added since the prop panel was last filled.
@@ -34,8 +41,13 @@ int RouletteFreeTime();
 bool ShopDayReceive();
 // ShopLayer._instence.ShowThisLayer() when the shop exists.
 void ShowShopLayer();
+// PropControlk._intance.OpenPropPlane(), the prop side button bouncing.
+void OpenPropPlane(engine::GameObject* pressed);
 // The ids of MailDataManage._instance._save_data, in the order the letters came; none without
 // the manager.
 std::vector<int> MailIds();
+
+// ChangeDimonsPop._instence.ShowThisLayer()
+void ShowChangeDimonsPop();
 
 }  // namespace LobbyToEconomy

@@ -1,8 +1,11 @@
 #include "lobby/main_ui_calls.h"
 
 #include "battle_ui/settlement_ui_control.h"
+#include "battle_ui/super_settlement.h"
 #include "data/player_data_manage.h"
 #include "lobby/camera_move.h"
+#include "lobby/challenge_layer.h"
+#include "lobby/challenge_settlement.h"
 #include "lobby/level_information.h"
 #include "lobby/role_control.h"
 #include "lobby/roles_data_manage.h"
@@ -26,8 +29,10 @@ bool IsNeedAD() {
 void CloseSettlements() {
     if (SettlementUIControl* s = SettlementUIControl::_SettlementUIControl.Get())
         s->CloseSettlementWin_Aim();
-    // SuperSettlement._instance.CloseSuperSettlementWin_Aim()
-    // ChallengeSettlement._instance.CloseSettlementWin_Aim()
+    if (SuperSettlement* s = SuperSettlement::_SuperSettlement.Get())
+        s->CloseSuperSettlementWin_Aim();
+    if (ChallengeSettlement* s = ChallengeSettlement::_ChallengeSettlement.Get())
+        s->CloseSettlementWin_Aim();
 }
 
 void ShowCommentPop() {
@@ -35,7 +40,7 @@ void ShowCommentPop() {
 }
 
 void ShowChallengeLayer() {
-    // ChallengeLayer._instense.ShowThisLayer(0)
+    if (ChallengeLayer* layer = ChallengeLayer::_instence.Get()) layer->ShowThisLayer(false);
 }
 
 void OpenSetUpPlane() {

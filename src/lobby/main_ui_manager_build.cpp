@@ -1,4 +1,5 @@
 // The main screen's widget tree.
+#include "lobby/economy_calls.h"
 #include "lobby/lobby_widgets.h"
 #include "lobby/main_ui_manager.h"
 
@@ -159,5 +160,7 @@ MainUIManager* MainUIManager::Build(engine::Transform* canvas) {
     diaBox->OnClick().Subscribe([m] { m->AddDiamonds(); }, m);
     coinBox->OnClick().Subscribe([m] { m->AddCoin(); }, m);
     level->OnClick().Subscribe([m] { m->PersonalInformation(); }, m);
+    prop->GetComponent<engine::Button>()->OnClick().Subscribe(
+        [m] { LobbyToEconomy::OpenPropPlane(m->prop_button.Get()); }, m);
     return m;
 }

@@ -82,10 +82,11 @@ void MenbuttonItem::OnClick() {
         }
     }
     LobbyToEconomy::SetMailUpdateRedPoint(type != MenubuttonType::Men_mail);
-    // ChestBoxLayer.HideThisLayer() and the chest page's contents: not built yet.
+    LobbyToEconomy::HideChestPanel();
     LobbyToEconomy::OpenPageContents(static_cast<int>(type));
     if (type == MenubuttonType::Men_role)
         if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->InitRoles();
+    if (type == MenubuttonType::Men_box) LobbyToEconomy::ShowChestPanel();
     control->Button_type = type;
     control->now_plane = plane;
     SendAcceptUpwards();

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "lobby/camera_move.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/level_item.h"
 #include "lobby/level_item_list.h"
@@ -47,7 +48,7 @@ void UILevelControl::RestoreSelection() {
             toolkit->Now_levelID = newest;
             toolkit->Now_leveltype = 0;
         } else if (toolkit->Now_leveltype == kChallengeType) {
-            // ChallengeLayer.ShowThisLayer(1): the challenge screen is not built yet.
+            if (ChallengeLayer* layer = ChallengeLayer::_instence.Get()) layer->ShowThisLayer(true);
             toolkit->Now_levelID = newest;
             toolkit->Now_leveltype = 0;
         }

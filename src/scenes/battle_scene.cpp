@@ -103,9 +103,11 @@ void BuildBattleScene(const BattleMap& map) {
     // The battle screen, the coin sparkles and the coin template, when registered.
     for (const char* screen : {"UI/GamingUI", "Prefabs/ParticleManager", "Prefabs/CommonResources"})
         if (auto prefab = engine::Resources::LoadPrefab(screen)) engine::Instantiate(prefab);
-    // The result screen, when its template is registered.
-    if (auto prefab = engine::Resources::LoadPrefab("UI/SettlementUIControl"))
-        engine::Instantiate(prefab)->SetName("SettlementUIControl");
+    // The result screens, when their templates are registered.
+    for (const char* screen :
+         {"UI/SettlementUIControl", "UI/SuperSettlement", "UI/ChallengeSettlement"})
+        if (auto prefab = engine::Resources::LoadPrefab(screen))
+            engine::Instantiate(prefab)->SetName(std::string(screen).substr(3));
 
     engine::NavMesh::Bake(map.NavSource());
 }

@@ -1,12 +1,20 @@
 #include "scenes/lobby_scene.h"
 
+#include <string>
+
 #include "economy/achive_layer.h"
+#include "economy/change_dimons_pop.h"
+#include "economy/chest_box_layer.h"
+#include "economy/chest_box_open.h"
 #include "economy/get_reward_group.h"
 #include "economy/get_reward_node.h"
 #include "economy/mail_layer.h"
+#include "economy/prop_controlk.h"
 #include "economy/seven_day.h"
+#include "economy/shop_layer.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/level_information.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/lobby_map_build.h"
@@ -25,6 +33,9 @@ void BuildLobbyScene() {
             canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[1]))
         RoleControl::Build(page);
     LevelInformation::Build(canvas->GetTransform());
+    // The challenge screen and its exchange, under the pop-ups that may come over them.
+    ChallengeLayer::Build(canvas->GetTransform());
+    ChangeDimonsPop::Build(canvas->GetTransform());
     // The task and mail pages' screens; the sign-in window opens from its side button.
     engine::Transform* pages = canvas->GetTransform()->Find("Lobby/大厅界面");
     AchiveLayer::Build(pages->Find(LobbyMapBuild::kPages[0]));
@@ -32,6 +43,14 @@ void BuildLobbyScene() {
     SevenDay::Build(canvas->GetTransform(), menu);
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
+    // The chest panel on the chest page; the prop panel, the shop and the chest opening over
+    // the main screen, in that order.
+    if (engine::Transform* page =
+            canvas->GetTransform()->Find(std::string("Lobby/大厅界面/") + LobbyMapBuild::kPages[4]))
+        ChestBoxLayer::Build(page);
+    PropControlk::Build(canvas->GetTransform());
+    ShopLayer::Build(canvas->GetTransform());
+    ChestBoxOpen::Build(canvas->GetTransform());
     // The reward pop-up and the fly-to-counter group, over what is there already; the main
     // screen (with its top bar) is built first.
     GetRewardNode::Build(canvas->GetTransform());

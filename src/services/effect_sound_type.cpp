@@ -113,3 +113,9 @@ std::string_view EffectSoundTypeName(EffectSoundType type) {
     if (i < 0 || i >= kEffectSoundTypeCount) return {};
     return kNames[static_cast<size_t>(i)];
 }
+
+std::optional<EffectSoundType> EffectSoundTypeFromName(std::string_view name) {
+    for (int i = 0; i < kEffectSoundTypeCount; ++i)
+        if (kNames[static_cast<size_t>(i)] == name) return static_cast<EffectSoundType>(i);
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 // Each kind's clip is "Audio/Effect/" followed by the kind's name.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 enum class EffectSoundType {
@@ -110,3 +111,5 @@ inline constexpr int kEffectSoundTypeCount = 99;
 
 // The kind's name as written above ("SmallButton"); empty for a value outside the list.
 std::string_view EffectSoundTypeName(EffectSoundType type);
+// The kind of that exact name (letter case counts); none for a name outside the list.
+std::optional<EffectSoundType> EffectSoundTypeFromName(std::string_view name);

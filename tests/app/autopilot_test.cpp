@@ -37,9 +37,11 @@ TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
     EXPECT_EQ(
         app::ErrandNames(),
         (std::vector<std::string>{
-            "follow the guide", "confirm the level-up pop-up", "close the player level panel",
-            "confirm the reward pop-up", "sign in for the day", "claim tasks and achievements",
-            "empty the mail box", "grow the squad", "choose the stage", "fight"}));
+            "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
+            "close the player level panel", "confirm the reward pop-up", "sign in for the day",
+            "open the chests", "claim tasks and achievements", "empty the mail box",
+            "grow the squad", "spend in the shop", "take the daily video prop",
+            "play the challenge", "play the special stage", "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {

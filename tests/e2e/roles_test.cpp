@@ -45,13 +45,15 @@ TEST_F(Roles, TheAutopilotLevelsUpAndAdvancesWhatItCanPay) {
     EXPECT_EQ(roles.at("RIFLEMAN").at("level"), 1);
     EXPECT_EQ(roles.at("RIFLEMAN").at("piece_number"), 0);
     const Json profile = Save("PlayerDataManage.json");
-    // The day's sign-in, signed by the autopilot first, adds its own reward.
-    long long signGold = 0, signDiamonds = 0;
+    // The day's sign-in and the shop's free diamonds, taken by the autopilot too, add their own.
+    long long gold = 10, diamonds = 0;
     std::smatch m;
     if (std::regex_search(r.out, m, std::regex(R"(signed in day \d+: (\d+) (gold|diamonds))")))
-        (m[2] == "gold" ? signGold : signDiamonds) = std::stoll(m[1]);
-    EXPECT_EQ(profile.at("Gold").get<long long>(), 10 + signGold);
-    EXPECT_EQ(profile.at("Diamonds").get<long long>(), signDiamonds);
+        (m[2] == "gold" ? gold : diamonds) += std::stoll(m[1]);
+    if (std::regex_search(r.out, m, std::regex(R"(claim (\d+) free diamonds in the shop)")))
+        diamonds += std::stoll(m[1]);
+    EXPECT_EQ(profile.at("Gold").get<long long>(), gold);
+    EXPECT_EQ(profile.at("Diamonds").get<long long>(), diamonds);
 }
 
 TEST_F(Roles, TheGuidesLastStepOpensThePlayerLevelPanelAndItsCloseReturns) {

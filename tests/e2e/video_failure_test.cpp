@@ -12,14 +12,17 @@ TEST_F(VideoFailures, ThreeBattlesArePlayedWithEveryVideoFailing) {
     ProfileAt(1002);
     Outcome r = Squad("--battles 3 --video-failures 1");
     EXPECT_TRUE(r.Has("summary: 3 battles")) << r.out;
-    // Each battle offers two videos, the attribute bonus's and the better reward; each is asked
-    // for once, fails, and its message is closed.
+    // Each battle offers two videos, the attribute bonus's and the better reward, and each stay
+    // in the lobby (the first and one after each battle) the day's video prop, which stays
+    // untaken; each is asked for once, fails, and its message is closed.
     EXPECT_EQ(Count(r.out, "tap \"更多奖励\" on the attribute bonus"), 3) << r.out;
     EXPECT_EQ(Count(r.out, "tap the better reward"), 3) << r.out;
-    EXPECT_EQ(Count(r.out, "screen video failure"), 6) << r.out;
+    EXPECT_EQ(Count(r.out, "tap the daily video prop on the prop panel"), 4) << r.out;
+    EXPECT_EQ(Count(r.out, "screen video failure"), 6 + 4) << r.out;
     EXPECT_EQ(Count(r.out, "the video for the better reward failed"), 3) << r.out;
-    EXPECT_EQ(Count(r.out, "tap close on the video failure"), 6) << r.out;
-    EXPECT_EQ(Count(r.out, "\"ShowAdFail\""), 6) << r.out;
+    EXPECT_EQ(Count(r.out, "tap close on the video failure"), 6 + 4) << r.out;
+    EXPECT_EQ(Count(r.out, "\"ShowAdFail\""), 6 + 4) << r.out;
+    EXPECT_EQ(Save("PlayerDataManage.json").at("ad_prop_time"), 1);
     // The free bonus was confirmed instead, and nothing was doubled.
     EXPECT_EQ(Count(r.out, "tap \"确认按钮\" on the attribute bonus"), 3) << r.out;
     EXPECT_FALSE(r.Has("better reward taken")) << r.out;

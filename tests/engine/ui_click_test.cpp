@@ -91,6 +91,13 @@ TEST(UIClickCases, RefusesWithItsReasonOrClicksOnce) {
         {"fully transparent mask still blocks",
          [](Scene& t) { t.Mask(t.canvasObj->GetTransform())->GetComponent<Image>()->SetAlpha(0); },
          "Canvas/界面/暂停", "is blocked by 'Canvas/Mask'"},
+        {"mask in a page scaled to nothing",
+         [](Scene& t) {
+             GameObject* page = t.Rect("页", t.canvasObj->GetTransform(), {0, 0}, {1080, 1920});
+             page->GetTransform()->SetLocalScale({0, 0, 0});
+             t.Mask(page->GetTransform());
+         },
+         "Canvas/界面/暂停", ""},
         {"mask that is no raycast target",
          [](Scene& t) {
              t.Mask(t.canvasObj->GetTransform())->GetComponent<Image>()->SetRaycastTarget(false);

@@ -15,6 +15,7 @@
 #include "economy/achievement_data_manage.h"
 #include "economy/chest_data_manage.h"
 #include "economy/mail_data_manage.h"
+#include "economy/prop_controlk.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
@@ -360,6 +361,8 @@ TEST(MainUIManager, PressedButtonsLightUp) {
         engine::Input::ReleaseKey(engine::KeyCode::Mouse0);
         w.Step();
         EXPECT_FLOAT_EQ(image->GetMaterial()->GetFloat("_Click"), 0);
+        // The prop button's release opened the prop panel over the menu.
+        if (PropControlk::_intance) PropControlk::_intance->ClosePropPlane();
     }
 }
 

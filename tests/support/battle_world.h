@@ -79,10 +79,10 @@ class BattleWorld : public GameWorld {
         return built;
     }
     // The same with the enemy side and the battle screens: the scene holds its battle screen.
-    bool LoadBattleScreen(int stage_id) {
+    bool LoadBattleScreen(int stage_id, int type = 0) {
         RegisterEnemyContent();
         RegisterBattleUiContent();
-        return LoadBattle(stage_id);
+        return LoadBattle(stage_id, type);
     }
     // Steps the battle screen past its start: the 3-2-1 countdown, then the attribute bonus
     // pop-up, closed by its confirm button as a player would.

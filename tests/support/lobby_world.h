@@ -30,8 +30,11 @@ inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
          {"Resources/Anim/UI/Lobby.json", "Resources/Anim/NavalGuide.json",
           "Resources/Anim/LevelPopLayer.json", "Resources/Anim/UI/LevelInformation.json",
           "Resources/Anim/UI/RolePanel.json", "Resources/Anim/UI/RoleCard.json",
-          "Resources/Anim/UI/RoleModel.json", "Resources/Anim/GetRewardNode.json",
-          "Resources/Manifests/Materials.json"})
+          "Resources/Anim/UI/RoleModel.json", "Resources/Anim/ChallengeLayer.json",
+          "Resources/Manifests/Materials.json", "Resources/Anim/UI/ChestBoxLayer.json",
+          "Resources/Anim/UI/ChestUnit.json", "Resources/Anim/UI/ChestBoxOpen.json",
+          "Resources/Anim/UI/ShopLayer.json", "Resources/Anim/UI/PropControlk.json",
+          "Resources/Anim/GetRewardNode.json"})
         if (!tables.count(path)) tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }

@@ -518,7 +518,7 @@ def achievements():
             roman = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"][i]
             text("成就名", "成就%d名称" % aid, "%s %s" % (nz, roman), "%s %s" % (ne, roman))
             text("成就描述", "成就%d描述" % aid, dz % shown, de % shown)
-    for bid in BOSS_ORDER:
+    for bid in BOSS_ORDER + sorted(DIVE_AND_WALL_BOSSES) + sorted(CLIP_EVENT_BOSSES):
         b = BOSSES[bid]
         at = b[0]
         for i, target in enumerate([1, 5, 10, 20, 50]):
@@ -705,7 +705,7 @@ def role_screens(roles):
          "ui_out": {"length": 0.4, "events": [{"time": 0.4, "function": "HideWindow"}]}})
 
 
-# ================================================================ sprites
+# ================================================================ collect sprites
 # Pictures of the collecting screens: achievement level badges, the task and achievement rows
 # and tabs, the sign-in buttons. Added to the sprite manifest beside the entries it holds.
 COLLECT_SPRITES = (
@@ -717,7 +717,31 @@ COLLECT_SPRITES = (
 )
 
 
+# ---------------------------------------------------------------- shop sprites
+def shop_sprites():
+    """The pictures of the chest panel, the chest opening, the shop and the prop shop."""
+    out = {}
+    for rank in range(1, 5):
+        out["UI/Box/%d" % rank] = (160, 160)
+        out["UI/Box/%d开" % rank] = (160, 160)  # the opened chest
+        out["UI/Box/开箱背景%d" % rank] = (1080, 1920)  # the opening's background by grade
+    for name in ("按钮可用", "按钮不可用"):
+        out["UI/Box/" + name] = (200, 90)
+    for name in ("加速可用", "加速不可用"):
+        out["UI/Box/" + name] = (360, 130)
+    for tab in ("钻石", "宝箱", "道具"):
+        out["UI/Shop/%s页签" % tab] = (232, 92)
+        out["UI/Shop/%s页签_选中" % tab] = (232, 110)
+        out["UI/Shop/%s背景" % tab] = (1000, 1600)
+    for name in ("购买按钮", "购买按钮_灰"):
+        out["UI/Shop/" + name] = (280, 120)
+    return out
+
+
 def sprites():
+    """Adds the shop and collecting screens' entries to the sprite manifest (the role screens add
+    the portraits)."""
+    merge_manifest("Sprites", {key: {"width": w, "height": h} for key, (w, h) in shop_sprites().items()})
     merge_manifest("Sprites", {name: {"width": s, "height": s} for name, s in COLLECT_SPRITES})
 
 

@@ -44,6 +44,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
                                                         const Camera* camera) {
+    // A rectangle scaled to nothing (a page shrunk away) covers no point; its inverse would
+    // map every point onto its centre.
+    const Vector3 scale = rect->LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) &&
            rect->GetRect().Contains(local);

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "battle_ui/roll_type.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "services/roll_type.h"
 
 struct Roll {
     engine::Ref<engine::Text> text;
