@@ -58,6 +58,11 @@ class SignIn final : public Errand {
         return true;
     }
 
+    bool HoldsScreen() const override {
+        SevenDay* screen = SevenDay::_instence.Get();
+        return screen && screen->IsOpen();
+    }
+
   private:
     int pendingDay_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/squad_run.h"
+#include "support/transcript_ledger.h"
 
 using engine::json::Json;
 using testing_support::Count;
@@ -14,28 +15,6 @@ namespace {
 using Collect = testing_support::SquadRun;
 
 constexpr const char* kDay1 = "--clock \"2026/12/30 09:00:00\"";
-
-// Gold and diamonds the transcript credits: battle rewards, claims and sign-ins.
-std::pair<long long, long long> Earned(const std::string& out) {
-    long long gold = 0, diamonds = 0;
-    const auto add = [&](long long n, const std::string& what) {
-        if (what == "gold") gold += n;
-        if (what == "diamonds") diamonds += n;
-    };
-    const std::regex battle(R"(rewards: \+(\d+) gold, \+(\d+) diamonds)");
-    for (std::sregex_iterator it(out.begin(), out.end(), battle), end; it != end; ++it) {
-        add(std::stoll((*it)[1]), "gold");
-        add(std::stoll((*it)[2]), "diamonds");
-    }
-    const std::regex line(R"((?:claimed [a-z]+ \d+|signed in day \d+): ([^\n]*))");
-    const std::regex part(R"((\d+) (gold|diamonds))");
-    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
-        const std::string rewards = (*it)[1];
-        for (std::sregex_iterator p(rewards.begin(), rewards.end(), part); p != end; ++p)
-            add(std::stoll((*p)[1]), (*p)[2]);
-    }
-    return {gold, diamonds};
-}
 
 bool Signed(const Json& save, int day) {
     return save.at("_signedList").at(std::to_string(day)).get<bool>();
@@ -57,8 +36,9 @@ TEST_F(Collect, AfterThreeBattlesEveryClaimIsTakenAndTheDaySigned) {
     for (const Json& t : tasks) {
         ids.insert(t.at("id").get<int>());
         received += t.at("is_receive").get<bool>();
-        if (t.at("is_complete").get<bool>())
+        if (t.at("is_complete").get<bool>()) {
             EXPECT_TRUE(t.at("is_receive").get<bool>()) << t.dump();
+        }
     }
     EXPECT_EQ(received, Count(r.out, "claimed task ")) << tasks.dump();
     const std::regex followUp(R"(claimed task 10([1-4]):)");
@@ -78,9 +58,10 @@ TEST_F(Collect, AfterThreeBattlesEveryClaimIsTakenAndTheDaySigned) {
     EXPECT_TRUE(Save("MailDataManage.json").empty()) << Save("MailDataManage.json").dump();
 
     const Json profile = Save("PlayerDataManage.json");
-    const auto [gold, diamonds] = Earned(r.out);
-    EXPECT_EQ(profile.at("Gold").get<long long>(), gold) << r.out;
-    EXPECT_EQ(profile.at("Diamonds").get<long long>(), diamonds) << r.out;
+    // What came in less what the squad's growth and the shop spent.
+    const testing_support::Ledger ledger = testing_support::LedgerOf(r.out);
+    EXPECT_EQ(profile.at("Gold").get<long long>(), ledger.gold) << r.out;
+    EXPECT_EQ(profile.at("Diamonds").get<long long>(), ledger.diamonds) << r.out;
 
     const Json day1 = Save("SevenDaySigned.json");
     EXPECT_TRUE(Signed(day1, 1));
