@@ -156,8 +156,13 @@ void Autopilot::BeforeFrame() {
 }
 
 bool Autopilot::Errands(bool lobby) {
+    const Errand* holder = nullptr;
     for (const auto& errand : errands_)
-        if ((lobby || errand->Anywhere()) && errand->Step(*this)) return true;
+        if (lobby && !holder && errand->HoldsScreen()) holder = errand.get();
+    for (const auto& errand : errands_) {
+        if (!errand->Anywhere() && (!lobby || (holder && errand.get() != holder))) continue;
+        if (errand->Step(*this)) return true;
+    }
     return false;
 }
 

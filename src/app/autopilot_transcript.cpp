@@ -15,6 +15,7 @@
 #include "data/player_data_manage.h"
 #include "economy/get_reward_node.h"
 #include "enemies/boss_base_class.h"
+#include "enemies/boss_controll.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_spwan_manager.h"
 #include "enemies/item_box.h"
@@ -37,6 +38,23 @@ namespace {
 
 std::string Signed(int64_t v) {
     return (v >= 0 ? "+" : "") + std::to_string(v);
+}
+
+// What the transcript reads of a boss of either controller family.
+struct BossLook {
+    bool boss = false;
+    bool dead = false;
+    bool deathState = false;  // in the dying state (a boss that leaves is not)
+    int64_t maxHp = 0;
+};
+
+BossLook LookAtBoss(GameObject* g) {
+    if (!g) return {};
+    if (auto* b = g->GetComponent<BossBaseClass>())
+        return {true, b->is_death, b->_boss_state == BossBaseState::DEATH, b->enemy_max_hp};
+    if (auto* b = g->GetComponent<BossControll>())
+        return {true, b->is_death, b->_boss_state == BossState::DEATH, b->enemy_max_hp};
+    return {};
 }
 
 }  // namespace
@@ -178,18 +196,16 @@ void Autopilot::ObserveBattle() {
     // death or, for one that splits, its leaving.
     if (spawner)
         for (const auto& e : spawner->CurrentSceneEnemy) {
-            auto* boss = e ? e->GetComponent<BossBaseClass>() : nullptr;
-            if (!boss || bossesSeen_.count(e->InstanceId())) continue;
+            const BossLook boss = LookAtBoss(e.Get());
+            if (!boss.boss || bossesSeen_.count(e->InstanceId())) continue;
             bossesSeen_[e->InstanceId()] = {e, e->Name(), false};
-            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss->enemy_max_hp) +
-                  " HP");
+            line_("boss arrives: " + e->Name() + " with " + std::to_string(boss.maxHp) + " HP");
         }
     for (auto& [id, seen] : bossesSeen_) {
-        GameObject* g = seen.boss.Get();
-        BossBaseClass* boss = g ? g->GetComponent<BossBaseClass>() : nullptr;
-        if (seen.ended || (boss && !boss->is_death)) continue;
+        const BossLook boss = LookAtBoss(seen.boss.Get());
+        if (seen.ended || (boss.boss && !boss.dead)) continue;
         seen.ended = true;
-        const bool died = !boss || boss->_boss_state == BossBaseState::DEATH;
+        const bool died = !boss.boss || boss.deathState;
         line_((died ? "boss dies: " : "boss leaves: ") + seen.name);
     }
     if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())

@@ -66,6 +66,10 @@ class Errand {
     // One look at the screens this frame: true when it acted or waits on its screen, and the
     // errands after it wait too; false when it has nothing to do now.
     virtual bool Step(ErrandHost& host) = 0;
+    // True while a window of its own covers the lobby: until it closes it, only it and the
+    // pop-ups that may lie over any screen take a step (the others could not reach their
+    // buttons under it, and would hold every errand after them).
+    virtual bool HoldsScreen() const { return false; }
     // A battle began: what was done in the lobby before it is done with.
     virtual void BattleBegun() {}
 };

@@ -32,6 +32,12 @@ class PlayChallenge final : public Errand {
         host.Tap(icon, "the challenge button on the main menu");
         return true;
     }
+    bool HoldsScreen() const override {
+        ChallengeLayer* layer = ChallengeLayer::_instence.Get();
+        ChangeDimonsPop* pop = ChangeDimonsPop::_instence.Get();
+        return (pop && Shown(pop->thisLayer)) ||
+               (layer && layer->is_show && Shown(layer->thisLayer));
+    }
     void BattleBegun() override {
         StageDataManage* stage = StageDataManage::_instance.Get();
         lastWasChallenge_ = stage && stage->_stage_type == 3;

@@ -10,6 +10,8 @@ namespace {
 
 class ChestCards final : public Errand {
   public:
+    // The opening lies over the chest tab and the shop alike.
+    bool Anywhere() const override { return true; }
     bool Step(ErrandHost& host) override {
         ChestBoxOpen* open = ChestBoxOpen::_instence();
         if (!open || !open->IsShowing()) return false;

@@ -72,6 +72,10 @@ class Shop final : public Errand {
         }
         return true;
     }
+    bool HoldsScreen() const override {
+        ShopLayer* shop = ShopLayer::_instence();
+        return shop && shop->IsShown();
+    }
     void BattleBegun() override {
         chestBought_ = false;
         propBought_ = false;

@@ -62,7 +62,7 @@ class SpinWheel final : public Errand {
 };
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterErrand({450, "spin the free turns", [] { return std::make_unique<SpinWheel>(); }});
+    RegisterErrand({475, "spin the free turns", [] { return std::make_unique<SpinWheel>(); }});
 
 }  // namespace
 

@@ -47,7 +47,7 @@ class SwitchMusic final : public Errand {
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterErrand(
-    {460, "switch the music off and on", [] { return std::make_unique<SwitchMusic>(); }});
+    {600, "switch the music off and on", [] { return std::make_unique<SwitchMusic>(); }});
 
 }  // namespace
 

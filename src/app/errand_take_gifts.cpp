@@ -93,7 +93,7 @@ class TakeGifts final : public Errand {
 };
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterErrand({440, "take the gift packs", [] { return std::make_unique<TakeGifts>(); }});
+    RegisterErrand({445, "take the gift packs", [] { return std::make_unique<TakeGifts>(); }});
 
 }  // namespace
 

@@ -33,6 +33,10 @@ class VideoProp final : public Errand {
         host.Tap(panel->close_button->GetTransform(), "close on the prop panel");
         return true;
     }
+    bool HoldsScreen() const override {
+        PropControlk* panel = PropControlk::_intance.Get();
+        return panel && panel->is_open_propplane;
+    }
     void BattleBegun() override { tried_ = false; }
 
   private:

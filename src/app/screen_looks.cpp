@@ -4,6 +4,9 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/menu_move.h"
+#include "lobby/menubutton_control.h"
 
 namespace app {
 
@@ -31,6 +34,29 @@ engine::Transform* FindShown(engine::Transform* root, std::string_view name) {
         for (engine::Transform* c : t->Children()) queue.push_back(c);
     }
     return nullptr;
+}
+
+bool OnPage(MenubuttonType type) {
+    MenubuttonControl* control = MenubuttonControl::_MenubuttonControl.Get();
+    MenuMove* move = MenuMove::_MenuMove.Get();
+    return control && control->Button_type == type && !(move && move->is_play);
+}
+
+engine::Transform* MenuButton(MenubuttonType type) {
+    MainUIManager* menu = MainUIManager::_MainUIManager.Get();
+    const auto i = static_cast<size_t>(type);
+    if (!menu || i >= menu->menu_buttin.size() || !menu->menu_buttin[i]) return nullptr;
+    return menu->menu_buttin[i]->GetTransform();
+}
+
+std::string RewardsText(const std::vector<DataStruct::RewardStruct>& rewards) {
+    std::string out;
+    for (const auto& r : rewards) {
+        const int type = static_cast<int>(r._type);
+        const std::string what = type == 1 ? " gold" : type == 2 ? " diamonds" : " chest";
+        out += (out.empty() ? "" : ", ") + std::to_string(r._number) + what;
+    }
+    return out.empty() ? "nothing" : out;
 }
 
 }  // namespace app

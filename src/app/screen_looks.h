@@ -2,9 +2,13 @@
 // button takes a press, and a shown widget by name.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/reward_struct.h"
 #include "engine/core/game_object.h"
+#include "lobby/menubutton_type.h"
 
 namespace app {
 
@@ -14,5 +18,12 @@ bool Shown(const engine::Ref<engine::GameObject>& go);
 bool Usable(const engine::GameObject* go);
 // The first shown descendant of `root` with that name, breadth first.
 engine::Transform* FindShown(engine::Transform* root, std::string_view name);
+
+// The lobby's page of that type is the open one and no page slides.
+bool OnPage(MenubuttonType type);
+// The bottom menu's button of that page; none outside the lobby.
+engine::Transform* MenuButton(MenubuttonType type);
+// Rewards as the transcript writes them: "120 gold, 5 diamonds".
+std::string RewardsText(const std::vector<DataStruct::RewardStruct>& rewards);
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "battle/enemies_calls.h"
 
+#include <climits>
+
 #include "battle/player_controll.h"
 #include "enemies/boss_base_class.h"
+#include "enemies/boss_controll.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_direct_tip.h"
 #include "enemies/enemy_manager.h"
@@ -49,7 +52,7 @@ engine::GameObject* PlayerCaptain() {
 
 bool IsDeadEnemy(engine::GameObject* enemy) {
     if (auto* e = enemy->GetComponent<EnemyControll>()) return e->is_death;
-    // The older boss controller: enemy.GetComponent<BossControll>().is_death
+    if (auto* b = enemy->GetComponent<BossControll>()) return b->is_death;
     return false;
 }
 
@@ -60,6 +63,11 @@ bool EnemyHit(engine::GameObject* enemy, int64_t number) {
     }
     if (auto* b = enemy->GetComponent<BossBaseClass>()) {
         b->EnemyHit(number);
+        return true;
+    }
+    if (auto* b = enemy->GetComponent<BossControll>()) {
+        // It takes one health a hit, whatever the damage.
+        b->EnemyHit(number > INT_MAX ? INT_MAX : static_cast<int>(number));
         return true;
     }
     return false;

@@ -52,6 +52,9 @@ bool RequestVideo(const std::string& type, std::function<void()> granted,
                   std::function<void()> failed) {
     return RewardedVideoRequest::Request(type, std::move(granted), std::move(failed));
 }
+bool RequestBetterRewardVideo(std::function<void()> granted, std::function<void()> failed) {
+    return RequestVideo("BetterReward", std::move(granted), std::move(failed));
+}
 void AddAnimationRelay(engine::GameObject* obj) {
     if (obj && !obj->GetComponent<AnimationEvent>()) obj->AddComponent<AnimationEvent>();
 }

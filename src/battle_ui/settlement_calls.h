@@ -40,6 +40,8 @@ void HideBattleCoinAndEndBar();
 // at a time; false while another request waits
 bool RequestVideo(const std::string& type, std::function<void()> granted,
                   std::function<void()> failed);
+// RequestVideo("BetterReward", granted, failed): the better reward of every result screen
+bool RequestBetterRewardVideo(std::function<void()> granted, std::function<void()> failed);
 
 // obj.AddComponent<AnimationEvent>(): the relay of the settlement's animation events on the
 // screen, a conditions row or a chest picture

@@ -417,15 +417,7 @@ void SettlementUIControl::BetterReward() {
     }
     // Any ending without the reward (a failure, a refusal, the overlay giving up) frees the
     // button for another try; so does a request refused while another video waits.
-    engine::Ref<SettlementUIControl> self(this);
-    AskBetterReward(
-        [](std::function<void()> granted, std::function<void()> failed) {
-            return SettlementCalls::RequestVideo("BetterReward", std::move(granted),
-                                                 std::move(failed));
-        },
-        [self] {
-            if (self) self->BetterReward_True();
-        });
+    AskBetterReward(SettlementCalls::RequestBetterRewardVideo, [this] { BetterReward_True(); });
 }
 
 void SettlementUIControl::BetterReward_True() {

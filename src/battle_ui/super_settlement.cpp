@@ -236,15 +236,7 @@ engine::Routine SuperSettlement::DiamMove(int index) {
 }
 
 void SuperSettlement::BetterReward() {
-    engine::Ref<SuperSettlement> self(this);
-    AskBetterReward(
-        [](std::function<void()> granted, std::function<void()> failed) {
-            return SettlementCalls::RequestVideo("BetterReward", std::move(granted),
-                                                 std::move(failed));
-        },
-        [self] {
-            if (self) self->BetterReward_True();
-        });
+    AskBetterReward(SettlementCalls::RequestBetterRewardVideo, [this] { BetterReward_True(); });
 }
 
 void SuperSettlement::BetterReward_True() {

@@ -26,6 +26,8 @@ void UIAirDropControl::AddNewDrop(int type) {
             return;
         }
     if (!airdropitem_item || !airdropitem_parent) return;
+    // After the game is over the panel is hidden: a crate picked up then shows no icon.
+    if (!airdropitem_parent->ActiveInHierarchy()) return;
     engine::GameObject* icon =
         engine::Instantiate(airdropitem_item, airdropitem_parent->GetTransform());
     icon->GetTransform()->SetLocalPosition({0, 0, 0});

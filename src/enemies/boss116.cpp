@@ -149,17 +149,9 @@ void Boss116::UsedSkill2() {
     StartCoroutine("SKILL_2_HIT", SKILL_2_HIT());
 }
 
-GameObject* Boss116::VolleyTarget() {
-    GameObject* t = _target_obj.Get();
-    if (t && BattleSide::LiveSoldier(t)) return t;
-    t = FindNearestSoldier(_track_range * _track_range);
-    if (t) _target_obj = t;
-    return t;
-}
-
 engine::Routine Boss116::SKILL_2_HIT() {
     for (int k = 0; k < 3; ++k) {
-        GameObject* target = VolleyTarget();
+        GameObject* target = KeptTarget();
         if (!target) break;
         const Vector3 aim = target->GetTransform()->Position();
         BossBoomWeapon::MarkAim(_skill_2_range_effect, aim, 2.5f);

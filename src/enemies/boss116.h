@@ -52,10 +52,6 @@ class Boss116 : public BossBaseClass {
     void Update() override;
 
   private:
-    // The soldier a volley aims at: the chase target while it lives, else the nearest living
-    // soldier in reach; none ends the barrage.
-    engine::GameObject* VolleyTarget();
-
     bool volleyMarked_ = false;  // from a volley's mark to its throw
     engine::Vector3 volleyAim_;
 

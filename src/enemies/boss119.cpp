@@ -136,15 +136,7 @@ engine::Routine Boss119::DetectionPlayer() {
                 continue;
             }
         }
-        if (d2 > _attack_range * _attack_range) {
-            SetBossState(BossBaseState::MOVE);
-            if (auto* agent = _mesh_agent.Get()) agent->SetSpeed(_max_speed);
-        } else if (!is_attack_player) {
-            FaceTarget(target->GetTransform()->Position());
-            is_show_attack_effect = false;
-            SetBossState(BossBaseState::ATTACK);
-            Invoke("HitPlayer", 0.2f);
-        }
+        StandardMoveOrAttack(target, d2, 0.2f, &is_show_attack_effect);
         co_await engine::WaitForSeconds{_attack_rate};
     }
 }

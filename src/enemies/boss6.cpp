@@ -1,6 +1,6 @@
 #include "enemies/boss6.h"
 
-#include "data/read_monster_data.h"
+#include "enemies/boss_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/time/time.h"
 
@@ -26,17 +26,11 @@ void Boss6::SetBossState(BossBaseState _state) {
 
 void Boss6::UpEnemySpeed() {
     _is_used = true;
-    DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_enemy_id);
-    _min_speed = 2 * m.Speed;
-    _max_speed = 2 * m.Run_Speed;
-    if (_skill_effect) _skill_effect->SetActive(true);
+    BossParts::BurstSpeeds(_enemy_id, 2, _min_speed, _max_speed, _skill_effect.Get());
 }
 
 void Boss6::RecoverEnemySpeed() {
-    DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_enemy_id);
-    _min_speed = m.Speed;
-    _max_speed = m.Run_Speed;
-    if (_skill_effect) _skill_effect->SetActive(false);
+    BossParts::BurstSpeeds(_enemy_id, 1, _min_speed, _max_speed, _skill_effect.Get());
 }
 
 void Boss6::Update() {

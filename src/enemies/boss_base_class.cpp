@@ -8,6 +8,7 @@
 #include "enemies/battle_side.h"
 #include "enemies/boss_blood.h"
 #include "enemies/boss_jump.h"
+#include "enemies/boss_parts.h"
 #include "enemies/economy_calls.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_direct_tip.h"
@@ -98,23 +99,11 @@ void BossBaseClass::UpdateBossBase() {
 }
 
 void BossBaseClass::ChaseTarget() {
-    if (GameObject* target = _target_obj.Get()) {
-        if (BattleSide::IsDeadSoldier(target)) _target_obj = BattleSide::Captain();
-        if (GameObject* t = _target_obj.Get())
-            if (auto* agent = _mesh_agent.Get(); agent && agent->IsActiveAndEnabled())
-                agent->SetDestination(t->GetTransform()->Position());
-    } else {
-        _target_obj = BattleSide::Captain();
-    }
+    BossParts::Chase(_target_obj, _mesh_agent.Get());
 }
 
 void BossBaseClass::UpdateHitFlash() {
-    if (!is_hit) return;
-    _hit_time += engine::Time::DeltaTime();
-    if (_hit_time > 1) {
-        is_hit = false;
-        if (_boss_mater) _boss_mater->SetFloat("_Shine", 0);
-    }
+    BossParts::UpdateHitFlash(is_hit, _hit_time, _boss_mater);
 }
 
 void BossBaseClass::EnemyHit(int64_t _number) {
@@ -143,24 +132,7 @@ void BossBaseClass::SetBossStateTriggeringSkill(BossBaseState _state) {
 void BossBaseClass::SetBossState(BossBaseState _state) {
     if (_boss_state == BossBaseState::DEATH) return;
     _boss_state = _state;
-    engine::Animator* anim = _enemy_animator.Get();
-    if (!anim) return;
-    anim->SetBool("Idle", true);
-    anim->SetBool("Move", false);
-    anim->SetBool("Death", false);
-    switch (_state) {
-        case BossBaseState::MOVE:
-            anim->SetBool("Move", true);
-            break;
-        case BossBaseState::ATTACK:
-            anim->SetTrigger("Attack");
-            break;
-        case BossBaseState::DEATH:
-            anim->SetBool("Death", true);
-            break;
-        default:
-            break;
-    }
+    BossParts::ShowState(_enemy_animator.Get(), static_cast<int>(_state), false);
 }
 
 void BossBaseClass::SlowDown(float SlowPercent) {
@@ -235,17 +207,7 @@ void BossBaseClass::LeaveBattle() {
 }
 
 engine::Routine BossBaseClass::CoinCreat() {
-    DataStruct::MonsterStruct m = ReadMonsterData::_instance->GetStaticDataByID(_enemy_id);
-    const std::vector<float> d = m.DropGoldList;
-    if (d.size() < 4) co_return;
-    if (d[1] < static_cast<float>(EnemyControll::CoinChanceDraw())) co_return;
-    int n = static_cast<int>(d[3]);
-    for (int i = 0; i < n; ++i) {
-        int64_t value =
-            BattleSide::StageGold(static_cast<int64_t>(d[2] * static_cast<float>(m.Gold)));
-        EnemiesToEconomy::SpawnCoin(GetTransform()->Position(), d[0], value, true);
-        co_await engine::WaitForSeconds{0.05f};
-    }
+    return BossParts::DropCoins(_enemy_id, engine::Ref<engine::Transform>(GetTransform()), nullptr);
 }
 
 void BossBaseClass::DestroyEnemy() {
@@ -286,22 +248,8 @@ void BossBaseClass::FaceTarget(Vector3 point) {
 }
 
 engine::GameObject* BossBaseClass::FindNearestSoldier(float limitSq, float* distSq) {
-    Vector3 me = GetTransform()->Position();
-    Targets.clear();
-    GameObject* best = nullptr;
-    float bound = limitSq;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(me, _track_range)) {
-        Targets.emplace_back(c);
-        GameObject* g = c->GetGameObject();
-        if (!BattleSide::LiveSoldier(g)) continue;
-        float d = (g->GetTransform()->Position() - me).SqrMagnitude();
-        if (d < bound) {
-            bound = d;
-            best = g;
-        }
-    }
-    if (distSq) *distSq = bound;
-    return best;
+    return BossParts::NearestLiveSoldier(GetTransform()->Position(), _track_range, limitSq, Targets,
+                                         distSq);
 }
 
 void BossBaseClass::ConeHit(float range, float angle, int damage) {
@@ -317,16 +265,26 @@ void BossBaseClass::ConeHit(float range, float angle, int damage) {
     }
 }
 
-void BossBaseClass::StandardMoveOrAttack(engine::GameObject* target, float distSq) {
+void BossBaseClass::StandardMoveOrAttack(engine::GameObject* target, float distSq, float hitDelay,
+                                         bool* attackEffectShown) {
     if (distSq > _attack_range * _attack_range) {
         SetBossState(BossBaseState::MOVE);
         if (auto* agent = _mesh_agent.Get()) agent->SetSpeed(_max_speed);
     } else if (!is_attack_player) {
         FaceTarget(target->GetTransform()->Position());
+        if (attackEffectShown) *attackEffectShown = false;
         SetBossState(BossBaseState::ATTACK);
-        Invoke("HitPlayer", 0.2f);
+        Invoke("HitPlayer", hitDelay);
     }
     _target_obj = target;
+}
+
+engine::GameObject* BossBaseClass::KeptTarget() {
+    GameObject* t = _target_obj.Get();
+    if (t && BattleSide::LiveSoldier(t)) return t;
+    t = FindNearestSoldier(_track_range * _track_range);
+    if (t) _target_obj = t;
+    return t;
 }
 
 void BossBaseClass::StandardPatrol() {

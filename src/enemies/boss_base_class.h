@@ -94,8 +94,13 @@ class BossBaseClass : public engine::Behaviour {
     // distance in `distSq`.
     engine::GameObject* FindNearestSoldier(float limitSq, float* distSq = nullptr);
     // One pass of the standard loop once a target is known: move to it or decide to strike
-    // ("HitPlayer" by name after 0.2 s).
-    void StandardMoveOrAttack(engine::GameObject* target, float distSq);
+    // ("HitPlayer" by name after `hitDelay`, clearing `attackEffectShown` where the boss has a
+    // melee effect played once per attack).
+    void StandardMoveOrAttack(engine::GameObject* target, float distSq, float hitDelay = 0.2f,
+                              bool* attackEffectShown = nullptr);
+    // The target a skill aims at: `_target_obj` while it is a living soldier, else the nearest
+    // living soldier in reach (which becomes the target); none when there is no one.
+    engine::GameObject* KeptTarget();
     // The patrol when no soldier is in reach.
     void StandardPatrol();
     // The standard blow: the nearest living soldier strictly within `_attack_range`.

@@ -12,6 +12,10 @@
 #include "enemies/boss118_weapon.h"
 #include "enemies/boss119.h"
 #include "enemies/boss119_attack_event.h"
+#include "enemies/boss120.h"
+#include "enemies/boss120_attack_event.h"
+#include "enemies/boss121.h"
+#include "enemies/boss121_attack_event.h"
 #include "enemies/boss122.h"
 #include "enemies/boss123.h"
 #include "enemies/boss124.h"
@@ -23,6 +27,7 @@
 #include "enemies/boss_blood.h"
 #include "enemies/boss_boom_weapon.h"
 #include "enemies/boss_common.h"
+#include "enemies/boss_controll.h"
 #include "enemies/boss_jump.h"
 #include "enemies/boss_venom_weapon.h"
 #include "enemies/effect_lifetime.h"
@@ -38,6 +43,7 @@
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -149,6 +155,8 @@ BossBaseClass* AddBossClass(GameObject* g, const std::string& cls) {
     if (cls == "Boss117") return g->AddComponent<Boss117>();
     if (cls == "Boss118") return g->AddComponent<Boss118>();
     if (cls == "Boss119") return g->AddComponent<Boss119>();
+    if (cls == "Boss120") return g->AddComponent<Boss120>();
+    if (cls == "Boss121") return g->AddComponent<Boss121>();
     if (cls == "Boss122") return g->AddComponent<Boss122>();
     if (cls == "Boss123") return g->AddComponent<Boss123>();
     if (cls == "Boss124") return g->AddComponent<Boss124>();
@@ -199,7 +207,32 @@ void DressLaterBoss(BossBaseClass* boss, GameObject* g, float height) {
         b119->_skill_2_range_effect_10 = Child("NarrowCutRange", root, false);
         b119->_skill_2_range_effect_60 = Child("WideCutRange", root, false);
         b119->_skill_3_effect = Load("Prefab/Effect/Boss119_Split");
+    } else if (auto* b120 = dynamic_cast<Boss120*>(boss)) {
+        b120->_skill_1_range_effect = Load("Prefab/Effect/Boss120_DiveMark");
+        b120->_skill_1_boom_effect = Load("Prefab/Effect/Boss120_DiveBurst");
+        b120->_skill_2_effect_run = Child("ChargeEffect", root, false);
+        b120->_skill_2_effect_attack = Load("Prefab/Effect/Boss120_Trample");
+        b120->_skill_2_range_effect = Child("ChargeRange", root, false);
+        b120->_attack_1_effect = Particle("AttackEffect1", root, Vector3(-0.5f, 1, 1.5f));
+        b120->_attack_2_effect = Particle("AttackEffect2", root, Vector3(0.5f, 1, 1.5f));
+    } else if (auto* b121 = dynamic_cast<Boss121*>(boss)) {
+        b121->_attack_effect = Particle("AttackEffect", root, Vector3(0, 1, 1.5f));
+        b121->_skill_1_effect = Child("ShieldEffect", root, false);
+        b121->_skill_2_cube = Load("Prefab/Boss/Boss121Wall");
+        b121->_skill_3_effect = Particle("LungeStrikeEffect", root, Vector3(0, 0.5f, 0));
     }
+}
+
+// The older controller carries every part of the five skills; which one acts is the record's
+// key. Its shot is the venom bomb on the template of kind 109, else the bomb.
+void DressOlderBoss(BossControll* boss, GameObject* g, int key, float height) {
+    Transform* root = g->GetTransform();
+    boss->_boss_mater = g->GetComponent<engine::MeshRenderer>()->GetMaterial();
+    boss->_skill_effect = Child("SkillEffect", root, false);
+    boss->_skill_effect_mark = Load("Prefab/Effect/Boss_SummonMark");
+    boss->_skill_obj = Load(key == 109 ? "Prefab/Boss/VenomBomb" : "Prefab/Boss/Bomb");
+    boss->_skill_point = Child("SkillPoint", root, true, Vector3(0, height, 1));
+    boss->_skill_point_effect = Load("Prefab/Effect/Boss_SkillMark");
 }
 
 bool IsAnimatedSkillBoss(const std::string& cls) {
@@ -255,10 +288,14 @@ void RegisterBoss(int key, std::string cls) {
         g->AddComponent<BossBlood>()->Blood_Obj = bar;
         // The clip events' receiver wakes before the boss class that fetches it.
         if (IsAnimatedSkillBoss(cls)) g->AddComponent<BossAnimatorController>();
-        if (cls == "Boss7") {
+        if (cls == "Boss7" || cls == "BossControll") {
             auto* jump = g->AddComponent<BossJump>();
             jump->_jump_obj = Load("Prefab/Effect/Boss_JumpStart");
             jump->_down_obj = Load("Prefab/Effect/Boss_JumpDown");
+        }
+        if (cls == "BossControll") {
+            DressOlderBoss(g->AddComponent<BossControll>(), g, key, height);
+            return g;
         }
         BossBaseClass* boss = AddBossClass(g, cls);
         boss->_boss_mater = g->GetComponent<engine::MeshRenderer>()->GetMaterial();
@@ -330,6 +367,8 @@ void EnemyContent::RegisterEnemyContent() {
     engine::StateHookRegistry::Register<AttackEvent>("AttackEvent");
     engine::StateHookRegistry::Register<Boss116Skill1>("Boss116Skill1");
     engine::StateHookRegistry::Register<Boss119AttackEvent>("Boss119AttackEvent");
+    engine::StateHookRegistry::Register<Boss120AttackEvent>("Boss120AttackEvent");
+    engine::StateHookRegistry::Register<Boss121AttackEvent>("Boss121AttackEvent");
     for (const auto& [path, e] : Section(Settings(), "effects").items())
         RegisterEffect(path, Num(e, "life", 0));
     for (int key = 1; key <= 8; ++key) RegisterMonster(key);
@@ -357,6 +396,18 @@ void EnemyContent::RegisterEnemyContent() {
         look->AddComponent<engine::MeshRenderer>();
         w->_skill_effect = look;
         w->_skill_boom_effect = Load("Prefab/Effect/Boss118_BombBurst");
+        return g;
+    });
+    // Boss 121's wall: a box on the building layer that stands in the soldiers' way.
+    engine::Resources::RegisterPrefab("Prefab/Boss/Boss121Wall", [](Transform* parent) {
+        const Json& t = Section(Settings(), "boss121Wall");
+        GameObject* g = GameObject::Create("Boss121Wall", parent);
+        g->SetLayer(8);
+        auto* box = g->AddComponent<engine::BoxCollider>();
+        const float w = Num(t, "width", 6), h = Num(t, "height", 3), d = Num(t, "depth", 1);
+        box->SetSize(Vector3(w, h, d));
+        box->SetCenter(Vector3(0, h * 0.5f, 0));
+        g->AddComponent<engine::MeshRenderer>();
         return g;
     });
     for (int type = 1; type <= 5; ++type) RegisterCrate(type);

@@ -5,6 +5,8 @@
 #include "enemies/boss117.h"
 #include "enemies/boss118.h"
 #include "enemies/boss119.h"
+#include "enemies/boss120.h"
+#include "enemies/boss121.h"
 #include "enemies/boss6.h"
 #include "enemies/boss7.h"
 #include "enemies/boss8.h"
@@ -49,6 +51,8 @@ BossBaseClass* BombableBoss(engine::GameObject* g) {
     if (auto* b = g->GetComponent<Boss117>()) return b;
     if (auto* b = g->GetComponent<Boss118>()) return b;
     if (auto* b = g->GetComponent<Boss119>()) return b;
+    if (auto* b = g->GetComponent<Boss120>()) return b;
+    if (auto* b = g->GetComponent<Boss121>()) return b;
     return nullptr;
 }
 }  // namespace

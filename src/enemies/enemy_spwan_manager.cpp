@@ -14,6 +14,7 @@
 #include "enemies/battle_side.h"
 #include "enemies/battle_ui_calls.h"
 #include "enemies/boss_base_class.h"
+#include "enemies/boss_controll.h"
 #include "enemies/enemy_controll.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_outside_calls.h"
@@ -204,7 +205,10 @@ engine::GameObject* EnemySpwanManager::PlaceBoss(int bossKey, int bossId, Vector
         return nullptr;
     }
     GameObject* b = engine::Instantiate(p, point, engine::Quaternion(), EnemyParent());
-    if (auto* boss = b->GetComponent<BossBaseClass>()) boss->SetBossData(bossId, level);
+    if (auto* boss = b->GetComponent<BossBaseClass>())
+        boss->SetBossData(bossId, level);
+    else if (auto* old = b->GetComponent<BossControll>())
+        old->SetData(bossId, level);
     CurrentSceneEnemy.emplace_back(b);
     return b;
 }
@@ -568,6 +572,8 @@ void EnemySpwanManager::AddSurplusBoss(const engine::GameObject* maker,
 
 int EnemySpwanManager::GetBossHP() {
     GameObject* b = _boss_gameobj.Get();
+    if (auto* old = b ? b->GetComponent<BossControll>() : nullptr)
+        return std::max(old->enemy_hp, 0);
     BossBaseClass* boss = b ? b->GetComponent<BossBaseClass>() : nullptr;
     if (!boss) return 0;
     return static_cast<int>(std::clamp<int64_t>(boss->enemy_hp, 0, INT_MAX));
@@ -575,6 +581,8 @@ int EnemySpwanManager::GetBossHP() {
 
 int EnemySpwanManager::GetBossMaxHP() {
     GameObject* b = _boss_gameobj.Get();
+    if (auto* old = b ? b->GetComponent<BossControll>() : nullptr)
+        return std::max(old->enemy_max_hp, 1);
     BossBaseClass* boss = b ? b->GetComponent<BossBaseClass>() : nullptr;
     if (!boss) return 1;
     return static_cast<int>(std::clamp<int64_t>(boss->enemy_max_hp, 1, INT_MAX));

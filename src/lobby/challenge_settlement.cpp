@@ -109,15 +109,7 @@ void ChallengeSettlement::SettlementData() {
 }
 
 void ChallengeSettlement::BetterReward() {
-    engine::Ref<ChallengeSettlement> self(this);
-    AskBetterReward(
-        [](std::function<void()> granted, std::function<void()> failed) {
-            return SettlementCalls::RequestVideo("BetterReward", std::move(granted),
-                                                 std::move(failed));
-        },
-        [self] {
-            if (self) self->BetterReward_True();
-        });
+    AskBetterReward(SettlementCalls::RequestBetterRewardVideo, [this] { BetterReward_True(); });
 }
 
 void ChallengeSettlement::BetterReward_True() {

@@ -1,13 +1,16 @@
 #include "lobby/economy_calls.h"
 
 #include "economy/achievement_data_manage.h"
+#include "economy/achive_layer.h"
 #include "economy/change_dimons_pop.h"
 #include "economy/chest_box_layer.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
 #include "economy/mail_data_manage.h"
+#include "economy/mail_layer.h"
 #include "economy/prop_controlk.h"
 #include "economy/roulette_data_manger.h"
+#include "economy/seven_day.h"
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "economy/shop_layer.h"
@@ -45,6 +48,7 @@ void HideChestPanel() {
 }
 
 bool SevenDayRedPoint() {
+    if (SevenDay* screen = SevenDay::_instence.Get()) return screen->IsShowRedPoint();
     SevenDayDataManager* days = SevenDayDataManager::_instence.Get();
     if (!days || days->NowDay < 0) return false;
     const auto& signedList = days->_save_data._signedList;
@@ -83,8 +87,25 @@ bool IsShowGiftButton() {
 }
 
 bool MailUpdateRedPoint() {
-    // MailLayer._instence.is_upDataRedPoint: without the mail page it cannot be the open page.
-    return true;
+    // Without the mail page it cannot be the open page.
+    MailLayer* layer = MailLayer::_instence();
+    return !layer || layer->is_upDataRedPoint;
+}
+
+void SetMailUpdateRedPoint(bool value) {
+    if (MailLayer* layer = MailLayer::_instence()) layer->is_upDataRedPoint = value;
+}
+
+void OpenPageContents(int type) {
+    constexpr int kTasks = 0, kMail = 3;
+    if (AchiveLayer* layer = AchiveLayer::_instense()) {
+        layer->SetTouchable(type == kTasks);
+        if (type == kTasks) layer->ShowThisLayer();
+    }
+    if (MailLayer* layer = MailLayer::_instence()) {
+        layer->SetTouchable(type == kMail);
+        if (type == kMail) layer->ShowThisLayer();
+    }
 }
 
 int RouletteFreeTime() {

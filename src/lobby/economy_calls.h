@@ -20,7 +20,7 @@ int GetFreeChestNumber();
 // ChestBoxLayer._instenc.ShowThisLayer() / HideThisLayer(), when the chest panel exists.
 void ShowChestPanel();
 void HideChestPanel();
-// SevenDay.IsShowRedPoint(): the sign-in dot.
+// SevenDay.IsShowRedPoint(): the sign-in dot (the same rule without the window).
 bool SevenDayRedPoint();
 // PropControlk._intance.temp_addnumber: props added since the prop panel was last filled.
 int PropAddNumber();
@@ -30,6 +30,11 @@ bool IsShowExcessButton();
 bool IsShowGiftButton();
 // MailLayer._instence.is_upDataRedPoint: false only while the mail page is the open page.
 bool MailUpdateRedPoint();
+// MailLayer._instence.is_upDataRedPoint = value.
+void SetMailUpdateRedPoint(bool value);
+// The page of that menu type opens: AchiveLayer._instense.ShowThisLayer() for the tasks,
+// MailLayer._instence.ShowThisLayer() for the mail; only the open page takes touches.
+void OpenPageContents(int type);
 // RouletteDataManger._instance.GetFreeTime(): free spins left.
 int RouletteFreeTime();
 // TurntableControl.PersonalInformation(), CloseTurnTableEffect(), OpenTurnTableEffect() when

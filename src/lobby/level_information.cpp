@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "lobby/buff_data_manage.h"
 #include "lobby/camera_move.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/lobby_widgets.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/reward_unit.h"
@@ -102,8 +103,9 @@ void LevelInformation::ShowThisLayer() {
     if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) p->SetFirtInLevelLayer(true);
     if (MainUIManager* menu = MainUIManager::_MainUIManager.Get()) menu->SetTopLevelShark();
     if (_closeButton) _closeButton->SetInteractable(false);
-    // ChallengeLayer._instense.is_show: its window hides 0.5 s later (SetChallengeLayerFalse)
-    // and shows again on close; the challenge window is not built yet.
+    // The challenge window, when showing, hides 0.5 s later and shows again on close.
+    if (ChallengeLayer* c = ChallengeLayer::_instence.Get(); c && c->is_show)
+        Invoke("SetChallengeLayerFalse", 0.5f);
 }
 
 void LevelInformation::SetData() {
@@ -236,6 +238,8 @@ void LevelInformation::OnClose() {
             if (auto* badge = row->_unitBuff->GetComponent<UnLookPeople>()) badge->Out();
     if (anim) anim->Play("UIOut", 0);
     Release(_closeButton.Get());
+    if (ChallengeLayer* c = ChallengeLayer::_instence.Get(); c && c->is_show && c->thisLayer)
+        c->thisLayer->SetActive(true);
 }
 
 void LevelInformation::SetCloseButton() {
@@ -253,7 +257,10 @@ void LevelInformation::HideWindow() {
     if (thisLayer) thisLayer->SetActive(false);
 }
 
-void LevelInformation::SetChallengeLayerFalse() {}
+void LevelInformation::SetChallengeLayerFalse() {
+    if (ChallengeLayer* c = ChallengeLayer::_instence.Get(); c && c->thisLayer)
+        c->thisLayer->SetActive(false);
+}
 
 std::string LevelInformation::getImageByte(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -67,21 +67,22 @@ void MainUIManager::MailRedPoint(int is_refresh) {
         Show(mailPoint, false);
         return;
     }
-    if (!LobbyToEconomy::MailUpdateRedPoint() && is_refresh != 1) return;
-    if (MainUICalls::IsNeedAD()) {
-        Show(mailPoint, true);
-        SetNumber(mailNumber, static_cast<int>(mails.size()));
-        return;
-    }
-    // Without a ready video only the free letters can be claimed.
-    int free = 0;
+    // Only the free letters can be claimed without a ready video.
+    const bool video = MainUICalls::IsNeedAD();
+    int waiting = 0;
     for (int id : mails) {
         auto row =
             ReadMailData::_instance ? ReadMailData::_instance->MailDataList.Find(id) : nullptr;
-        if (row && row->Type == 2) ++free;
+        if (row && (video || row->Type == 2)) ++waiting;
     }
-    Show(mailPoint, free > 0);
-    if (free > 0) SetNumber(mailNumber, free);
+    // The dot goes as soon as no letter waits, even while the mail page is open.
+    if (waiting == 0) {
+        Show(mailPoint, false);
+        return;
+    }
+    if (!LobbyToEconomy::MailUpdateRedPoint() && is_refresh != 1) return;
+    Show(mailPoint, true);
+    SetNumber(mailNumber, video ? static_cast<int>(mails.size()) : waiting);
 }
 
 void MainUIManager::UpdataMapLeftButton(int is_init) {

@@ -81,10 +81,9 @@ void MenbuttonItem::OnClick() {
                 move->MenuMoveLeft(now, next);
         }
     }
-    // MailLayer.is_upDataRedPoint = (type != mail): the mail screen is not built yet.
+    LobbyToEconomy::SetMailUpdateRedPoint(type != MenubuttonType::Men_mail);
     LobbyToEconomy::HideChestPanel();
-    // Page contents: AchiveLayer (tasks) and MailLayer (mail) are not built yet; their pages
-    // stay empty.
+    LobbyToEconomy::OpenPageContents(static_cast<int>(type));
     if (type == MenubuttonType::Men_role)
         if (RoleControl* roles = RoleControl::_RoleControl.Get()) roles->InitRoles();
     if (type == MenubuttonType::Men_box) LobbyToEconomy::ShowChestPanel();

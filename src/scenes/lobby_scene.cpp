@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/achive_layer.h"
 #include "economy/change_dimons_pop.h"
 #include "economy/chest_box_layer.h"
 #include "economy/chest_box_open.h"
@@ -10,8 +11,10 @@
 #include "economy/get_reward_node.h"
 #include "economy/gift_contoler.h"
 #include "economy/gift_pop.h"
+#include "economy/mail_layer.h"
 #include "economy/prop_controlk.h"
 #include "economy/roulette_draw_controller.h"
+#include "economy/seven_day.h"
 #include "economy/shop_layer.h"
 #include "economy/turntable_control.h"
 #include "engine/core/game_object.h"
@@ -39,6 +42,11 @@ void BuildLobbyScene() {
     // The challenge screen and its exchange, under the pop-ups that may come over them.
     ChallengeLayer::Build(canvas->GetTransform());
     ChangeDimonsPop::Build(canvas->GetTransform());
+    // The task and mail pages' screens; the sign-in window opens from its side button.
+    engine::Transform* pages = canvas->GetTransform()->Find("Lobby/大厅界面");
+    AchiveLayer::Build(pages->Find(LobbyMapBuild::kPages[0]));
+    MailLayer::Build(pages->Find(LobbyMapBuild::kPages[3]));
+    SevenDay::Build(canvas->GetTransform(), menu);
     // Over the main screen; awake before the menu's start asks it to show.
     LevelPopLayer::Build(canvas->GetTransform());
     // The gift windows and their pop-up, opened by the side buttons.

@@ -38,10 +38,11 @@ TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
         app::ErrandNames(),
         (std::vector<std::string>{
             "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
-            "close the player level panel", "confirm the reward pop-up", "take the gift packs",
-            "open the chests", "spin the free turns", "switch the music off and on",
-            "grow the squad", "spend in the shop", "take the daily video prop",
-            "play the challenge", "play the special stage", "choose the stage", "fight"}));
+            "close the player level panel", "confirm the reward pop-up", "sign in for the day",
+            "take the gift packs", "open the chests", "claim tasks and achievements",
+            "empty the mail box", "spin the free turns", "grow the squad", "spend in the shop",
+            "take the daily video prop", "switch the music off and on", "play the challenge",
+            "play the special stage", "choose the stage", "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {

@@ -1,5 +1,6 @@
-// `squad play` on the stages whose last wave brings boss 116, the brothers 117 and 118, and
-// boss 119: each boss arrives and dies in the transcript and the battle is won.
+// `squad play` on the stages whose last wave brings boss 116, the brothers 117 and 118, bosses
+// 119, 120 and 121 and the older controller's boss 111: each boss arrives and dies in the
+// transcript and the battle is won.
 #include "support/squad_run.h"
 
 namespace testing_support {
@@ -28,9 +29,10 @@ TEST_F(LaterBossPlay, EachLaterBossArrivesAndDies) {
         int stage;
         std::vector<std::string> bosses;
     } rows[] = {
-        {1016, {"Boss_116"}},
-        {1019, {"Boss_117", "Boss_118"}},
-        {1022, {"Boss_119"}},
+        {1016, {"Boss_116"}}, {1019, {"Boss_117", "Boss_118"}},
+        {1022, {"Boss_119"}}, {1025, {"Boss_120"}},
+        {1026, {"Boss_111"}},  // the older boss controller
+        {1028, {"Boss_121"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stage);

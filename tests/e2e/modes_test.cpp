@@ -70,8 +70,9 @@ TEST_F(Modes, AChallengeFollowsAStageAndItsEndIsSaved) {
     const Json saved = Save("ChallengeStageManage.json");
     if (r.Has("challenge defeat")) {
         EXPECT_EQ(saved.at("_play_time"), 4) << r.out;  // a defeat spends an attempt
-        if (Number(r.out, R"(challenge defeat: (\d+) medals)") > 0)
+        if (Number(r.out, R"(challenge defeat: (\d+) medals)") > 0) {
             EXPECT_EQ(saved.at("_level"), 15) << r.out;  // level 14 was cleared
+        }
     } else {
         // Both levels cleared: the next difficulty at level 1, no attempt spent.
         ASSERT_TRUE(r.Has("challenge victory")) << r.out;
@@ -101,7 +102,16 @@ TEST_F(Modes, AMedalTradeMovesMedalsAndDiamondsOnce) {
     EXPECT_EQ(Count(r.out, "trade 90 medals for 15 diamonds"), 1) << r.out;
     const Json profile = Save("PlayerDataManage.json");
     EXPECT_EQ(profile.at("Merit"), 10);
-    EXPECT_GE(profile.at("Diamonds").get<int>(), 22);
+    // 7 + 15 traded, with what the shop's errands took and spent beside it.
+    int diamonds = 7 + 15;
+    const std::regex free(R"(claim (\d+) free diamonds)"), spent(R"(buy .* for (\d+) diamonds)");
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), free);
+         it != std::sregex_iterator(); ++it)
+        diamonds += std::stoi((*it)[1]);
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), spent);
+         it != std::sregex_iterator(); ++it)
+        diamonds -= std::stoi((*it)[1]);
+    EXPECT_GE(profile.at("Diamonds").get<int>(), diamonds) << r.out;
     EXPECT_EQ(Save("ChallengeStageManage.json").at("_is_item_2"), true);
 }
 

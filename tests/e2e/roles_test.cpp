@@ -2,9 +2,9 @@
 // the autopilot levels a role up and advances one at its top rank through the role page, and
 // the saves show what was bought and paid; the guide's last step opens the player level panel,
 // which the autopilot closes.
-#include <regex>
 
 #include "support/squad_run.h"
+#include "support/transcript_ledger.h"
 
 using engine::json::Json;
 using testing_support::Count;
@@ -45,15 +45,11 @@ TEST_F(Roles, TheAutopilotLevelsUpAndAdvancesWhatItCanPay) {
     EXPECT_EQ(roles.at("RIFLEMAN").at("level"), 1);
     EXPECT_EQ(roles.at("RIFLEMAN").at("piece_number"), 0);
     const Json profile = Save("PlayerDataManage.json");
-    // The day's sign-in and the shop's free diamonds, taken by the autopilot too, add their own.
-    long long gold = 10, diamonds = 0;
-    std::smatch m;
-    if (std::regex_search(r.out, m, std::regex(R"(signed in day \d+: (\d+) (gold|diamonds))")))
-        (m[2] == "gold" ? gold : diamonds) += std::stoll(m[1]);
-    if (std::regex_search(r.out, m, std::regex(R"(claim (\d+) free diamonds in the shop)")))
-        diamonds += std::stoll(m[1]);
-    EXPECT_EQ(profile.at("Gold").get<long long>(), gold);
-    EXPECT_EQ(profile.at("Diamonds").get<long long>(), diamonds);
+    // The prepared balance with what the run took in (the day's sign-in, the shop's free
+    // diamonds) and spent.
+    const testing_support::Ledger ledger = testing_support::LedgerOf(r.out);
+    EXPECT_EQ(profile.at("Gold").get<long long>(), 430000 + 67 + 78 + 10 + ledger.gold) << r.out;
+    EXPECT_EQ(profile.at("Diamonds").get<long long>(), 100 + ledger.diamonds) << r.out;
 }
 
 TEST_F(Roles, TheGuidesLastStepOpensThePlayerLevelPanelAndItsCloseReturns) {

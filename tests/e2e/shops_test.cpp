@@ -45,6 +45,15 @@ class Shops : public testing_support::SquadRun {
             n += std::stoi((*it)[1]);
         return n;
     }
+    // Fragments the squad's growth spent on level-ups and advances after the chests.
+    static int FragmentsSpent(const std::string& out) {
+        int n = 0;
+        const std::regex bought(
+            R"((?:bought level \d+ of|advanced) \w+ for \d+ gold, \d+ diamonds, (\d+) fragments)");
+        for (std::sregex_iterator it(out.begin(), out.end(), bought), end; it != end; ++it)
+            n += std::stoi((*it)[1]);
+        return n;
+    }
     int64_t Props(int type) const {
         for (const Json& p : Save("PlayerDataManage.json").value("_propdata", Json::array()))
             if (p.at("_type") == type) return p.at("_number");
@@ -63,10 +72,10 @@ TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     EXPECT_TRUE(r.Has("tap take the free acceleration on the chest tab")) << r.out;
     EXPECT_TRUE(r.Has("tap use an acceleration prop on chest 1003")) << r.out;
     EXPECT_EQ(chests[0].at("_chest_start_time"), "2027/01/05 10:30:00");
-    // Every card tapped through is a fragment in the roles save: the two chests' and the one
-    // bought in the shop.
+    // Every card tapped through is a fragment in the roles save (the two chests' and the one
+    // bought in the shop), less what the squad's growth spent on them.
     EXPECT_EQ(Count(r.out, "tap to close the chest opening"), 3) << r.out;
-    EXPECT_EQ(Fragments(), CardsShown(r.out)) << r.out;
+    EXPECT_EQ(Fragments(), CardsShown(r.out) - FragmentsSpent(r.out)) << r.out;
     EXPECT_GT(Fragments(), 0);
 
     // The free diamonds (1), a chest of 30 and a prop of 20 from 100 diamonds.

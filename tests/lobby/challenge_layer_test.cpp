@@ -8,6 +8,7 @@
 #include "economy/change_dimons_pop.h"
 #include "economy/medal_unit.h"
 #include "lobby/challenge_stage_manage.h"
+#include "lobby/level_information.h"
 #include "support/lobby_world.h"
 
 namespace {
@@ -115,3 +116,18 @@ TEST_F(ChallengeScreen, AMedalTradeMovesMedalsAndDiamondsOnceADay) {
 }
 
 }  // namespace
+
+TEST_F(ChallengeScreen, ThePlayerLevelPanelHidesTheShowingWindowAndItsCloseShowsItAgain) {
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    ChallengeLayer& layer = *ChallengeLayer::_instence;
+    ASSERT_TRUE(layer.thisLayer->ActiveSelf());
+    ASSERT_TRUE(LevelInformation::_instence());
+    LevelInformation::_instence()->ShowThisLayer();
+    w.StepSeconds(0.3f);
+    EXPECT_TRUE(layer.thisLayer->ActiveSelf());  // half a second later
+    w.StepSeconds(0.4f);
+    EXPECT_FALSE(layer.thisLayer->ActiveSelf());
+    LevelInformation::_instence()->OnClose();
+    EXPECT_TRUE(layer.thisLayer->ActiveSelf());
+    EXPECT_TRUE(layer.is_show);
+}

@@ -102,7 +102,7 @@ TEST(StageMap, MarkersLookLockedNewestOrClearedAndBossStagesShowTheirBoss) {
              LookCase{1003, true, true, false, false, false, 2, nullptr},  // cleared boss
              LookCase{1013, true, false, false, true, false, 0, LevelItem::color_1},
              LookCase{1015, false, false, false, false, true, 0, nullptr},  // locked boss
-             LookCase{1025, false, false, false, true, false, 0, LevelItem::color_2},
+             LookCase{1029, false, false, false, true, false, 0, LevelItem::color_2},
          }) {
         SCOPED_TRACE(c.id);
         LevelItem* m = Marker(c.id);

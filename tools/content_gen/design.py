@@ -223,6 +223,24 @@ LATER_STAGE_BOSSES.update({17: 9112, 20: 9113, 23: 9114})
 # later bosses on the last wave of stages between the every-third ones; 117 brings 118 along
 LATER_STAGE_BOSSES.update({16: 9106, 19: 9107, 22: 9109})
 
+# ---- the older boss controller: kind 111, whose template carries it, brought by stage 26. It
+# loses one health a hit whatever the damage, so its record's health is a count of hits.
+OLDER_CONTROLLER_BOSSES = {
+    9011: (111, "老屠夫", "Old Butcher", 30, 28.0, 2.0, 3.2, 22.0, 1.5, 3.0, 95.0, 170),
+}
+BOSSES.update(OLDER_CONTROLLER_BOSSES)
+LATER_STAGE_BOSSES.update({26: 9011})
+# ---- end of the older boss controller
+
+# ---- bosses 120 and 121: the diver and charger, the shield and wall raiser
+DIVE_AND_WALL_BOSSES = {
+    9110: (120, "俯冲者", "Diver", 5200, 26.0, 2.0, 3.4, 24.0, 1.5, 3.0, 95.0, 170),
+    9111: (121, "筑墙者", "Wallbuilder", 5400, 26.0, 2.0, 3.4, 24.0, 1.5, 3.0, 100.0, 180),
+}
+BOSSES.update(DIVE_AND_WALL_BOSSES)
+LATER_STAGE_BOSSES.update({25: 9110, 28: 9111})
+# ---- end of bosses 120 and 121
+
 
 def stage_boss(n):
     if n in LATER_STAGE_BOSSES:

@@ -518,7 +518,7 @@ def achievements():
             roman = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"][i]
             text("成就名", "成就%d名称" % aid, "%s %s" % (nz, roman), "%s %s" % (ne, roman))
             text("成就描述", "成就%d描述" % aid, dz % shown, de % shown)
-    for bid in BOSS_ORDER + sorted(CLIP_EVENT_BOSSES):
+    for bid in BOSS_ORDER + sorted(DIVE_AND_WALL_BOSSES) + sorted(CLIP_EVENT_BOSSES):
         b = BOSSES[bid]
         at = b[0]
         for i, target in enumerate([1, 5, 10, 20, 50]):
@@ -705,6 +705,18 @@ def role_screens(roles):
          "ui_out": {"length": 0.4, "events": [{"time": 0.4, "function": "HideWindow"}]}})
 
 
+# ================================================================ collect sprites
+# Pictures of the collecting screens: achievement level badges, the task and achievement rows
+# and tabs, the sign-in buttons. Added to the sprite manifest beside the entries it holds.
+COLLECT_SPRITES = (
+    [("UI/AchiveIcon/level%d" % n, 40) for n in range(1, 11)]
+    + [("UI/AchiveIcon/" + n, 150) for n in ("任务底框", "任务底框完成", "成就底框", "成就底框完成",
+                                             "任务标签", "任务标签选中", "成就标签", "成就标签选中",
+                                             "任务背景", "成就背景")]
+    + [("UI/SevenDay/" + n, 120) for n in ("签到按钮", "签到按钮灰", "补签按钮", "补签按钮灰")]
+)
+
+
 # ---------------------------------------------------------------- shop sprites
 def shop_sprites():
     """The pictures of the chest panel, the chest opening, the shop and the prop shop."""
@@ -727,8 +739,10 @@ def shop_sprites():
 
 
 def sprites():
-    """Adds the shop screens' entries to the sprite manifest (the role screens add the portraits)."""
+    """Adds the shop and collecting screens' entries to the sprite manifest (the role screens add
+    the portraits)."""
     merge_manifest("Sprites", {key: {"width": w, "height": h} for key, (w, h) in shop_sprites().items()})
+    merge_manifest("Sprites", {name: {"width": s, "height": s} for name, s in COLLECT_SPRITES})
 
 
 def main():
