@@ -12,14 +12,11 @@ namespace app {
 
 namespace {
 
-std::string ItemText(const RewardDataStruct& r, int64_t gold) {
-    static const char* kNames[] = {
-        "",        " diamonds",          " gold",      " bomb", " slow-down",
-        " chest ", " time acceleration", " signal gun"};
-    if (r.type == 2) return std::to_string(gold) + kNames[2];
-    if (r.type == 5) return "1 chest " + std::to_string(r.number);
-    if (r.type < 1 || r.type > 7) return "nothing";
-    return std::to_string(r.number) + kNames[r.type];
+// A sign-in card's reward: its gold is the day's amount; a chest card holds one chest.
+std::string CardText(const RewardDataStruct& r, int64_t gold) {
+    if (r.type == 2) return ItemText(2, gold, 0);
+    if (r.type == 5) return ItemText(5, 1, static_cast<int>(r.number));
+    return ItemText(r.type, r.number, 0);
 }
 
 class SignIn final : public Errand {
@@ -37,7 +34,7 @@ class SignIn final : public Errand {
             host.Say((pendingDay_ == SevenDay::kCards
                           ? std::string("took the full-attendance reward")
                           : "signed in day " + std::to_string(pendingDay_)) +
-                     ": " + ItemText(r, days->_save_data.goldNumber));
+                     ": " + CardText(r, days->_save_data.goldNumber));
             pendingDay_ = 0;
         }
         if (!host.LobbySettled()) return false;

@@ -31,8 +31,10 @@ class SpinWheel final : public Errand {
             }
             if (waiting_) {
                 waiting_ = false;
-                host.Say("the wheel gave " +
-                         TurntableControl::GetTypeDescribe(panel->turntable_data) +
+                const TurnTableReward& won = panel->turntable_data;
+                // A chest slot holds one chest of its id.
+                const int64_t n = won._type == 5 ? 1 : won._number;
+                host.Say("the wheel gave " + ItemText(won._type, n, won._box_ID) +
                          "; free spins left: " + std::to_string(data->GetFreeTime()));
             }
             if (GetRewardNode* pop = GetRewardNode::_instence.Get(); pop && Shown(pop->thisLayer))

@@ -2,6 +2,7 @@
 // buttons, presses the take button of each pack that takes one, and confirms the gift pop-up.
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "data/read_gift_pakage_data.h"
 #include "economy/exc_gift.h"
 #include "economy/gift_contoler.h"
 #include "economy/gift_pop.h"
@@ -17,6 +18,16 @@ bool Busy(const engine::Ref<PopupWindow>& p) {
 }
 bool Open(const engine::Ref<PopupWindow>& p) {
     return p && p->GetState() == PopupWindow::State::Open;
+}
+
+// "took gift pack 3: 60 diamonds, 3 time acceleration, 3 bomb"
+std::string TookLine(int id) {
+    std::string items;
+    if (ReadGiftPakageData::_instence)
+        if (auto pack = ReadGiftPakageData::_instence->GetStructData(id))
+            for (const auto& item : pack->GiftRewardList)
+                items += (items.empty() ? "" : ", ") + ItemText(item.type, item.number, item.id);
+    return "took gift pack " + std::to_string(id) + ": " + (items.empty() ? "nothing" : items);
 }
 
 class TakeGifts final : public Errand {
@@ -40,14 +51,14 @@ class TakeGifts final : public Errand {
         }
         if (Open(gifts->firstPopup)) {
             if (host.Tap(gifts->firstRewardbutton->GetTransform(), "take the first-gift pack"))
-                host.Say("took gift pack " + std::to_string(gifts->rewardThreeID));
+                host.Say(TookLine(gifts->rewardThreeID));
             return true;
         }
         if (Open(gifts->fourPopup)) {
             for (auto& page : gifts->giftFourUnit)
                 if (page && Shown(page->GetGameObject()) &&
                     host.Tap(page->buyButton->GetTransform(), "take the four-pack page")) {
-                    host.Say("took gift pack " + std::to_string(page->giftID));
+                    host.Say(TookLine(page->giftID));
                     return true;
                 }
             gifts->FourCloseButton();
@@ -61,7 +72,7 @@ class TakeGifts final : public Errand {
                 if (button && Usable(button->GetGameObject()) &&
                     host.Tap(button->GetTransform(),
                              "take limited-time pack " + std::to_string(id))) {
-                    host.Say("took gift pack " + std::to_string(id));
+                    host.Say(TookLine(id));
                     limitedDone_ = false;
                     return true;
                 }

@@ -49,6 +49,14 @@ engine::Transform* MenuButton(MenubuttonType type) {
     return menu->menu_buttin[i]->GetTransform();
 }
 
+std::string ItemText(int type, int64_t number, int chestId) {
+    static const char* kNames[] = {
+        "",       " diamonds",          " gold",      " bomb", " slow-down",
+        " chest", " time acceleration", " signal gun"};
+    if (type < 1 || type > 7) return "nothing";
+    return std::to_string(number) + kNames[type] + (type == 5 ? " " + std::to_string(chestId) : "");
+}
+
 std::string RewardsText(const std::vector<DataStruct::RewardStruct>& rewards) {
     std::string out;
     for (const auto& r : rewards) {

@@ -23,6 +23,9 @@ engine::Transform* FindShown(engine::Transform* root, std::string_view name);
 bool OnPage(MenubuttonType type);
 // The bottom menu's button of that page; none outside the lobby.
 engine::Transform* MenuButton(MenubuttonType type);
+// An item of the lobby's item numbering (1 diamonds, 2 gold, 3 bomb, 4 slow-down, 5 chest,
+// 6 time acceleration, 7 signal gun) as the transcript writes it: "300 diamonds", "1 chest 1004".
+std::string ItemText(int type, int64_t number, int chestId);
 // Rewards as the transcript writes them: "120 gold, 5 diamonds".
 std::string RewardsText(const std::vector<DataStruct::RewardStruct>& rewards);
 

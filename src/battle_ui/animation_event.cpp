@@ -2,6 +2,7 @@
 
 #include "battle/soldier_mgr.h"
 #include "battle/stage_data_manage.h"
+#include "battle_ui/economy_calls.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "battle_ui/lobby_calls.h"
 #include "battle_ui/settlement_ui_control.h"
@@ -90,7 +91,7 @@ void AnimationEvent::RoleShowBack() {
 }
 
 void AnimationEvent::CloseSetUpPlane_Ai() {
-    // SetUp.CloseSetUpPlane_Ai(): the settings screen is not built yet.
+    BattleUiToLobby::CloseSetUpPlane();
 }
 
 void AnimationEvent::menu_button() {
@@ -104,5 +105,5 @@ void AnimationEvent::OpenLevelTip() {
 }
 
 void AnimationEvent::OpenEndAnimal() {
-    // TurntableControl.OpenEndAnimal(): the roulette screen is not built yet.
+    BattleUiToEconomy::TurntableOpenEndAnimal();
 }

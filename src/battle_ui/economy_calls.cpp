@@ -2,6 +2,7 @@
 
 #include "economy/achievement_data_manage.h"
 #include "economy/task_data_manage.h"
+#include "economy/turntable_control.h"
 
 namespace BattleUiToEconomy {
 
@@ -26,6 +27,10 @@ bool FindAchievement(int id, AchievementRow& out) {
             return true;
         }
     return false;
+}
+
+void TurntableOpenEndAnimal() {
+    if (auto* wheel = TurntableControl::_inatance.Get()) wheel->OpenEndAnimal();
 }
 
 }  // namespace BattleUiToEconomy

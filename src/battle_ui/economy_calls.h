@@ -1,4 +1,5 @@
-// The battle screens' reads of the task and achievement managers. Each function is the one
+// The battle screens' reads of the task and achievement managers, and the animation-event
+// relay's call into the wheel. Each function is the one
 // place its call is made and names the call it stands for; without the manager a query answers
 // none.
 #pragma once
@@ -25,5 +26,7 @@ struct AchievementRow {
     int level = 0;
 };
 bool FindAchievement(int id, AchievementRow& out);
+// TurntableControl._inatance.OpenEndAnimal()
+void TurntableOpenEndAnimal();
 
 }  // namespace BattleUiToEconomy

@@ -6,6 +6,7 @@
 #include "lobby/menu_move.h"
 #include "lobby/naval_guide_manager.h"
 #include "lobby/role_control.h"
+#include "lobby/set_up.h"
 
 namespace BattleUiToLobby {
 
@@ -41,6 +42,10 @@ bool IsPlayMapAn() {
 
 void ChallengeSettlementGameOver() {
     if (auto* s = ChallengeSettlement::_ChallengeSettlement.Get()) s->GameOver_An();
+}
+
+void CloseSetUpPlane() {
+    if (auto* s = SetUp::_SetUp.Get()) s->CloseSetUpPlane_Ai();
 }
 
 }  // namespace BattleUiToLobby

@@ -20,5 +20,7 @@ void MenuButtonStopped();
 bool IsPlayMapAn();
 // ChallengeSettlement._ChallengeSettlement.GameOver_An()
 void ChallengeSettlementGameOver();
+// SetUp._SetUp.CloseSetUpPlane_Ai()
+void CloseSetUpPlane();
 
 }  // namespace BattleUiToLobby

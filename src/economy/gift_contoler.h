@@ -19,6 +19,7 @@ class PopupWindow;
 class GiftContoler : public engine::Behaviour {
   public:
     static engine::Ref<GiftContoler> _instence;
+    static constexpr const char* kController = "Anim/UI/GiftContoler";
 
     engine::Ref<engine::Image> mask;
     engine::Ref<engine::Animator> anim;

@@ -77,6 +77,7 @@ GiftContoler* GiftContoler::Build(engine::Transform* canvas) {
     c->rightScrollButton =
         ButtonWidget("rightScrollButton", four->GetTransform(), {80, 120}, {470, 0});
     c->anim = four->AddComponent<engine::Animator>();
+    c->anim->SetController(GiftContoler::kController);
     c->fourPopup = Window(root, four, c->mask.Get(), c->canvasGroup.Get());
 
     first->SetActive(false);

@@ -91,6 +91,7 @@ bool LuckyTurn::OpenTrunAnimal() {
         engine::Debug::LogError("LuckyTurn: no slot of the wheel can be won, no spin");
         return false;
     }
+    if (anim) anim->Play("Pointer_Loop", 1);
     for (const auto& slot : panel->turnTableRewards)
         if (slot._index == RewardIndex) {
             panel->OpenTurn(slot);
@@ -145,6 +146,7 @@ void LuckyTurn::FixedUpdate() {
     _tmpAngle = engine::Mathf::Lerp(_tmpAngle, _endAngle, 0.06f);
     if (node) node->SetLocalEulerAngles({0, 0, _tmpAngle});
     const float d = std::fabs(_tmpAngle - _endAngle);
+    if (d <= 360 && anim) anim->SetInteger("end", 1);
     if (d <= 10) TurnEnd();
     if (d <= 2) CurState = State::None;
 }

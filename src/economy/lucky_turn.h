@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/turn_table_reward.h"
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/schedule/routine.h"
@@ -15,6 +16,9 @@ class LuckyTurn : public engine::Behaviour {
   public:
     enum class State { None = 0, Start = 1, Prepared = 2, End = 3 };
     static engine::Ref<LuckyTurn> _instance;
+    static constexpr const char* kController = "Anim/UI/LuckyTurn";
+
+    engine::Ref<engine::Animator> anim;  // the pointer's loop while the wheel turns
 
     engine::Ref<engine::Transform> node;
     State CurState = State::None;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle_ui/animation_event.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_chest_data.h"
 #include "economy/get_reward_node.h"
 #include "economy/lucky_turn.h"
 #include "economy/roulette_data_manger.h"
+#include "engine/anim/animator.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/render/particle_system.h"
@@ -44,6 +46,9 @@ TurntableControl* TurntableControl::Build(engine::Transform* canvas) {
     auto* plane = Rect("TurntablePlane", root->GetTransform(), {1080, 1920});
     Panel("Background", plane->GetTransform(), {1080, 1920});
     auto* t = root->AddComponent<TurntableControl>();
+    t->anim = root->AddComponent<engine::Animator>();
+    t->anim->SetController(kController);
+    root->AddComponent<AnimationEvent>();  // the opening's end shows the pointer plane
     t->plane = plane;
     t->closeButton = ButtonWidget("closeButton", plane->GetTransform(), {100, 100}, {450, 800});
     t->zhidan_palne = Rect("zhidan_palne", plane->GetTransform(), {900, 200}, {0, 650});
@@ -62,6 +67,8 @@ TurntableControl* TurntableControl::Build(engine::Transform* canvas) {
     }
     auto* turn = wheel->AddComponent<LuckyTurn>();
     turn->node = wheel->GetTransform();
+    turn->anim = wheel->AddComponent<engine::Animator>();
+    turn->anim->SetController(LuckyTurn::kController);
     auto* ad = ButtonWidget("startrun_AD_button", plane->GetTransform(), {360, 130}, {0, -420});
     Label("文本提示", ad->GetTransform(), {320, 60});
     auto* dia =
@@ -119,13 +126,13 @@ void TurntableControl::OpenTurntablePlane(engine::GameObject* pressed) {
     Play(EffectSoundType::SmallButton);
     if (pressed && UIDataManger::_UIDataManger) UIDataManger::_UIDataManger->ButtonScale(pressed);
     SetData();
-    // The opening look has no length of its own here: its end comes at once.
-    OpenEndAnimal();
+    if (anim) anim->Play("OpenTurntablePlane", 0);
 }
 
 void TurntableControl::CloseTurntablePlane() {
     if (!isopen_turntable) return;
     isopen_turntable = false;
+    if (anim) anim->Play("CloseTurntablePlane", 0);
     Play(EffectSoundType::SmallButton);
     Show(zhidan_palne, false);
     Show(plane, false);

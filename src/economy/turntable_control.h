@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/turn_table_reward.h"
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/schedule/routine.h"
@@ -15,10 +16,12 @@
 class TurntableControl : public engine::Behaviour {
   public:
     static engine::Ref<TurntableControl> _inatance;
+    static constexpr const char* kController = "Anim/UI/TurntableControl";
     static constexpr int kSlots = 6;
 
     // The panel shown while open (its open and close looks).
     engine::Ref<engine::GameObject> plane;
+    engine::Ref<engine::Animator> anim;  // "OpenTurntablePlane", "CloseTurntablePlane"
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::GameObject> zhidan_palne;
     engine::Ref<engine::GameObject> startrun_AD_button, startrun_Diamond_button;

@@ -6,6 +6,7 @@
 #include "economy/chest_box_layer.h"
 #include "economy/chest_data_manage.h"
 #include "economy/gift_pakage_data_manager.h"
+#include "economy/mail_cont.h"
 #include "economy/mail_data_manage.h"
 #include "economy/mail_layer.h"
 #include "economy/prop_controlk.h"
@@ -14,6 +15,7 @@
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "economy/shop_layer.h"
+#include "economy/task_cont_layer.h"
 #include "economy/task_data_manage.h"
 #include "economy/turntable_control.h"
 
@@ -125,16 +127,22 @@ void OpenTurnTableEffect() {
 }
 
 void AchievementTexts() {
-    // AchiveLayer.GetText(), SetData() once the achievement screen is built.
+    if (AchiveLayer* page = AchiveLayer::_instense_.Get()) {
+        page->GetText();
+        page->SetData();
+    }
 }
 
 void TaskTexts() {
-    // TaskLayer.GetText() once the task screen is built.
+    if (TaskContLayer* detail = TaskContLayer::_instense_.Get()) detail->GetText();
 }
 
 void MailTexts() {
-    // MailLayer.GetText(), SetData() and the mail detail's GetText() once the mail screen is
-    // built.
+    if (MailLayer* mail = MailLayer::_instence()) {
+        mail->GetText();
+        mail->SetData();
+    }
+    if (MailCont* letter = MailCont::_instence()) letter->GetText();
 }
 
 void ChestTexts() {
@@ -145,7 +153,7 @@ void ChestTexts() {
 }
 
 void AchievementFontSize() {
-    // AchiveLayer.FontLaugSize() once the achievement screen is built.
+    if (AchiveLayer* page = AchiveLayer::_instense_.Get()) page->FontLaugSize();
 }
 
 void ChestFontSize() {

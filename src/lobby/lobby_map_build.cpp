@@ -4,6 +4,7 @@
 
 #include "battle_ui/animation_event.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -64,6 +65,8 @@ void BuildStageMap() {
     GameObject* camObj = GameObject::Create("MapCamera");
     camObj->SetTag("MainCamera");
     auto* camera = camObj->AddComponent<engine::Camera>();
+    // The lobby's sounds are heard at its camera.
+    camObj->AddComponent<engine::AudioListener>();
     camera->SetFieldOfView(view.value("fieldOfView", 60.0f));
     camObj->GetTransform()->SetPosition({0, view.value("height", 12.0f), 0});
     camObj->GetTransform()->SetEulerAngles({view.value("pitch", 85.2364f), 0, 0});

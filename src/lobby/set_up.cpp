@@ -1,5 +1,6 @@
 #include "lobby/set_up.h"
 
+#include "battle_ui/animation_event.h"
 #include "battle_ui/gaming_ui_control.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
@@ -56,6 +57,9 @@ SetUp* SetUp::Build(engine::Transform* canvas) {
     auto* plane = Rect("SetupPlane", root->GetTransform(), {1080, 1920});
     auto* bg = ButtonWidget("BgMask", plane->GetTransform(), {1080, 1920});
     auto* s = root->AddComponent<SetUp>();
+    s->anim = root->AddComponent<engine::Animator>();
+    s->anim->SetController(kController);
+    root->AddComponent<AnimationEvent>();  // the closing's end hides the screen
     s->BgMask = bg;
     s->SetupPlane = plane;
     auto* setNode = Rect("SetUpNode", plane->GetTransform(), {800, 1000});
@@ -176,6 +180,7 @@ void SetUp::CloseSound() {
 void SetUp::OpenSetUpPlane() {
     Show(SetupPlane, true);
     Play(EffectSoundType::SmallButton);
+    if (anim) anim->Play("OpensetUp", 8);
     if (SetUpNode) engine::RectTransform::Of(SetUpNode.Get())->SetAnchoredPosition({0, 0});
     if (LauNode) engine::RectTransform::Of(LauNode.Get())->SetAnchoredPosition({600, -36.6f});
     ShowLange();
@@ -185,8 +190,11 @@ void SetUp::OpenSetUpPlane() {
 
 void SetUp::CloseSetUpPlane() {
     Play(EffectSoundType::SmallButton);
-    // The closing look has no length of its own here: its end comes at once.
-    CloseSetUpPlane_Ai();
+    // The closing's end event hides the screen.
+    if (anim)
+        anim->Play("ClosesetUp", 8);
+    else
+        CloseSetUpPlane_Ai();
 }
 
 void SetUp::CloseSetUpPlane_Ai() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_all.h"
@@ -12,9 +13,11 @@
 class SetUp : public engine::Behaviour {
   public:
     static engine::Ref<SetUp> _SetUp;
+    static constexpr const char* kController = "Anim/UI/SetUp";
     // The game's page in the application store.
     static constexpr const char* kStorePage = "market://details?id=com.squad.shooter";
 
+    engine::Ref<engine::Animator> anim;  // layer 8: "OpensetUp", "ClosesetUp"
     engine::Ref<engine::Button> BgMask;
     engine::Ref<engine::GameObject> SetupPlane, Commont, music_open, music_close, sound_open,
         sound_close, SetUpNode, LauNode;

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "support/squad_run.h"
+#include "support/transcript_ledger.h"
 
 using engine::json::Json;
 using testing_support::Count;
@@ -36,13 +37,15 @@ TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
         EXPECT_GE(stars.count(stage) ? stars.at(stage) : 0, 1) << stage;
         EXPECT_LE(stars.count(stage) ? stars.at(stage) : 0, 3) << stage;
     }
-    // Each earned star brought a chest (the better reward upgrades them).
+    // Each earned star brought a chest (the better reward upgrades them), beside the chests the
+    // gift packs and the wheel gave.
     int starTotal = 0;
     for (const auto& [id, n] : stars) starTotal += n;
     const Json chests = Save("ChestDataManage.json");
     ASSERT_TRUE(chests.is_array()) << chests.dump();
     EXPECT_FALSE(chests.empty()) << chests.dump();
-    EXPECT_LE(static_cast<int>(chests.size()), starTotal) << chests.dump();
+    EXPECT_LE(static_cast<int>(chests.size()), starTotal + testing_support::LedgerOf(r.out).chests)
+        << chests.dump();
     EXPECT_TRUE(r.Has("summary: 3 battles, 3 won, 0 lost")) << r.out;
 }
 

@@ -32,6 +32,7 @@ TEST_F(Roles, TheAutopilotLevelsUpAndAdvancesWhatItCanPay) {
                                             {"Diamonds", 100}});
     WriteSave("RolesDataManage.json",
               Json{{"RIFLEMAN", Role(1, 50, 30)}, {"SGMAN", Role(2, 3, 2)}});
+    GiftsTaken();
     Outcome r = Squad("--battles 0");
     EXPECT_TRUE(r.Has("tap the roles tab")) << r.out;
     EXPECT_TRUE(r.Has("bought level 4 of SGMAN for 67 gold, 0 diamonds, 1 fragments")) << r.out;

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "support/squad_run.h"
+#include "support/transcript_ledger.h"
 
 using engine::json::Json;
 using testing_support::Count;
@@ -25,6 +26,7 @@ class Shops : public testing_support::SquadRun {
                   Json::array({Chest(1, 1001, "2027/01/05 09:00:00", false),
                                Chest(2, 1002, "2027/01/05 09:30:00", true),
                                Chest(3, 1003, "2027/01/05 11:00:00", true)}));
+        GiftsTaken();
     }
     static Json Chest(int64_t id, int chest, const char* ready, bool running) {
         return Json{{"once_id", id},
@@ -54,6 +56,14 @@ class Shops : public testing_support::SquadRun {
             n += std::stoi((*it)[1]);
         return n;
     }
+    // What the wheel's free spins of the day gave.
+    static testing_support::Ledger WheelGave(const std::string& out) {
+        std::string lines;
+        const std::regex gave("the wheel gave [^\n]*");
+        for (std::sregex_iterator it(out.begin(), out.end(), gave), end; it != end; ++it)
+            lines += it->str() + "\n";
+        return testing_support::LedgerOf(lines);
+    }
     int64_t Props(int type) const {
         for (const Json& p : Save("PlayerDataManage.json").value("_propdata", Json::array()))
             if (p.at("_type") == type) return p.at("_number");
@@ -66,8 +76,9 @@ TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     const Outcome r = Squad("--battles 0 --clock '2027/01/05 10:00:00'");
     EXPECT_EQ(Count(r.out, "tap open chest"), 2) << r.out;
     // The chests opened are gone; the rare one is still held, half an hour nearer.
+    const testing_support::Ledger wheel = WheelGave(r.out);
     const Json chests = Save("ChestDataManage.json");
-    ASSERT_EQ(chests.size(), 1u) << chests.dump();
+    ASSERT_EQ(static_cast<long long>(chests.size()), 1 + wheel.chests) << chests.dump();
     EXPECT_EQ(chests[0].at("once_id"), 3);
     EXPECT_TRUE(r.Has("tap take the free acceleration on the chest tab")) << r.out;
     EXPECT_TRUE(r.Has("tap use an acceleration prop on chest 1003")) << r.out;
@@ -78,41 +89,53 @@ TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     EXPECT_EQ(Fragments(), CardsShown(r.out) - FragmentsSpent(r.out)) << r.out;
     EXPECT_GT(Fragments(), 0);
 
-    // The free diamonds (1), a chest of 30 and a prop of 20 from 100 diamonds.
+    // The free diamonds (1), a chest of 30 and a prop of 20 from 100 diamonds, with what the
+    // wheel's free spins gave.
+    const testing_support::Ledger ledger = testing_support::LedgerOf(r.out);
     EXPECT_TRUE(r.Has("tap claim 1 free diamonds in the shop")) << r.out;
     EXPECT_TRUE(r.Has("tap buy chest 1001 for 30 diamonds")) << r.out;
     EXPECT_TRUE(r.Has("tap buy prop 2 for 20 diamonds")) << r.out;
     EXPECT_TRUE(r.Has("tap the daily video prop on the prop panel")) << r.out;
     const Json profile = Save("PlayerDataManage.json");
-    EXPECT_EQ(profile.at("Diamonds"), 100 + 1 - 30 - 20);
+    EXPECT_EQ(profile.at("Diamonds"), 100 + ledger.diamonds);
+    EXPECT_EQ(ledger.diamonds - wheel.diamonds, 1 - 30 - 20);
     EXPECT_EQ(profile.at("ad_prop_time"), 0);
     int64_t props = 0;
     for (int type = 1; type <= 4; ++type) props += Props(type);
-    // The slow-down bought, the video prop, and the acceleration taken and spent.
+    // The slow-down bought, the video prop, and the acceleration taken and spent, beside the
+    // wheel's.
     EXPECT_GE(Props(2), 1);
-    EXPECT_EQ(props, 2);
+    long long wheelProps = 0;
+    for (const auto& [name, n] : wheel.props) wheelProps += n;
+    EXPECT_EQ(props, 2 + wheelProps);
     EXPECT_EQ(Save("ShopDataManage.json").at("_receive_number"), 1);
 }
 
 TEST_F(Shops, TheFreeDiamondsWaitAcrossARelaunchAndComeBackTheNextDay) {
     Prepare(0);
-    Squad("--battles 0 --clock '2027/01/05 10:00:00'");
+    // The balance is what each run's transcript says it took in (the free diamonds, the wheel's
+    // free spins, the sign-in) less what it spent.
+    const Outcome r = Squad("--battles 0 --clock '2027/01/05 10:00:00'");
     const Json first = Save("ShopDataManage.json");
     EXPECT_EQ(first.at("_receive_number"), 1);
-    EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"), 1);
+    const long long day1 = testing_support::LedgerOf(r.out).diamonds;
+    EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"), day1) << r.out;
     // The same day, while the wait after the first claim runs: nothing to claim.
     const Outcome same = Squad("--battles 0 --clock '2027/01/05 10:02:00'");
     EXPECT_FALSE(same.Has("free diamonds in the shop")) << same.out;
     EXPECT_EQ(Save("ShopDataManage.json").at("_receive_number"), 1);
     EXPECT_EQ(Save("ShopDataManage.json").at("_all_receive_number"), 1);
-    EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"), 1);
+    EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"),
+              day1 + testing_support::LedgerOf(same.out).diamonds);
     // The next day the count starts again and the first claim pays 1.
     const Outcome next = Squad("--battles 0 --clock '2027/01/06 09:00:00'");
     EXPECT_TRUE(next.Has("tap claim 1 free diamonds in the shop")) << next.out;
     const Json after = Save("ShopDataManage.json");
     EXPECT_EQ(after.at("_receive_number"), 1);
     EXPECT_EQ(after.at("_all_receive_number"), 2);
-    EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"), 2);
+    EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"),
+              day1 + testing_support::LedgerOf(same.out).diamonds +
+                  testing_support::LedgerOf(next.out).diamonds);
 }
 
 }  // namespace

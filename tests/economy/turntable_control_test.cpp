@@ -68,10 +68,12 @@ TEST(Turntable, AFreeSpinByVideoLandsOnTheDrawnSlotAndGrantsItOnce) {
     EXPECT_EQ(Data()._save_data._last_type, 0);
     EXPECT_EQ(Data()._save_data._last_value, 0);
     EXPECT_EQ(Data().turntabledata[static_cast<size_t>(won)].weight, 0);
-    if (slot._type == 1)
+    if (slot._type == 1) {
         EXPECT_EQ(PlayerDataManage::_instance->GetDiamondNumber(), diamonds + slot._number);
-    if (slot._type == 2)
+    }
+    if (slot._type == 2) {
         EXPECT_EQ(PlayerDataManage::_instance->GetGoldNumber(), gold + slot._number);
+    }
     // The wheel rests on the won slot.
     const float z = LuckyTurn::_instance->node->LocalEulerAngles().z;
     EXPECT_NEAR(std::fmod(z + 360.0f * 4, 360.0f), std::fmod(360.0f * 4 - 60.0f * won, 360.0f),
@@ -120,7 +122,9 @@ TEST_F(TurntableDraw, FollowsTheWeightsAndReachesEverySlotWithWeight) {
         for (int i = 0; i < 6; ++i) {
             const double expected = static_cast<double>(spins) * table[i] / total;
             EXPECT_NEAR(hits[i], expected, 4 * std::sqrt(expected) + 1) << "slot " << i;
-            if (table[i] > 0) EXPECT_GT(hits[i], 0) << "slot " << i;
+            if (table[i] > 0) {
+                EXPECT_GT(hits[i], 0) << "slot " << i;
+            }
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "economy/seven_day_data_manager.h"
 #include "economy/shop_data_manage.h"
 #include "economy/task_data_manage.h"
+#include "economy/turntable_control.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
@@ -27,6 +28,7 @@
 #include "lobby/challenge_stage_manage.h"
 #include "lobby/level_information.h"
 #include "lobby/roles_data_manage.h"
+#include "lobby/set_up.h"
 #include "services/ui_data_manger.h"
 #include "support/lobby_world.h"
 
@@ -361,7 +363,9 @@ TEST(MainUIManager, PressedButtonsLightUp) {
         engine::Input::ReleaseKey(engine::KeyCode::Mouse0);
         w.Step();
         EXPECT_FLOAT_EQ(image->GetMaterial()->GetFloat("_Click"), 0);
-        // The prop button's release opened the prop panel over the menu.
+        // The settings, wheel and prop buttons' releases opened their windows over the menu.
+        if (SetUp::_SetUp) SetUp::_SetUp->CloseSetUpPlane_Ai();
+        if (TurntableControl::_inatance) TurntableControl::_inatance->CloseTurntablePlane();
         if (PropControlk::_intance) PropControlk::_intance->ClosePropPlane();
     }
 }

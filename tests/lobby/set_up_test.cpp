@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "data/player_data_manage.h"
+#include "economy/achive_layer.h"
+#include "economy/chest_box_layer.h"
+#include "economy/mail_cont.h"
+#include "economy/mail_layer.h"
+#include "economy/task_cont_layer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/ui.h"
+#include "lobby/challenge_layer.h"
 #include "lobby/level_information.h"
 #include "services/audio_manager.h"
 #include "support/lobby_world.h"
@@ -66,23 +72,54 @@ TEST(SetUp, AConfirmWithoutAPickOnlySlidesBack) {
     EXPECT_EQ(S().LocalLange->GetText(), "繁體中文");
 }
 
-// With every lobby screen present each is refreshed; a screen taken away is skipped and the
-// ones after it are still refreshed.
+// A text of each screen the refresh reaches, in its order; null when the screen is gone.
+std::vector<std::pair<const char*, engine::Text*>> RefreshedTexts() {
+    LevelInformation* level = LevelInformation::_instence();
+    AchiveLayer* achievements = AchiveLayer::_instense_.Get();
+    TaskContLayer* task = TaskContLayer::_instense_.Get();
+    MailLayer* mail = MailLayer::_instence();
+    MailCont* letter = MailCont::_instence();
+    ChestBoxLayer* chests = ChestBoxLayer::_instenc();
+    ChallengeLayer* challenge = ChallengeLayer::_instence.Get();
+    return {{"player level panel", level ? level->_title.Get() : nullptr},
+            {"achievements", achievements ? achievements->_title.Get() : nullptr},
+            {"task detail", task ? task->_rewardText.Get() : nullptr},
+            {"main menu", Menu().set_title_text.Get()},
+            {"settings", S().LocalLange.Get()},
+            {"mail", mail ? mail->_eventText.Get() : nullptr},
+            {"mail detail", letter ? letter->_rewardText.Get() : nullptr},
+            {"chests", chests ? chests->_titleText.Get() : nullptr},
+            {"challenge", challenge ? challenge->challengeText.Get() : nullptr}};
+}
+
+// With every lobby screen present each is refreshed; a screen taken away (the first, then one
+// in the middle, which takes its letter detail with it) is skipped and every one after it is
+// still refreshed.
 TEST(SetUp, UpdataAllTextRefreshesEveryScreenAndSkipsAMissingOne) {
     SetUpWorld w;
-    Menu().set_title_text->SetText("stale");
-    S().LocalLange->SetText("stale");
-    S().UpdataAllText();
-    EXPECT_NE(Menu().set_title_text->GetText(), "stale");
+    const auto refreshed = [&](size_t expected) {
+        size_t present = 0;
+        for (auto& [name, text] : RefreshedTexts())
+            if (text) text->SetText("stale");
+        S().UpdataAllText();
+        for (auto& [name, text] : RefreshedTexts()) {
+            if (!text) continue;
+            ++present;
+            EXPECT_NE(text->GetText(), "stale") << name;
+            EXPECT_FALSE(text->GetText().empty()) << name;
+        }
+        EXPECT_EQ(present, expected);
+    };
+    refreshed(9);
     EXPECT_EQ(S().LocalLange->GetText(), "繁體中文");
     engine::Destroy(LevelInformation::_instence()->GetGameObject());
     w.Step();
     ASSERT_FALSE(LevelInformation::_instence());
-    Menu().set_title_text->SetText("stale");
-    S().LocalLange->SetText("stale");
-    S().UpdataAllText();
-    EXPECT_NE(Menu().set_title_text->GetText(), "stale");
-    EXPECT_EQ(S().LocalLange->GetText(), "繁體中文");
+    refreshed(8);
+    engine::Destroy(MailLayer::_instence()->GetGameObject());
+    w.Step();
+    ASSERT_FALSE(MailLayer::_instence());
+    refreshed(6);  // the mail window and the letter detail within it
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ inline DataWorld::Tables WithLobbyAssets(DataWorld::Tables tables) {
           "Resources/Manifests/Materials.json", "Resources/Anim/UI/ChestBoxLayer.json",
           "Resources/Anim/UI/ChestUnit.json", "Resources/Anim/UI/ChestBoxOpen.json",
           "Resources/Anim/UI/ShopLayer.json", "Resources/Anim/UI/PropControlk.json",
-          "Resources/Anim/GetRewardNode.json"})
+          "Resources/Anim/GetRewardNode.json", "Resources/Anim/UI/SetUp.json",
+          "Resources/Anim/UI/TurntableControl.json", "Resources/Anim/UI/LuckyTurn.json",
+          "Resources/Anim/UI/GiftContoler.json"})
         if (!tables.count(path)) tables[path] = ReadFile(fs::path(SQUAD_ASSETS_DIR) / path);
     return tables;
 }

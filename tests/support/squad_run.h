@@ -105,6 +105,25 @@ class SquadRun : public ::testing::Test {
                                                               {"stage_level", newest - 1001},
                                                               {"guideSetp", 2}});
     }
+    // Every gift pack taken, and no new limited-time cycle until 2099: the gift errand finds
+    // nothing to take, for the tests of other pages that count what chests a run holds.
+    void GiftsTaken() const {
+        using engine::json::Json;
+        Json first = Json::array(), limited = Json::array();
+        for (int id = 1; id <= 5; ++id) {
+            Json pack{{"_id", id},
+                      {"_is_show", false},
+                      {"StartTime", "2000/01/01 00:00:00"},
+                      {"DisapperTime", "2000/01/03 00:00:00"},
+                      {"_gift_type", id <= 2 ? 1 : 2},
+                      {"is_showed", true}};
+            if (id > 2) pack["RefreshTime"] = "2099/01/01 00:00:00";
+            (id <= 2 ? first : limited).push_back(pack);
+        }
+        WriteSave("GigtPakage.json", Json{{"ShowGiftList", first},
+                                          {"ExpessGiftList", limited},
+                                          {"_get_gift_list", Json::array({1, 2, 3, 4, 5})}});
+    }
     // Stars saved per stage id.
     std::map<int, int> Stars() const {
         std::map<int, int> out;

@@ -1,8 +1,9 @@
-// The gold and diamonds a `squad play` transcript says came in and went out: battle rewards,
-// claims, sign-ins and the shop's free diamonds in; levels, advances, chests and props bought
-// out. A run on a fresh profile ends with exactly this balance.
+// What a `squad play` transcript says came in and went out: battle rewards, claims, sign-ins,
+// gift packs, the wheel and the shop's free diamonds in; levels, advances, chests and props
+// bought out. A run on a fresh profile ends with exactly this balance.
 #pragma once
 
+#include <map>
 #include <regex>
 #include <string>
 
@@ -11,12 +12,21 @@ namespace testing_support {
 struct Ledger {
     long long gold = 0;
     long long diamonds = 0;
+    long long chests = 0;                    // chests granted
+    std::map<std::string, long long> props;  // "bomb", "slow-down", "time acceleration", ...
 };
 
 inline Ledger LedgerOf(const std::string& out) {
     Ledger l;
     const auto add = [&](long long n, const std::string& what) {
-        (what == "gold" ? l.gold : l.diamonds) += n;
+        if (what == "gold")
+            l.gold += n;
+        else if (what == "diamonds")
+            l.diamonds += n;
+        else if (what.rfind("chest", 0) == 0)
+            l.chests += n;
+        else
+            l.props[what] += n;
     };
     const auto each = [&](const char* pattern, auto&& f) {
         const std::regex re(pattern);
@@ -26,14 +36,17 @@ inline Ledger LedgerOf(const std::string& out) {
         add(std::stoll(m[1]), "gold");
         add(std::stoll(m[2]), "diamonds");
     });
-    // A claim's line lists every reward it granted: "claimed task 103: 5 diamonds, 400 gold".
-    each(R"((?:claimed [a-z]+ \d+|signed in day \d+|took the full-attendance reward): ([^\n]*))",
-         [&](const std::smatch& m) {
-             const std::string rewards = m[1];
-             const std::regex part(R"((\d+) (gold|diamonds))");
-             for (std::sregex_iterator p(rewards.begin(), rewards.end(), part), end; p != end; ++p)
-                 add(std::stoll((*p)[1]), (*p)[2]);
-         });
+    // A grant's line lists what it gave: "claimed task 103: 5 diamonds, 400 gold",
+    // "took gift pack 4: 150 diamonds, 1 chest 1003", "the wheel gave 5 diamonds; ...".
+    each(
+        R"((?:claimed [a-z]+ \d+|signed in day \d+|took the full-attendance reward|took gift pack \d+|the wheel gave)(?::)? ([^;\n]*))",
+        [&](const std::smatch& m) {
+            const std::string items = m[1];
+            const std::regex item(
+                R"((\d+) (gold|diamonds|chest|bomb|slow-down|time acceleration|signal gun))");
+            for (std::sregex_iterator p(items.begin(), items.end(), item), end; p != end; ++p)
+                add(std::stoll((*p)[1]), (*p)[2]);
+        });
     each(R"(claim (\d+) free diamonds in the shop)",
          [&](const std::smatch& m) { add(std::stoll(m[1]), "diamonds"); });
     each(R"(trade \d+ medals for (\d+) diamonds)",

@@ -738,6 +738,40 @@ def shop_sprites():
     return out
 
 
+# ---------------------------------------------------------------- gift, wheel and settings screens
+def gift_wheel_settings_screens():
+    """The gift windows' title and button pictures, and the animators of the gift windows' scroll
+    buttons, the wheel's panel and pointer, and the settings screen."""
+    merge_manifest("Sprites", {
+        "UI/Gift/sp_titleFirst": {"width": 600, "height": 120},
+        "UI/Gift/sp_titleExc": {"width": 600, "height": 120},
+        "UI/Gift/buyButtonYes": {"width": 280, "height": 110},
+        "UI/Gift/buyButtonNo": {"width": 280, "height": 110}})
+    write_controller("GiftContoler", [layer("Base Layer", [{"name": "ButtonShow", "clip": "button_show"}])],
+                     {"button_show": {"length": 1.0, "loop": True}})
+    # The panel's opening ends by showing the pointer plane (the relay's OpenEndAnimal).
+    write_controller("TurntableControl", [layer("Base Layer", [
+        {"name": "OpenTurntablePlane", "clip": "open_turntable_plane"},
+        {"name": "CloseTurntablePlane", "clip": "close_turntable_plane"}])],
+        {"open_turntable_plane": {"length": 0.3, "events": [{"time": 0.3, "function": "OpenEndAnimal"}]},
+         "close_turntable_plane": {"length": 0.3}})
+    path = os.path.join(OUT, "Resources", "Anim", "UI", "LuckyTurn.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"parameters": [{"name": "end", "type": "Int"}],
+                   "clips": {"pointer_loop": {"length": 0.2, "loop": True}},
+                   "layers": [layer("Base Layer"),
+                              layer("Pointer", [{"name": "Pointer_Loop", "clip": "pointer_loop"}])]},
+                  f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    # Layer 8 opens and closes the screen; the closing's end hides it (the relay's
+    # CloseSetUpPlane_Ai).
+    write_controller("SetUp", [layer("Base Layer")] + [layer("Layer %d" % i) for i in range(1, 8)] + [
+        layer("SetUpPlane", [{"name": "OpensetUp", "clip": "open_set_up"},
+                             {"name": "ClosesetUp", "clip": "close_set_up"}])],
+        {"open_set_up": {"length": 0.3},
+         "close_set_up": {"length": 0.3, "events": [{"time": 0.3, "function": "CloseSetUpPlane_Ai"}]}})
+
+
 def sprites():
     """Adds the shop and collecting screens' entries to the sprite manifest (the role screens add
     the portraits)."""
@@ -763,6 +797,7 @@ def main():
     events_and_mail()
     localisation()
     sprites()
+    gift_wheel_settings_screens()
     print("texts:", len(TEXT_ROWS))
 
 
