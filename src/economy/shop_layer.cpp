@@ -8,6 +8,7 @@
 #include "economy/economy_screen_kit.h"
 #include "economy/prop_unit.h"
 #include "economy/shop_data_manage.h"
+#include "economy/turntable_control.h"
 #include "lobby/lobby_widgets.h"
 #include "services/popup_window.h"
 #include "services/row_list.h"
@@ -117,6 +118,8 @@ DimondsUnit* ShopLayer::FreeRow() const {
 }
 
 void ShopLayer::Open() {
+    // The wheel's particle effects would show through the shop.
+    if (TurntableControl* wheel = TurntableControl::_inatance.Get()) wheel->CloseTurnTableEffect();
     if (popup) popup->Open();
 }
 
@@ -222,4 +225,5 @@ void ShopLayer::OnClose() {
     Play(EffectSoundType::SmallButton);
     if (DimondsUnit* row = FreeRow()) row->StopThisContinu();
     if (popup) popup->Close();
+    if (TurntableControl* wheel = TurntableControl::_inatance.Get()) wheel->OpenTurnTableEffect();
 }

@@ -11,8 +11,10 @@
 #include "data/player_data_manage.h"
 #include "economy/lucky_turn.h"
 #include "economy/roulette_data_manger.h"
+#include "economy/shop_layer.h"
 #include "engine/math/random.h"
 #include "engine/ui/ui.h"
+#include "lobby/set_up.h"
 #include "support/engine_fixture.h"
 #include "support/lobby_world.h"
 
@@ -94,6 +96,44 @@ TEST(Turntable, APaidSpinWithoutDiamondsSpendsNothing) {
     w.Step();
     EXPECT_FALSE(LuckyTurn::_instance->Spinning());
     EXPECT_EQ(PlayerDataManage::_instance->GetDiamondNumber(), 0);
+}
+
+// One video pays one spin: a second success while the spin is under way neither draws again nor
+// changes the pending reward, and uses no second free spin.
+TEST(Turntable, ASecondVideoSuccessDuringASpinChangesNothing) {
+    WheelWorld w;
+    w.OpenWheel();
+    LuckyTurn::_instance->ADLuckyTurnCallBack(1, "Rotary");
+    ASSERT_TRUE(LuckyTurn::_instance->Spinning());
+    const auto pending =
+        std::make_pair(Data()._save_data._last_type, Data()._save_data._last_value);
+    const int won = LuckyTurn::_instance->RewardIndex;
+    LuckyTurn::_instance->ADLuckyTurnCallBack(1, "rotary");
+    EXPECT_EQ(std::make_pair(Data()._save_data._last_type, Data()._save_data._last_value), pending);
+    EXPECT_EQ(LuckyTurn::_instance->RewardIndex, won);
+    EXPECT_EQ(Data().GetFreeTime(), 2);
+}
+
+// The shop and the settings screen hide the particle effect of a rare slot while they cover the
+// open wheel, and show it again as they close.
+TEST(Turntable, TheShopAndTheSettingsHideTheRareSlotsEffectWhileTheyCoverTheWheel) {
+    WheelWorld w;
+    Data()._save_data.turntabledata[0].quality = 3;
+    Data()._save_data.turntabledata[0].weight = 10;
+    w.OpenWheel();
+    engine::GameObject* effect =
+        Panel().Reward_List[0]->GetTransform()->Find("Effect")->GetGameObject();
+    ASSERT_TRUE(effect->ActiveSelf());
+    ShopLayer::_instence()->ShowThisLayer();
+    EXPECT_FALSE(effect->ActiveSelf());
+    ShopLayer::_instence()->OnClose();
+    EXPECT_TRUE(effect->ActiveSelf());
+    SetUp::_SetUp->OpenSetUpPlane();
+    EXPECT_FALSE(effect->ActiveSelf());
+    SetUp::_SetUp->CloseSetUpPlane();
+    w.StepSeconds(0.5);  // the closing's end event hides the screen
+    EXPECT_FALSE(SetUp::_SetUp->SetupPlane->ActiveSelf());
+    EXPECT_TRUE(effect->ActiveSelf());
 }
 
 class TurntableDraw : public EngineTest {};
