@@ -56,18 +56,7 @@ ExcGift* ExcGift::Build(engine::Transform* canvasParent) {
     }
     e->buyButtonYes = engine::Sprite::Load("UI/Gift/buyButtonYes");
     e->buyButtonNo = engine::Sprite::Load("UI/Gift/buyButtonNo");
-    e->popup = root->AddComponent<PopupWindow>();
-    e->popup->window = window;
-    e->popup->mask = e->mask;
-    e->popup->group = e->canvas;
-    e->popup->motion = {.startScale = 0.7f,
-                        .open = {{1.1f, 0.2f}, {1, 0.1f}},
-                        .fadeIn = 0.2f,
-                        .maskAlpha = 0.5f,
-                        .maskIn = 0.2f,
-                        .close = {{0.5f, 0.2f}},
-                        .fadeOut = 0.2f,
-                        .maskOut = 0.2f};
+    e->popup = GiftContoler::AddWindowPopup(root, window, e->mask.Get(), e->canvas.Get());
     window->SetActive(false);
     maskGo->SetActive(false);
     return e;

@@ -60,6 +60,10 @@ class GiftContoler : public engine::Behaviour {
 
     static std::string TimeStr(engine::TimeSpan span);
     static GiftContoler* Build(engine::Transform* canvas);
+    // The opening and closing of a gift window (the limited-time window's too): scale 0.7 to 1.1
+    // to 1 with a fade in, over a mask dimmed to 0.5; out to scale 0.5.
+    static PopupWindow* AddWindowPopup(engine::GameObject* host, engine::GameObject* window,
+                                       engine::Image* mask, engine::CanvasGroup* group);
 
     std::string ClassName() const override { return "GiftContoler"; }
 

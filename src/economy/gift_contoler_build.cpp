@@ -7,10 +7,8 @@
 
 using namespace LobbyWidgets;
 
-namespace {
-
-PopupWindow* Window(engine::GameObject* host, engine::GameObject* window, engine::Image* mask,
-                    engine::CanvasGroup* group) {
+PopupWindow* GiftContoler::AddWindowPopup(engine::GameObject* host, engine::GameObject* window,
+                                          engine::Image* mask, engine::CanvasGroup* group) {
     auto* p = host->AddComponent<PopupWindow>();
     p->window = window;
     p->mask = mask;
@@ -25,8 +23,6 @@ PopupWindow* Window(engine::GameObject* host, engine::GameObject* window, engine
                  .maskOut = 0.2f};
     return p;
 }
-
-}  // namespace
 
 GiftContoler* GiftContoler::Build(engine::Transform* canvas) {
     auto* root = Rect("GiftContoler", canvas, {1080, 1920});
@@ -46,7 +42,7 @@ GiftContoler* GiftContoler::Build(engine::Transform* canvas) {
     c->firstRefreshTime = Label("firstRefreshTime", first->GetTransform(), {600, 60}, {0, -250});
     c->firstRewardbutton =
         ButtonWidget("firstRewardbutton", first->GetTransform(), {360, 120}, {0, -420});
-    c->firstPopup = Window(root, first, c->mask.Get(), c->firstCavas.Get());
+    c->firstPopup = AddWindowPopup(root, first, c->mask.Get(), c->firstCavas.Get());
 
     auto* four = Rect("fourNode", root->GetTransform(), {1000, 1300});
     c->fourNode = four;
@@ -78,7 +74,7 @@ GiftContoler* GiftContoler::Build(engine::Transform* canvas) {
         ButtonWidget("rightScrollButton", four->GetTransform(), {80, 120}, {470, 0});
     c->anim = four->AddComponent<engine::Animator>();
     c->anim->SetController(GiftContoler::kController);
-    c->fourPopup = Window(root, four, c->mask.Get(), c->canvasGroup.Get());
+    c->fourPopup = AddWindowPopup(root, four, c->mask.Get(), c->canvasGroup.Get());
 
     first->SetActive(false);
     four->SetActive(false);
