@@ -18,7 +18,6 @@ namespace {
 
 using engine::Transform;
 
-constexpr float kScrollTop = 0.999999f;
 constexpr const char* kLineTexts[3] = {"Completed", "Processing", "Received"};
 
 // A scroll view of rows: a clipped view and its content with a RowList.
