@@ -154,25 +154,13 @@ void Boss120::EndSkillsAtStageEnd() {
 }
 
 engine::Routine Boss120::DetectionPlayer() {
-    while (!is_death && !StageOver()) {
-        if (is_used_skill_1 || is_used_skill_2 || is_attack_player) {
-            co_await engine::WaitForSeconds{0.1f};
-            continue;
-        }
-        float d2 = 0;
-        GameObject* target = FindNearestSoldier(_track_range * _track_range, &d2);
-        if (!target) {
-            StandardPatrol();
-            co_await engine::WaitForSeconds{_attack_rate};
-            continue;
-        }
-        if (d2 <= kSkill1Range * kSkill1Range && !_used_skill_1) {
-            Skill_1_Start();
-            continue;
-        }
-        StandardMoveOrAttack(target, d2);
-        co_await engine::WaitForSeconds{_attack_rate};
-    }
+    return StandardDetection(true);
+}
+
+bool Boss120::StartSkillAt(float distSq) {
+    if (distSq > kSkill1Range * kSkill1Range || _used_skill_1) return false;
+    Skill_1_Start();
+    return true;
 }
 
 void Boss120::Skill_1_Start() {

@@ -49,6 +49,11 @@ class Boss120 : public BossBaseClass {
     void Skill2_show_range_effect();
     void AttackAll();
     engine::Routine DetectionPlayer();
+    // The standard loop waits out the skills and the attack, and dives at a soldier in reach.
+    bool HoldsDecision() const override {
+        return is_used_skill_1 || is_used_skill_2 || is_attack_player;
+    }
+    bool StartSkillAt(float distSq) override;
 
     ENGINE_METHODS(Boss120, BossBaseClass, ENGINE_METHOD(Boss120, Skill_1_Loop),
                    ENGINE_METHOD(Boss120, Skill_1_setData),

@@ -76,25 +76,13 @@ void Boss121::Update() {
 }
 
 engine::Routine Boss121::DetectionPlayer() {
-    while (!is_death && !StageOver()) {
-        if (is_used_skill_3 || is_used_skill_2 || is_attack_player || is_used_skill_1) {
-            co_await engine::WaitForSeconds{0.1f};
-            continue;
-        }
-        float d2 = 0;
-        GameObject* target = FindNearestSoldier(_track_range * _track_range, &d2);
-        if (!target) {
-            StandardPatrol();
-            co_await engine::WaitForSeconds{_attack_rate};
-            continue;
-        }
-        if (d2 <= kSkill2Range * kSkill2Range && !_used_skill_2) {
-            UsedSkill2();
-            continue;
-        }
-        StandardMoveOrAttack(target, d2, 0.5f, &is_show_attack_effect);
-        co_await engine::WaitForSeconds{_attack_rate};
-    }
+    return StandardDetection(true, 0.5f, &is_show_attack_effect);
+}
+
+bool Boss121::StartSkillAt(float distSq) {
+    if (distSq > kSkill2Range * kSkill2Range || _used_skill_2) return false;
+    UsedSkill2();
+    return true;
 }
 
 void Boss121::EnemyHit(int64_t _number) {

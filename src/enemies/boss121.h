@@ -43,6 +43,12 @@ class Boss121 : public BossBaseClass {
     void Skill_3_BOOM();
     void ShowSkillAttackEffect();
     engine::Routine DetectionPlayer();
+    // The standard loop waits out the skills and the attack, and raises the walls at a soldier
+    // in reach.
+    bool HoldsDecision() const override {
+        return is_used_skill_1 || is_used_skill_2 || is_used_skill_3 || is_attack_player;
+    }
+    bool StartSkillAt(float distSq) override;
 
     ENGINE_METHODS(Boss121, BossBaseClass, ENGINE_METHOD(Boss121, UsedSkill1_End),
                    ENGINE_METHOD(Boss121, Skill_3_BOOM),

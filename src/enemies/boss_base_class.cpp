@@ -303,7 +303,8 @@ void BossBaseClass::HitPlayer() {
     StandardHitPlayer();
 }
 
-engine::Routine BossBaseClass::StandardDetection(bool attackWait) {
+engine::Routine BossBaseClass::StandardDetection(bool attackWait, float hitDelay,
+                                                 bool* attackEffectShown) {
     while (!is_death && !StageOver()) {
         if (attackWait && HoldsDecision()) {
             co_await engine::WaitForSeconds{0.1f};
@@ -311,8 +312,9 @@ engine::Routine BossBaseClass::StandardDetection(bool attackWait) {
         }
         float d2 = 0;
         GameObject* target = FindNearestSoldier(_track_range * _track_range, &d2);
+        if (target && StartSkillAt(d2)) continue;
         if (target)
-            StandardMoveOrAttack(target, d2);
+            StandardMoveOrAttack(target, d2, hitDelay, attackEffectShown);
         else
             StandardPatrol();
         co_await engine::WaitForSeconds{_attack_rate};

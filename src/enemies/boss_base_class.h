@@ -120,10 +120,16 @@ class BossBaseClass : public engine::Behaviour {
     void ConeHit(float range, float angle, int damage);
 
     // The standard detection loop; `attackWait` makes a pass only wait while the boss must
-    // not decide (`HoldsDecision`).
-    engine::Routine StandardDetection(bool attackWait);
+    // not decide (`HoldsDecision`). A target in reach is first offered to `StartSkillAt`; when
+    // no skill starts, the boss moves or strikes (`StandardMoveOrAttack` with `hitDelay` and
+    // `attackEffectShown`).
+    engine::Routine StandardDetection(bool attackWait, float hitDelay = 0.2f,
+                                      bool* attackEffectShown = nullptr);
     // What the attack wait of the standard loop waits for: the attack animation playing.
     virtual bool HoldsDecision() const { return is_attack_player; }
+    // A skill the standard loop starts at a target at squared distance `distSq` instead of
+    // moving or striking; true when one started (the next pass follows at once).
+    virtual bool StartSkillAt(float /*distSq*/) { return false; }
 
   private:
     bool subscribed_ = false;

@@ -279,12 +279,7 @@ void RoleControl::UpRoleLevel() {
     if (anim) anim->Play("None", 7);
     r->UpRoleLevel(Role_type);
     if (uplevelEffect) uplevelEffect->Play();
-    UpDataRole();
-    for (const auto& card : AllRole)
-        if (card && card->GetGameObject()->ActiveSelf()) card->InitRole(false);
-    InitRoleAttribute();
-    InitRoleShow();
-    ChangeUpButtonState();
+    RefreshAfterPurchase();
     if (engine::GameObject* model = ModelObject(Role_type)) {
         PlayRoleMusic(Role_type, model->GetComponent<engine::AudioSource>());
         auto* w = model->GetComponent<WeaonRefrence>();
@@ -306,6 +301,17 @@ void RoleControl::UpRoleLevel() {
     if (anim) anim->Play("RoleUplevelTips", 6);
 }
 
+// After a paid level-up or advance: the role's data, every card shown, the attributes, the
+// model and the buttons.
+void RoleControl::RefreshAfterPurchase() {
+    UpDataRole();
+    for (const auto& card : AllRole)
+        if (card && card->GetGameObject()->ActiveSelf()) card->InitRole(false);
+    InitRoleAttribute();
+    InitRoleShow();
+    ChangeUpButtonState();
+}
+
 void RoleControl::UpRoleRank() {
     RolesDataManage* r = RolesDataManage::_instance.Get();
     if (!r || !is_OpenRoleExplicit) return;
@@ -322,12 +328,7 @@ void RoleControl::UpRoleRank() {
     r->RoleAdvanced(Role_type);
     IsAdvancedModel();
     if (upAdvancedEffect) upAdvancedEffect->Play();
-    UpDataRole();
-    for (const auto& card : AllRole)
-        if (card && card->GetGameObject()->ActiveSelf()) card->InitRole(false);
-    InitRoleAttribute();
-    InitRoleShow();
-    ChangeUpButtonState();
+    RefreshAfterPurchase();
     if (engine::GameObject* model = ModelObject(Role_type)) {
         PlayRoleMusic(Role_type, model->GetComponent<engine::AudioSource>());
         if (auto* w = model->GetComponent<WeaonRefrence>(); w && roles) {

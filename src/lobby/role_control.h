@@ -117,6 +117,7 @@ class RoleControl : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    void RefreshAfterPurchase();
     engine::Routine MoveLevelList();
     // The shortage message for a price that cannot be paid; false when it can be paid.
     bool Shortage();
