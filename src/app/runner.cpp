@@ -70,6 +70,24 @@ std::string Plural(long n, const std::string& one, const std::string& many) {
 
 }  // namespace
 
+std::string StageRefusal(int stage) {
+    std::set<int> ids;
+    {
+        // A scratch engine of its own folder reads the table, so nothing is made in the data
+        // folder for a run that is refused.
+        engine::EngineConfig cfg;
+        cfg.logEcho = false;
+        engine::Engine scratch(cfg);
+        ids = StageIds();
+    }
+    if (ids.count(stage)) return {};
+    std::string why = std::to_string(stage) + " is not a stage id";
+    if (!ids.empty())
+        why += " of the stage table (" + std::to_string(*ids.begin()) + " to " +
+               std::to_string(*ids.rbegin()) + ")";
+    return why;
+}
+
 RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     RunResult result;
     auto fail = [&](int code, const std::string& why) {
@@ -87,25 +105,20 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     cfg.recordLimit = kRunnerRecordLimit;
     if (options.clockStart)
         cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
-    bool created = false;
-    if (std::string why = PrepareDataFolder(cfg.persistentDataPath, created); !why.empty())
-        return fail(kExitFellShort, why);
-    engine::Engine engine(cfg);
-    // Registration reads template settings from the assets, which needs the running engine.
-    RegisterGame();
     if (options.stage != 0) {
-        const std::set<int> ids = StageIds();
-        if (!ids.count(options.stage)) {
-            std::string why = std::to_string(options.stage) + " is not a stage id";
-            if (!ids.empty())
-                why += " of the stage table (" + std::to_string(*ids.begin()) + " to " +
-                       std::to_string(*ids.rbegin()) + ")";
+        if (std::string why = StageRefusal(options.stage); !why.empty()) {
             result.exitCode = kExitUsage;
             result.failure = why;
             out << "--stage: " << why << '\n';
             return result;
         }
     }
+    bool created = false;
+    if (std::string why = PrepareDataFolder(cfg.persistentDataPath, created); !why.empty())
+        return fail(kExitFellShort, why);
+    engine::Engine engine(cfg);
+    // Registration reads template settings from the assets, which needs the running engine.
+    RegisterGame();
     auto line = [&](const std::string& text) {
         if (!options.quiet) out << Stamp(engine::Time::GameTimeExact()) << ' ' << text << '\n';
     };

@@ -21,7 +21,7 @@ struct RunOptions {
     uint64_t seed = 1;
     std::string dataFolder;                      // empty: the user's data folder
     std::optional<engine::DateTime> clockStart;  // none: the system clock
-    int64_t frameLimit = 0;                      // 0: none
+    int64_t frameLimit = 0;                      // 0: none (the command line takes 1 up)
     double gameTimeLimit = 0;                    // seconds of game time, 0: none
     // Seconds of simulated real time, so a run always ends; 0: an hour for each battle asked
     // and one more for the start.
@@ -35,9 +35,9 @@ struct RunOptions {
     double videoFailShare = 0;
 };
 
-// Exit codes of `squad play`.
 // Entries each test record keeps in a run of the runner.
 inline constexpr size_t kRunnerRecordLimit = 64;
+// Exit codes of `squad play`.
 inline constexpr int kExitPlayed = 0;     // every battle played, every save written, no error
 inline constexpr int kExitFellShort = 1;  // the run did not do all that was asked
 inline constexpr int kExitUsage = 2;      // a bad command line or option
@@ -55,6 +55,9 @@ struct RunResult {
 
 // The user's data folder: $XDG_DATA_HOME/squad, else ~/.local/share/squad.
 std::string DefaultDataFolder();
+
+// Why `stage` cannot be played (it is not in the ordinary stage table), or empty.
+std::string StageRefusal(int stage);
 
 RunResult RunHeadless(const RunOptions& options, std::ostream& out);
 

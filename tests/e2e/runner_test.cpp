@@ -24,10 +24,17 @@ TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
         {"--battles many", "not \"many\""},
         {"--stage -3", "--stage: a stage id is a whole number from the stage table"},
         {"--stage 5", "--stage: 5 is not a stage id of the stage table (1001 to "},
-        {"--frames -1", "--frames: the number of frames is a whole number from 0 up"},
-        {"--game-time -1", "--game-time: the game time is a number of seconds from 0 up"},
+        {"--frames -1", "--frames: the number of frames is a whole number from 1 up"},
+        {"--frames 0", "--frames: the number of frames is a whole number from 1 up, not \"0\""},
+        {"--game-time -1", "--game-time: the game time is a number of seconds above 0"},
+        {"--game-time 0", "--game-time: the game time is a number of seconds above 0, not \"0\""},
         {"--game-time 1e999", "not \"1e999\""},
         {"--video-failures 1.5", "--video-failures: the share is a number from 0 to 1"},
+        {"--seed", "--seed: needs a value: a whole number from 0 to 2^64 - 1"},
+        {"--clock --quiet", "--clock: needs a value: a local time \"yyyy/MM/dd HH:mm:ss\""},
+        {"--seed 1 --seed 2", "--seed: given 2 times; give it once"},
+        {"--seed 1 2", "squad play: not an option of play: 2 (squad play --help lists them)"},
+        {"--fast", "squad play: not an option of play: --fast"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args);
@@ -37,6 +44,30 @@ TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
         EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(\d{21})"))) << r.out;
         EXPECT_FALSE(r.Has("scene ")) << r.out;
     }
+    // A command other than play is named; so is a missing one.
+    for (const auto& [line, says] :
+         {std::pair{" foo", "squad: there is no command \"foo\"; the one command is play"},
+          std::pair{"", "squad: name a command: squad play [options]"}}) {
+        Outcome r = Shell(Binary() + line);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_TRUE(r.Has(says)) << r.out;
+    }
+    // A stage the table lacks is refused on standard error before the data folder is made.
+    const fs::path fresh = data_ / "never-made";
+    Outcome refused = Shell("{ " + Binary() + " play --stage 99999 --data '" + fresh.string() +
+                            "' >/dev/null; }");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.Has("--stage: 99999 is not a stage id of the stage table (1001 to "))
+        << refused.out;
+    EXPECT_FALSE(fs::exists(fresh));
+    // The help names what each option takes.
+    Outcome help = Shell(Binary() + " play --help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* shown :
+         {"--battles NUMBER", "--stage STAGE", "--seed NUMBER", "--data FOLDER", "--clock TIME",
+          "--frames NUMBER", "--game-time SECONDS", "--video-failures SHARE"})
+        EXPECT_TRUE(help.Has(shown)) << shown << '\n' << help.out;
+    EXPECT_FALSE(help.Has("TEXT")) << help.out;
     // The seed's whole range is taken.
     for (const char* seed : {"0", "18446744073709551615"}) {
         Outcome r = Run(std::string("--frames 1 --seed ") + seed);
