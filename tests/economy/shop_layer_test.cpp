@@ -161,6 +161,10 @@ TEST_F(Shop, ThePropPanelGivesOneVideoPropADayAndLeadsToTheShopsPropTab) {
     auto* count = panel.prop_list->Row(0)->GetTransform()->Find("数量");
     EXPECT_EQ(count->GetGameObject()->GetComponent<engine::Text>()->GetText(), "X4");
     ASSERT_TRUE(panel.randomprop_button->GetGameObject()->ActiveInHierarchy());
+    // An answer that is no success for this panel's video gives nothing.
+    panel.VedioCallBack(2, "RandomProp");
+    panel.VedioCallBack(1, "Rotary");
+    EXPECT_EQ(PlayerDataManage::_instance->_save_data.ad_prop_time, 1);
     ASSERT_TRUE(ShopWorld::Tap(panel.randomprop_button));
     w.StepSeconds(2);
     int64_t props = 0;
