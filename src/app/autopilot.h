@@ -38,7 +38,14 @@ struct AutopilotOptions {
 // One battle as the result screen showed it.
 struct BattleRecord {
     int stage = 0;
-    bool won = false;
+    int mode = 0;              // the stage type: 0 ordinary, 1 endless, 2 boss, 3 challenge
+    bool resultShown = false;  // false: left before its result screen
+    bool won = false;          // the screen's verdict (the endless and boss screens' is victory)
+    int score = 0;             // endless: kills, boss: bosses killed, challenge: medals
+    int best = 0;              // endless and boss: the profile's best after the battle
+    bool newBest = false;
+    int bosses = 0;                 // bosses killed
+    int difficulty = 0, level = 0;  // challenge: where the battle began
     bool guided = false;
     int stars = 0;
     int kills = 0;

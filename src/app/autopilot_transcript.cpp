@@ -22,6 +22,7 @@
 #include "enemies/item_box_manager.h"
 #include "engine/engine_all.h"
 #include "lobby/challenge_settlement.h"
+#include "lobby/challenge_stage_manage.h"
 #include "lobby/level_pop_layer.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/naval_guide_manager.h"
@@ -55,6 +56,34 @@ BossLook LookAtBoss(GameObject* g) {
     if (auto* b = g->GetComponent<BossControll>())
         return {true, b->is_death, b->_boss_state == BossState::DEATH, b->enemy_max_hp};
     return {};
+}
+
+// One battle of the summary: where and in which mode, the verdict of its result screen, then
+// what the mode is judged by (stars, a score against the best, medals) and the common figures.
+std::string SummaryRow(const BattleRecord& b) {
+    std::ostringstream l;
+    if (b.mode == 3)
+        l << "challenge difficulty " << b.difficulty << " level " << b.level << ": ";
+    else
+        l << "stage " << b.stage << " ("
+          << (b.mode == 1   ? "endless stage"
+              : b.mode == 2 ? "boss stage"
+                            : (b.guided ? "ordinary, guided" : "ordinary"))
+          << "): ";
+    if (!b.resultShown)
+        l << "left before its result";
+    else
+        l << (b.won ? "won" : "lost");
+    if (b.resultShown && (b.mode == 1 || b.mode == 2))
+        l << ", " << b.score << (b.mode == 1 ? " kills" : " bosses") << " against the best of "
+          << b.best << (b.newBest ? " (a new best)" : "") << ", " << b.stars << " stars";
+    else if (b.resultShown && b.mode == 3)
+        l << ", " << b.score << " medals, " << b.bosses << " bosses";
+    else if (b.resultShown)
+        l << ", " << b.stars << " stars";
+    if (b.mode != 1) l << ", " << b.kills << " kills";
+    l << ", " << b.rescues << " rescued, " << Signed(b.gold) << " gold";
+    return l.str();
 }
 
 }  // namespace
@@ -162,17 +191,23 @@ void Autopilot::ModeResult() {
     if (super && Shown(super->GameOverWin) && stage) {
         const bool boss = stage->_stage_type == 2;
         PlayerDataManage* p = PlayerDataManage::_instance.Get();
-        const int best = !p     ? 0
-                         : boss ? p->_save_data.specialStage_boss_number
-                                : p->_save_data.specialStage_monster_number;
-        os << (boss ? "boss stage over: " : "endless stage over: ")
-           << (boss ? stage->GetKillBOSS() : stage->GetKillNumber())
-           << (boss ? " bosses" : " kills") << " against the best of " << best << ", "
-           << stage->GetStarNumber() << " stars";
+        // The screen's banner reads victory whatever the run's length: a special stage is
+        // scored, not won or lost.
+        current_.won = true;
+        current_.stars = stage->GetStarNumber();
+        current_.score = boss ? stage->GetKillBOSS() : stage->GetKillNumber();
+        current_.best = !p     ? 0
+                        : boss ? p->_save_data.specialStage_boss_number
+                               : p->_save_data.specialStage_monster_number;
+        current_.newBest = stage->is_new_score;
+        os << (boss ? "boss stage over: " : "endless stage over: ") << current_.score
+           << (boss ? " bosses" : " kills") << " against the best of " << current_.best << ", "
+           << current_.stars << " stars";
     } else if (challenge && Shown(challenge->GameOver_Plane) && stage) {
         current_.won = challenge->settlementState == SettlementType::victory;
-        os << "challenge " << (current_.won ? "victory" : "defeat") << ": "
-           << stage->GetMeritNumber() << " medals, " << stage->GetKillBOSS() << " bosses";
+        current_.score = static_cast<int>(stage->GetMeritNumber());
+        os << "challenge " << (current_.won ? "victory" : "defeat") << ": " << current_.score
+           << " medals, " << stage->GetKillBOSS() << " bosses";
     } else {
         return;
     }
@@ -180,6 +215,7 @@ void Autopilot::ModeResult() {
     current_.kills = stage->GetKillNumber();
     current_.rescues = stage->GetRescueNumber();
     current_.exp = stage->GetExpNumber();
+    current_.bosses = stage->GetKillBOSS();
     line_(os.str());
 }
 
@@ -258,6 +294,11 @@ void Autopilot::BeginBattleRecord() {
         levelAtStart_ = p->GetPlayerLevel();
     }
     const int type = StageDataManage::_instance ? StageDataManage::_instance->_stage_type : 0;
+    current_.mode = type;
+    if (ChallengeStageManage* c = ChallengeStageManage::_instance.Get(); c && type == 3) {
+        current_.difficulty = c->_save_data._difficulty;
+        current_.level = c->_save_data._level;
+    }
     const char* modes[] = {"", " (endless stage)", " (boss stage)", " (challenge)"};
     line_("battle on stage " + std::to_string(current_.stage) +
           (current_.guided ? " (the guided first battle)" : "") +
@@ -276,6 +317,7 @@ void Autopilot::CloseBattleRecord() {
         if (p->GetPlayerLevel() != levelAtStart_) os << "; level " << p->GetPlayerLevel();
         line_(os.str());
     }
+    current_.resultShown = resultShown_;
     if (!resultShown_) line_("the battle on stage " + std::to_string(current_.stage) + " was left");
     battles_.push_back(current_);
     Stick({});
@@ -299,13 +341,7 @@ std::vector<std::string> Autopilot::Summary() const {
        << Signed(gold) << " gold, " << Signed(diamonds) << " diamonds; " << savesWritten_
        << " saves written";
     out.push_back(os.str());
-    for (const auto& b : battles_) {
-        std::ostringstream l;
-        l << "  stage " << b.stage << (b.guided ? " (guided)" : "") << ": "
-          << (b.won ? "won" : "lost") << ", " << b.stars << " stars, " << b.kills << " kills, "
-          << b.rescues << " rescued, " << Signed(b.gold) << " gold";
-        out.push_back(l.str());
-    }
+    for (const auto& b : battles_) out.push_back("  " + SummaryRow(b));
     if (PlayerDataManage* p = PlayerDataManage::_instance.Get()) {
         std::ostringstream l;
         l << "profile: level " << p->GetPlayerLevel() << ", newest stage " << p->GetNowLevelID()

@@ -91,8 +91,8 @@ void RouletteDataManger::TurnTableWeight() {
         ExtractTurnTableReward();
         return;
     }
-    // An already normalised wheel stays as it is: the panel asks on every refresh.
-    if (NormaliseWeights()) SaveData();
+    NormaliseWeights();
+    SaveData();
 }
 
 int64_t RouletteDataManger::TotalWeight() const {
@@ -101,18 +101,10 @@ int64_t RouletteDataManger::TotalWeight() const {
     return sum;
 }
 
-bool RouletteDataManger::NormaliseWeights() {
-    float sum = static_cast<float>(TotalWeight());
-    bool changed = false;
-    for (auto& slot : turntabledata) {
-        float share = static_cast<float>(slot.weight) * 100.0f / sum;
-        int weight = static_cast<int>(std::ceil(share));
-        if (weight != slot.weight) {
-            slot.weight = weight;
-            changed = true;
-        }
-    }
-    return changed;
+void RouletteDataManger::NormaliseWeights() {
+    const float sum = static_cast<float>(TotalWeight());
+    for (auto& slot : turntabledata)
+        slot.weight = static_cast<int>(std::ceil(static_cast<float>(slot.weight) * 100.0f / sum));
 }
 
 void RouletteDataManger::ProduceRewards(int id, int index) {
@@ -121,9 +113,7 @@ void RouletteDataManger::ProduceRewards(int id, int index) {
         engine::Debug::LogError("转盘ID与数据ID不匹配");
         return;
     }
-    auto& slot = turntabledata[static_cast<size_t>(index)];
-    if (slot.weight == 0) return;  // won already
-    slot.weight = 0;
+    turntabledata[static_cast<size_t>(index)].weight = 0;
     if (TotalWeight() <= 0) {
         ExtractTurnTableReward();
         return;
@@ -133,7 +123,6 @@ void RouletteDataManger::ProduceRewards(int id, int index) {
 }
 
 void RouletteDataManger::ChangeRewardNumber(int type, int64_t value) {
-    if (_save_data._last_type == type && _save_data._last_value == value) return;
     _save_data._last_type = type;
     _save_data._last_value = value;
     SaveData();
@@ -186,7 +175,6 @@ bool RouletteDataManger::GrantReward(int type, int64_t value) {
 }
 
 void RouletteDataManger::AddRewardData() {
-    if (_save_data._last_type == 0 && _save_data._last_value == 0) return;
     // A prize whose manager is missing stays pending rather than being lost.
     if (!GrantReward(_save_data._last_type, _save_data._last_value)) {
         engine::Debug::LogError("RouletteDataManger: the prize waits, its manager is absent");
@@ -200,9 +188,8 @@ void RouletteDataManger::AddRewardData() {
 
 void RouletteDataManger::ChangeFreeTime(int n) {
     n = std::abs(n);
-    int before = _save_data._free_numer;
-    _save_data._free_numer = before < n ? 0 : before - 1;
-    if (_save_data._free_numer != before) SaveData();
+    _save_data._free_numer = _save_data._free_numer < n ? 0 : _save_data._free_numer - 1;
+    SaveData();
 }
 
 double RouletteDataManger::RemainingTime() const {

@@ -61,8 +61,8 @@ class RouletteDataManger : public engine::Behaviour {
     // Grants a prize through the manager it belongs to; false when that manager is absent.
     bool GrantReward(int type, int64_t value);
     int64_t TotalWeight() const;
-    // Every weight to its share of 100, rounded up; true when one changed.
-    bool NormaliseWeights();
+    // Every weight to its share of 100, rounded up.
+    void NormaliseWeights();
     // True when the manager a prize of that type goes to is present (managers read their saves
     // as they wake).
     static bool CanGrant(int type);

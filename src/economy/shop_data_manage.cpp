@@ -8,7 +8,6 @@
 #include "data/read_shop_data.h"
 #include "economy/chest_fragments.h"
 #include "economy/economy_clock.h"
-#include "engine/log/debug.h"
 
 engine::Ref<ShopDataManage> ShopDataManage::_instance;
 
@@ -65,12 +64,8 @@ bool ShopDataManage::IsDayReceive() const {
 }
 
 void ShopDataManage::DayReceiveShop() {
+    // Only the day's limit is kept here; the free row's button keeps the wait between claims.
     if (_save_data._receive_number >= _save_data._max_receive_number) return;
-    // A claim whose wait has not run out pays nothing.
-    if (!_save_data.IsOverdue()) {
-        engine::Debug::LogError("ShopDataManage: the next free claim is not ready");
-        return;
-    }
     if (!PlayerDataManage::_instance ||
         !PlayerDataManage::_instance->ChangeDiamondNumber(_save_data._shop_diamond))
         return;

@@ -20,7 +20,8 @@ class ShopDataManage : public engine::Behaviour {
     void SaveData();
     // The daily reset: five claims again, the first at once and worth 1.
     void UpdateDayReceive();
-    // Pays one free claim when one is ready.
+    // Pays one free claim unless the day's limit is reached (the free row's button keeps the
+    // wait between claims).
     void DayReceiveShop();
     // A free claim is ready now.
     bool IsDayReceive() const;

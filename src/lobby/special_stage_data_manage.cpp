@@ -14,7 +14,12 @@ void SpecialStageDataManage::Awake() {
     _save_data = SpecialStageSaveData{};
     _pass_special_time = 0;
     countTime = 0;
-    // The save is read on waking, before anything can open or close a stage and save.
+}
+
+void SpecialStageDataManage::Start() {
+    if (!InstanceField::Holds(_instance, this)) return;
+    // Read when first active: the opening counts from the first frame on and waits for the
+    // read, and the stage run closes a stage only in a battle, long after this.
     LoadData();
 }
 
@@ -82,8 +87,6 @@ double SpecialStageDataManage::ComputeTime() {
 
 void SpecialStageDataManage::SpecialStageComplete() {
     _pass_special_time = 0;
-    // Closing a stage that is not open keeps the kind of the last one that was.
-    if (!_save_data.is_special_stage && _save_data.special_type == 0) return;
     _save_data.is_special_stage = false;
     _save_data._last_type = _save_data.special_type;
     _save_data.special_type = 0;

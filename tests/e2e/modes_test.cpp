@@ -49,6 +49,15 @@ TEST_F(Modes, AnEndlessStageLostEndsOnItsResultWithTheKillsAgainstTheBest) {
     EXPECT_EQ(Save("SpecialStageDataManage.json").at("is_special_stage"), false);
     EXPECT_EQ(Save("SpecialStageDataManage.json").at("_last_type"), 1);
     EXPECT_TRUE(r.Has("tap back on the result screen")) << r.out;
+    // The summary names the mode and gives the screen's verdict (victory, whatever the run) with
+    // the score against the best and the stars the screen counted.
+    const int stars =
+        Number(r.out, R"(endless stage over: \d+ kills against the best of \d+, (\d+) stars)");
+    ASSERT_GE(stars, 0) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1030 (endless stage): won, " + std::to_string(kills) +
+                      " kills against the best of " + std::to_string(kills) +
+                      (kills > 0 ? " (a new best), " : ", ") + std::to_string(stars) + " stars, "))
+        << r.out;
 }
 
 TEST_F(Modes, ABossStageBringsItsBossesOneAfterAnother) {
@@ -60,6 +69,15 @@ TEST_F(Modes, ABossStageBringsItsBossesOneAfterAnother) {
     EXPECT_EQ(Count(r.out, "boss down"), bosses) << r.out;
     EXPECT_EQ(Count(r.out, "boss arrives"), bosses + 1) << r.out;
     EXPECT_EQ(Save("PlayerDataManage.json").at("specialStage_boss_number"), bosses);
+    const int stars =
+        Number(r.out, R"(boss stage over: \d+ bosses against the best of \d+, (\d+) stars)");
+    ASSERT_GE(stars, 0) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1007 (boss stage): won, " + std::to_string(bosses) +
+                      " bosses against the best of " + std::to_string(bosses) + " (a new best), " +
+                      std::to_string(stars) + " stars, "))
+        << r.out;
+    EXPECT_TRUE(r.Has("summary: 1 battles, 1 won, 0 lost; " + std::to_string(stars) + " stars"))
+        << r.out;
 }
 
 TEST_F(Modes, AChallengeFollowsAStageAndItsEndIsSaved) {
@@ -88,6 +106,11 @@ TEST_F(Modes, AChallengeFollowsAStageAndItsEndIsSaved) {
          it != std::sregex_iterator(); ++it)
         traded += std::stoi((*it)[1]);
     EXPECT_GE(Save("PlayerDataManage.json").value("Merit", 0) + traded, medals) << r.out;
+    // The summary's challenge row: where it began, the banner's verdict and the medals.
+    EXPECT_TRUE(r.Has("  challenge difficulty 1 level 14: " +
+                      std::string(r.Has("challenge victory") ? "won" : "lost") + ", " +
+                      std::to_string(medals) + " medals, "))
+        << r.out;
 }
 
 TEST_F(Modes, AMedalTradeMovesMedalsAndDiamondsOnce) {

@@ -47,6 +47,8 @@ TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
     EXPECT_LE(static_cast<int>(chests.size()), starTotal + testing_support::LedgerOf(r.out).chests)
         << chests.dump();
     EXPECT_TRUE(r.Has("summary: 3 battles, 3 won, 0 lost")) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1001 (ordinary, guided): won, ")) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1003 (ordinary): won, ")) << r.out;
 }
 
 TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
@@ -57,6 +59,7 @@ TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
         std::regex_search(r.out, m, std::regex(R"(defeat on stage 1030: 0 stars, (\d+) kills)")))
         << r.out;
     EXPECT_TRUE(r.Has("summary: 1 battles, 0 won, 1 lost")) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1030 (ordinary): lost, 0 stars, " + m[1].str() + " kills")) << r.out;
     EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1030);
     EXPECT_EQ(Stars()[1030], 0);
     EXPECT_EQ(Count(r.out, "screen result screen"), 1) << r.out;

@@ -182,16 +182,19 @@ TEST(RouletteDataManger, AWinThatDoesNotMatchItsSlotChangesNothing) {
     EXPECT_EQ(Saves(w), saves);
 }
 
-TEST(RouletteDataManger, AnUnchangedWheelIsNotWrittenAgain) {
+TEST(RouletteDataManger, EveryCallThatStoresTheWheelWritesItEvenUnchanged) {
     DataWorld w(PlainTable());
     w.Launch();
     int saves = Saves(w);
     for (int i = 0; i < 5; ++i) Wheel().GetTurnTableRewards();
+    EXPECT_EQ(Saves(w), saves + 5) << "the panel's every refresh normalises and writes";
     Wheel().ProduceRewards(1001, 0);
-    Wheel().ProduceRewards(1001, 0);  // won already
+    Wheel().ProduceRewards(1001, 0);  // won already: normalised and written again
+    EXPECT_EQ(Weights(), (std::vector<int>{0, 35, 35, 14, 14, 3})) << "36 of 103 is 35 of 100";
     Wheel().ChangeRewardNumber(0, 0);
-    Wheel().AddRewardData();  // nothing pending
-    EXPECT_EQ(Saves(w), saves + 1);
+    Wheel().AddRewardData();  // nothing pending: cleared and written
+    EXPECT_EQ(Saves(w), saves + 9);
+    EXPECT_EQ(w.SaveJson(kSave)["_last_type"], 0);
 }
 
 TEST(RouletteDataManger, AnEmptyWheelIsDrawnWhenThePanelAsks) {
@@ -220,7 +223,7 @@ TEST(RouletteDataManger, FreeSpinsRunOutAndStayAtZero) {
         EXPECT_EQ(Wheel().GetFreeTime(), left[i]) << i;
     }
     EXPECT_EQ(w.SaveJson(kSave)["_free_numer"], 0);
-    EXPECT_EQ(Saves(w), saves + 3);
+    EXPECT_EQ(Saves(w), saves + 5) << "written at every call, at zero too";
 }
 
 TEST(RouletteDataManger, TheRefreshTimeGoesNegativeAfterMidnight) {
