@@ -155,8 +155,7 @@ engine::Routine Boss121::CreateObstacle() {
             _skill_3_obj_list.emplace_back(wall);
         }
         if (i == walls - 1) {
-            const int r = engine::Random::Range(0, 100);
-            if (kSkill3Chance > static_cast<float>(r)) lunge = true;
+            if (kSkill3Chance > static_cast<float>(LungeRoll())) lunge = true;
         }
         co_await engine::WaitForSeconds{kWallGap};
     }
@@ -169,6 +168,10 @@ engine::Routine Boss121::CreateObstacle() {
     else
         SetStarAI();
     is_used_skill_2 = false;
+}
+
+int Boss121::LungeRoll() {
+    return engine::Random::Range(0, 99);
 }
 
 void Boss121::UsedSkill3() {

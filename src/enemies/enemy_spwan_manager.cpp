@@ -347,7 +347,7 @@ engine::Routine EnemySpwanManager::InitItemBox() {
 }
 
 ItemBoxType EnemySpwanManager::RandomItemBoxType() {
-    return static_cast<ItemBoxType>(engine::Random::Range(1, 6));
+    return static_cast<ItemBoxType>(engine::Random::Range(1, 5));
 }
 
 void EnemySpwanManager::InitRandomItemBox() {
