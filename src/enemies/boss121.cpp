@@ -149,8 +149,7 @@ engine::Routine Boss121::CreateObstacle() {
         const Vector3 point = at - (me - at).Normalized() * kWallBehind;
         if (_skill_2_cube) {
             GameObject* wall = engine::Instantiate(_skill_2_cube, point, engine::Quaternion());
-            Vector3 look(me.x, point.y, me.z);
-            if ((look - point).SqrMagnitude() > 1e-8f) wall->GetTransform()->LookAt(look);
+            if ((me - point).SqrMagnitude() > 1e-8f) wall->GetTransform()->LookAt(me);
             engine::Destroy(wall, kWallLife);
             _skill_3_obj_list.emplace_back(wall);
         }

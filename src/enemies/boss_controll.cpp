@@ -199,7 +199,6 @@ void BossControll::Update() {
         _is_used = false;
         _used_time = 0;
         if (HasKind(BossType::BOSS_6)) UsedSkill();
-        return;
     }
     if (_is_used_skill) return;
     engine::Animator* a = _enemy_animator.Get();
