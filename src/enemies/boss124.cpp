@@ -162,6 +162,8 @@ engine::Routine Boss124::HelpMe() {
                     if (auto* e = zombie->GetComponent<EnemyControll>())
                         e->all_buff[MonsterBuffObjectType::Surplus] = mark;
                 }
+                // Only a zombie made joins the stage's total: one the spawner could not build
+                // would stay among the enemies left for the rest of the stage.
                 CountEnemy();
             }
         }
