@@ -78,6 +78,29 @@ TEST(SaveCommit, AFrameSavesReadBackAtOnceAndLandTogetherAtItsEnd) {
     EXPECT_EQ(w.SaveJson("PlayerDataManage.json")["Gold"], 25);
 }
 
+// Notes, as a new scene wakes, whether a save is on the disk.
+struct SceneProbe : engine::Behaviour {
+    static inline bool found = false;
+    void Awake() override {
+        found = fs::exists(WriteReadDJsonData::PathOf("Before.json")) &&
+                !WriteReadDJsonData::_instance->HasPendingSaves();
+    }
+};
+
+TEST(SaveCommit, WhatWasSavedLandsBeforeTheNextSceneIsBuilt) {
+    DataWorld w;
+    w.Launch();
+    engine::SceneManager::RegisterScene(
+        "CommitProbe", [] { engine::GameObject::Create("probe")->AddComponent<SceneProbe>(); });
+    // A tap outside the frame saves and asks for the scene; the scene loads as the next
+    // frame begins, with the save on the disk.
+    Service().ForceSaveJson("{}", "Before.json");
+    engine::SceneManager::LoadScene("CommitProbe");
+    SceneProbe::found = false;
+    w.Step();
+    EXPECT_TRUE(SceneProbe::found);
+}
+
 // A commit of two files stopped before each change it makes: a relaunch finds both files
 // as they were or both as they were saved, whichever change was the last made.
 TEST(SaveCommit, ACommitStoppedBeforeAnyOfItsChangesLandsWholeOrNotAtAllAtTheNextStart) {
