@@ -213,7 +213,7 @@ void WriteReadDJsonData::Awake() {
     CheckSaveKey();
     if (refused_) return;
     // A commit cut short is settled before the temporaries go and before any manager reads.
-    journalLeft_ = !SettleJournal();
+    SettleJournal();
     RemoveLeftTemporaries();
 }
 
@@ -287,6 +287,7 @@ bool WriteReadDJsonData::SettleJournal() {
     std::error_code ec;
     if (fs::is_regular_file(journal, ec)) {
         const Journal j = ReadJournal(journal);
+        if (j.kind == Journal::Kind::Complete) unfinished_.insert(j.files.begin(), j.files.end());
         switch (j.kind) {
             case Journal::Kind::Complete: {
                 // Each new file not yet renamed is; one already renamed is in place.
@@ -328,6 +329,7 @@ bool WriteReadDJsonData::SettleJournal() {
             return false;
         }
     }
+    unfinished_.clear();
     // New files no complete journal names belong to a commit that never was.
     RemoveLeft(kNewSuffix, "a save commit cut short");
     return true;
@@ -368,6 +370,9 @@ std::optional<std::string> WriteReadDJsonData::LoadJsonFromFile(const std::strin
     }
     std::string path = PathOf(filename);
     std::error_code ec;
+    // A file of a commit that could not be finished reads as the commit wrote it.
+    if (unfinished_.count(filename) && fs::is_regular_file(path + kNewSuffix, ec))
+        path += kNewSuffix;
     if (!fs::is_regular_file(path, ec)) {
         engine::Debug::Log("文件不存在");
         return std::nullopt;
@@ -409,10 +414,8 @@ bool WriteReadDJsonData::CommitSaves() {
     saves.swap(pending_);
     std::string error;
     // An earlier commit is finished first: no new file may go beside its journal.
-    if (journalLeft_) {
-        journalLeft_ = !SettleJournal();
-        if (journalLeft_) error = "an earlier save commit is still unfinished";
-    }
+    if (!unfinished_.empty() && !SettleJournal())
+        error = "an earlier save commit is still unfinished";
     if (error.empty()) {
         if (saves.size() == 1)
             error = WriteWholeFile(PathOf(saves.begin()->first),
@@ -451,7 +454,7 @@ std::string WriteReadDJsonData::CommitTogether(const std::map<std::string, std::
     if (std::string err = WriteWholeFile(journal, JournalText(saves)); !err.empty()) {
         std::error_code gone;
         if (fs::exists(journal, gone)) {
-            journalLeft_ = true;
+            for (const auto& [name, json] : saves) unfinished_.insert(name);
             return err + "; the commit is finished at the next start";
         }
         return dropNew(err);
@@ -459,7 +462,7 @@ std::string WriteReadDJsonData::CommitTogether(const std::map<std::string, std::
     for (const auto& [name, json] : saves) {
         const std::string path = PathOf(name);
         if (std::string err = Rename(path + kNewSuffix, path); !err.empty()) {
-            journalLeft_ = true;
+            for (const auto& [name, json] : saves) unfinished_.insert(name);
             return err + "; the commit is finished at the next start";
         }
     }
@@ -467,7 +470,7 @@ std::string WriteReadDJsonData::CommitTogether(const std::map<std::string, std::
     if (err.empty()) err = Remove(journal);
     if (err.empty()) err = SyncFolder(DataFolder());
     if (!err.empty()) {
-        journalLeft_ = true;
+        for (const auto& [name, json] : saves) unfinished_.insert(name);
         return err + "; the commit is finished at the next start";
     }
     return {};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -65,10 +66,6 @@ class WriteReadDJsonData : public engine::Behaviour {
     bool StartRefused() const { return refused_; }
     // Removes the temporary files that a write cut short by a crash left in the folder.
     static void RemoveLeftTemporaries();
-    // Finishes a commit that a crash cut short: a complete journal's new files are renamed into
-    // place, an unfinished journal is dropped with every new file. Answers false when a
-    // complete commit could not be finished (its journal stays for the next try).
-    static bool SettleJournal();
 
     // persistent-data folder + "/" + filename.
     static std::string PathOf(const std::string& filename);
@@ -96,13 +93,18 @@ class WriteReadDJsonData : public engine::Behaviour {
     // with another key, and moving them all aside would lose the profile.
     void CheckSaveKey();
 
+    // Finishes a commit that a crash cut short: a complete journal's new files are renamed into
+    // place, an unfinished journal is dropped with every new file. Answers false when a
+    // complete commit could not be finished: its journal stays for the next try, and its files
+    // read as the commit wrote them meanwhile.
+    bool SettleJournal();
     // Writes several saves through the journal; answers an error text, empty on success.
     std::string CommitTogether(const std::map<std::string, std::string>& saves);
 
     bool refused_ = false;
     // Saves taken and not yet committed: file name -> plain JSON text.
     std::map<std::string, std::string> pending_;
-    // A commit whose journal is complete but which could not be finished: it is finished
-    // before any other commit, or else none is made.
-    bool journalLeft_ = false;
+    // The files of a commit whose journal is complete but which could not be finished: it is
+    // finished before any other commit, or else none is made.
+    std::set<std::string> unfinished_;
 };

@@ -198,6 +198,8 @@ TEST(SaveCommit, ACommitWhoseRenameFailsIsFinishedBeforeTheNextOne) {
     }
     EXPECT_EQ(DataWorld::CountLog("the commit is finished at the next start"), 2);
     EXPECT_TRUE(fs::exists(w.SavePath(WriteReadDJsonData::kJournalName)));
+    // Meanwhile its files read as it wrote them.
+    EXPECT_EQ(Service().LoadJsonFromFile("B.json").value(), R"({"b":1})");
     // The next commit finishes it first, then writes its own file.
     Service().ForceSaveJson(R"({"c":1})", "C.json");
     EXPECT_TRUE(Service().CommitSaves());
@@ -205,6 +207,27 @@ TEST(SaveCommit, ACommitWhoseRenameFailsIsFinishedBeforeTheNextOne) {
     EXPECT_EQ(OnDisk(w, "B.json"), R"({"b":1})");
     EXPECT_EQ(OnDisk(w, "C.json"), R"({"c":1})");
     EXPECT_FALSE(fs::exists(w.SavePath(WriteReadDJsonData::kJournalName)));
+}
+
+TEST(SaveCommit, AJournalAStartCannotFinishIsReadAsItsCommitWroteAndFinishedLater) {
+    DataWorld w;
+    w.WriteSave("PlayerDataManage.json", R"({"Level":3,"Gold":5})");
+    WriteFile(w.SavePath("PlayerDataManage.json.new"),
+              RSAEncryption::Encrypt(R"({"Level":4,"Gold":99})"));
+    WriteFile(w.SavePath(WriteReadDJsonData::kJournalName),
+              "save commit\nPlayerDataManage.json\nend 1\n");
+    {
+        HookScope hook([](Change kind, const std::string&) { return kind != Change::Rename; });
+        w.Launch();
+        EXPECT_EQ(PlayerDataManage::_instance->GetGoldNumber(), 99);
+        EXPECT_GE(DataWorld::CountLog("cannot be finished"), 1) << DataWorld::AllErrors();
+        w.Quit();
+    }
+    w.Launch();
+    EXPECT_EQ(PlayerDataManage::_instance->GetGoldNumber(), 99);
+    EXPECT_EQ(DataWorld::CountLog("finished the save commit of PlayerDataManage.json"), 1);
+    EXPECT_FALSE(fs::exists(w.SavePath("PlayerDataManage.json.new")));
+    EXPECT_EQ(DataWorld::AllErrors(), "");
 }
 
 TEST(SaveCommit, AStartFinishesACompleteJournalAndDropsAnyOtherWithItsNewFiles) {
