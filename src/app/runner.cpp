@@ -11,6 +11,7 @@
 #include "app/autopilot.h"
 #include "data/read_stage_data.h"
 #include "data/table_loader.h"
+#include "data/write_read_d_json_data.h"
 #include "engine/engine_all.h"
 #include "host/java_runtime.h"
 #include "host/substitute_sdk.h"
@@ -194,6 +195,9 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
             break;
         }
     }
+    // What was saved after the last frame's end (the autopilot's last taps) lands while the
+    // run still counts the saves written and failed.
+    if (WriteReadDJsonData* saves = WriteReadDJsonData::_instance.Get()) saves->CommitSaves();
     result.gameTime = engine::Time::GameTimeExact();
     result.battles = pilot.Battles();
     engine::SceneManager::SetSceneLoadedListener(nullptr);

@@ -160,6 +160,7 @@ void Engine::Step(float dt) {
     }
     RunPhase(&System::OnLateFrame);
     EngineInternals::Flush();
+    RunPhase(&System::OnFrameEnd);
 }
 
 void Engine::RunFrames(int frames, float dt) {

@@ -64,9 +64,9 @@ TEST_F(GiftTest, EveryEvaluationWritesTheFile) {
     EXPECT_TRUE(Pack(4).is_showed);
     const std::string file = w.ReadSave(kSave);
     // Each frame evaluates pack 1 (on offer, so the first-gift walk stops) and packs 3 to 5:
-    // four evaluations, four writes of the same text.
+    // four evaluations saving the same text, written once when the frame ends.
     w.Step(10);
-    EXPECT_EQ(Writes(w, kSave), seen + 10 * 4);
+    EXPECT_EQ(Writes(w, kSave), seen + 10);
     EXPECT_EQ(w.ReadSave(kSave), file);
     // Once the windows have ended the packs are done; the evaluations go on writing.
     At(2.5);
@@ -75,7 +75,7 @@ TEST_F(GiftTest, EveryEvaluationWritesTheFile) {
     // Ended windows hide the packs by their dates; the done list holds only packs taken.
     EXPECT_TRUE(Gifts()._sava_data._get_gift_list.empty());
     w.Step(10);
-    EXPECT_GE(Writes(w, kSave), ended + 10 * 4);
+    EXPECT_EQ(Writes(w, kSave), ended + 10);
 }
 
 TEST_F(GiftTest, APackOnOfferIsGrantedOnceAndASecondTakeGrantsNothing) {

@@ -110,6 +110,7 @@ TEST(MailDataManage, DiscardingAndUnknownIds) {
     int64_t gold = World::Profile().GetGoldNumber();
     int writes = World::Writes(kSave);
     m.ReceiveMail(12345);
+    World::Writes(kSave);  // each call in a frame of its own
     m.DeleMail(12345);
     EXPECT_EQ(OnceIds(), ids);
     EXPECT_EQ(World::Writes(kSave), writes + 2);  // nothing changed; the file is still written

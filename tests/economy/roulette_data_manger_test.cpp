@@ -49,7 +49,9 @@ std::vector<int> Weights() {
     return out;
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 
@@ -220,6 +222,7 @@ TEST(RouletteDataManger, FreeSpinsRunOutAndStayAtZero) {
     const int left[] = {2, 1, 0, 0, 0};
     for (size_t i = 0; i < 5; ++i) {
         Wheel().ChangeFreeTime(spins[i]);
+        w.Step();  // each change in a frame of its own
         EXPECT_EQ(Wheel().GetFreeTime(), left[i]) << i;
     }
     EXPECT_EQ(w.SaveJson(kSave)["_free_numer"], 0);

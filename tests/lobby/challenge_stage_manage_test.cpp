@@ -30,7 +30,9 @@ void Progress(DataWorld& w, int stageLevel) {
                 Json{{"stage_level", stageLevel}, {"stage_id", 1001 + stageLevel}}.dump());
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 
@@ -146,12 +148,17 @@ TEST(ChallengeStageManage, TheExchangeOffersAreTakenOnceADay) {
     int saves = Saves(w);
     EXPECT_EQ(saves, 1);  // the first day's reset
     const Json fresh = w.SaveJson(kSave);
-    for (int index : {0, 5, -1}) Challenge().ShopTime(index);
+    // Each call in a frame of its own.
+    for (int index : {0, 5, -1}) {
+        Challenge().ShopTime(index);
+        w.Step();
+    }
     EXPECT_EQ(Saves(w), saves + 3);  // no flag changed, each call still saves
     EXPECT_EQ(w.SaveJson(kSave), fresh);
-    Challenge().ShopTime(2);
-    Challenge().ShopTime(4);
-    Challenge().ShopTime(2);
+    for (int index : {2, 4, 2}) {
+        Challenge().ShopTime(index);
+        w.Step();
+    }
     EXPECT_EQ(Saves(w), saves + 6);
     Json saved = w.SaveJson(kSave);
     EXPECT_EQ(saved["_is_item_1"], false);

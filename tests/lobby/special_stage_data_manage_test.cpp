@@ -26,7 +26,9 @@ void Progress(DataWorld& w, int stageLevel) {
                 Json{{"stage_level", stageLevel}, {"stage_id", 1001 + stageLevel}}.dump());
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 
