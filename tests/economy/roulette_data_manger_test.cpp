@@ -188,13 +188,21 @@ TEST(RouletteDataManger, EveryCallThatStoresTheWheelWritesItEvenUnchanged) {
     DataWorld w(PlainTable());
     w.Launch();
     int saves = Saves(w);
-    for (int i = 0; i < 5; ++i) Wheel().GetTurnTableRewards();
+    // Each call in a frame of its own: a frame's saves of one file are written once.
+    for (int i = 0; i < 5; ++i) {
+        Wheel().GetTurnTableRewards();
+        w.Step();
+    }
     EXPECT_EQ(Saves(w), saves + 5) << "the panel's every refresh normalises and writes";
     Wheel().ProduceRewards(1001, 0);
+    w.Step();
     Wheel().ProduceRewards(1001, 0);  // won already: normalised and written again
+    w.Step();
     EXPECT_EQ(Weights(), (std::vector<int>{0, 35, 35, 14, 14, 3})) << "36 of 103 is 35 of 100";
     Wheel().ChangeRewardNumber(0, 0);
+    w.Step();
     Wheel().AddRewardData();  // nothing pending: cleared and written
+    w.Step();
     EXPECT_EQ(Saves(w), saves + 9);
     EXPECT_EQ(w.SaveJson(kSave)["_last_type"], 0);
 }
