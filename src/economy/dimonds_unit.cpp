@@ -118,7 +118,12 @@ void DimondsUnit::GetDimandTrue() {
     if (_buttonText) _buttonText->SetColor(engine::Color::White());
     Play(EffectSoundType::SmallButton);
     Play(EffectSoundType::Diamond);
-    if (ShopDataManage::_instance) ShopDataManage::_instance->DayReceiveShop();
+    ShopDataManage* shop = ShopDataManage::_instance.Get();
+    if (!shop) return;
+    // A claim the shop refused paid nothing: no diamonds fly and no success is reported.
+    const int claims = shop->_save_data._receive_number;
+    shop->DayReceiveShop();
+    if (shop->_save_data._receive_number == claims) return;
     if (GetRewardGroup* fly = GetRewardGroup::_instence(); fly && _icon) {
         engine::Transform* icon = _icon->GetTransform();
         fly->ShowThisLayer(2, icon->Parent()->TransformPoint(icon->LocalPosition()), true);

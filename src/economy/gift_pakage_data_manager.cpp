@@ -1,10 +1,13 @@
 #include "economy/gift_pakage_data_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_gift_pakage_data.h"
+#include "data/stored_ids.h"
+#include "data/stored_values.h"
 #include "economy/chest_data_manage.h"
 #include "economy/economy_clock.h"
 #include "engine/log/debug.h"
@@ -44,12 +47,97 @@ void GiftPakageDataManager::LoadData() {
     if (text) {
         try {
             _sava_data = engine::json::FromJson<GiftPakageSaveData>(engine::json::Parse(*text));
+            MendStoredValues();
             return;
         } catch (const engine::json::JsonError& e) {
             file_.SetAside(e.what());
         }
     }
     if (file_.IsRead()) InitData();
+}
+
+namespace {
+
+constexpr int kOfferDays = 2;  // a pack is on offer for two days
+constexpr int kCycleDays = 3;  // a limited-time cycle: two days on offer, one day absent
+
+// A pack's dates that do not read back. One that the others give (the end two days after the
+// start, the next cycle a day after the end) is worked out from them, which changes nothing
+// for the player. When none reads back the pack's window is taken as just over: a limited-time
+// pack returns with the next cycle a day later, a first-gift pack already seen is done, and
+// one never seen is offered at its first sight. So a mended date never starts a cycle early
+// nor offers again a pack that was on offer.
+void MendDates(GiftData& pack, const std::string& field) {
+    auto read = [](const std::optional<std::string>& text) -> std::optional<engine::DateTime> {
+        return text ? EconomyClock::Parse(*text) : std::nullopt;
+    };
+    const bool cycles = pack._gift_type == 2;
+    auto start = read(pack.StartTime), end = read(pack.DisapperTime);
+    auto refresh = cycles ? read(pack.RefreshTime) : std::nullopt;
+    if (start && end && (refresh || !cycles)) return;
+    std::string why;
+    if (start || end || refresh) {
+        why = "worked out from the pack's other dates";
+        if (!start) start = end ? end->AddDays(-kOfferDays) : refresh->AddDays(-kCycleDays);
+    } else {
+        why = "the pack's window is taken as over now";
+        start = engine::Clock::Now().AddSeconds(-1).AddDays(-kOfferDays);
+    }
+    auto mend = [&](std::optional<std::string>& text, engine::DateTime sound, const char* name) {
+        if (read(text)) return;
+        std::string stored = text.value_or("null");
+        StoredValues::Date(stored, EconomyClock::Text(sound), GiftPakageDataManager::kSaveFile,
+                           field + " " + name, why);
+        text = stored;
+    };
+    mend(pack.StartTime, *start, "StartTime");
+    mend(pack.DisapperTime, start->AddDays(kOfferDays), "DisapperTime");
+    if (cycles) mend(pack.RefreshTime, start->AddDays(kCycleDays), "RefreshTime");
+}
+
+}  // namespace
+
+void GiftPakageDataManager::MendStoredValues() {
+    GiftPakageSaveData& s = _sava_data;
+    const std::string file = kSaveFile;
+    // Packs 1 and 2 are the first-gift list's places, packs 3 to 5 the limited-time list's.
+    struct Places {
+        std::vector<std::shared_ptr<GiftData>>& list;
+        const char* name;
+        int firstId, kind;
+        size_t count;
+    };
+    for (Places places : {Places{s.ShowGiftList, "ShowGiftList", 1, 1, 2},
+                          Places{s.ExpessGiftList, "ExpessGiftList", 3, 2, 3}}) {
+        if (places.list.size() > places.count) {
+            engine::Debug::LogError(engine::Concat(file, ": ", places.name, " holds ",
+                                                   places.list.size(), " packs, not ", places.count,
+                                                   "; the last ones are dropped"));
+            places.list.resize(places.count);
+        }
+        for (size_t i = 0; i < places.list.size(); ++i) {
+            GiftData& pack = *places.list[i];
+            const std::string field = engine::Concat(places.name, "[", i, "]");
+            StoredValues::Expect(pack._id, places.firstId + static_cast<int>(i), file,
+                                 field + " _id", "the pack of that place");
+            StoredValues::Expect(pack._gift_type, places.kind, file, field + " _gift_type",
+                                 "the kind of that list");
+            MendDates(pack, field);
+        }
+    }
+    if (ReadGiftPakageData::_instence)
+        StoredIds::DropUnknown(
+            s._get_gift_list, ReadGiftPakageData::_instence->GiftPakageDataList,
+            [](int id) { return id; }, file, "done pack");
+    std::vector<int> done;
+    for (int id : s._get_gift_list) {
+        if (std::find(done.begin(), done.end(), id) == done.end())
+            done.push_back(id);
+        else
+            engine::Debug::LogError(file + ": done pack " + std::to_string(id) +
+                                    " is listed twice; once is kept");
+    }
+    s._get_gift_list = std::move(done);
 }
 
 void GiftPakageDataManager::InitData() {
