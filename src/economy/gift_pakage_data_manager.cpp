@@ -58,41 +58,37 @@ void GiftPakageDataManager::LoadData() {
 
 namespace {
 
-constexpr int kOfferDays = 2;  // a pack is on offer for two days
-constexpr int kCycleDays = 3;  // a limited-time cycle: two days on offer, one day absent
+constexpr int kOfferDays = 2;       // a pack is on offer for two days
+constexpr int kCycleDays = 3;       // a limited-time cycle: two days on offer, one day absent
+constexpr int kSecondGiftDays = 3;  // the second first-gift pack starts three days after the first
 
-// A pack's dates that do not read back. One that the others give (the end two days after the
-// start, the next cycle a day after the end) is worked out from them, which changes nothing
-// for the player. When none reads back the pack's window is taken as just over: a limited-time
-// pack returns with the next cycle a day later, a first-gift pack already seen is done, and
-// one never seen is offered at its first sight. So a mended date never starts a cycle early
-// nor offers again a pack that was on offer.
-void MendDates(GiftData& pack, const std::string& field) {
-    auto read = [](const std::optional<std::string>& text) -> std::optional<engine::DateTime> {
-        return text ? EconomyClock::Parse(*text) : std::nullopt;
-    };
-    const bool cycles = pack._gift_type == 2;
-    auto start = read(pack.StartTime), end = read(pack.DisapperTime);
-    auto refresh = cycles ? read(pack.RefreshTime) : std::nullopt;
-    if (start && end && (refresh || !cycles)) return;
-    std::string why;
-    if (start || end || refresh) {
-        why = "worked out from the pack's other dates";
-        if (!start) start = end ? end->AddDays(-kOfferDays) : refresh->AddDays(-kCycleDays);
-    } else {
-        why = "the pack's window is taken as over now";
-        start = engine::Clock::Now().AddSeconds(-1).AddDays(-kOfferDays);
-    }
+std::optional<engine::DateTime> Read(const std::optional<std::string>& text) {
+    return text ? EconomyClock::Parse(*text) : std::nullopt;
+}
+
+// The start a pack's own dates give: its start, or its end two days later, or (a limited-time
+// pack) its next cycle three days later; none when none reads back.
+std::optional<engine::DateTime> OwnStart(const GiftData& pack) {
+    if (auto start = Read(pack.StartTime)) return start;
+    if (auto end = Read(pack.DisapperTime)) return end->AddDays(-kOfferDays);
+    if (pack._gift_type != 2) return std::nullopt;
+    if (auto refresh = Read(pack.RefreshTime)) return refresh->AddDays(-kCycleDays);
+    return std::nullopt;
+}
+
+// Mends the dates of a pack that do not read back from the start `start`, logging `why`.
+void MendDates(GiftData& pack, const std::string& field, engine::DateTime start,
+               const std::string& why) {
     auto mend = [&](std::optional<std::string>& text, engine::DateTime sound, const char* name) {
-        if (read(text)) return;
+        if (Read(text)) return;
         std::string stored = text.value_or("null");
         StoredValues::Date(stored, EconomyClock::Text(sound), GiftPakageDataManager::kSaveFile,
                            field + " " + name, why);
         text = stored;
     };
-    mend(pack.StartTime, *start, "StartTime");
-    mend(pack.DisapperTime, start->AddDays(kOfferDays), "DisapperTime");
-    if (cycles) mend(pack.RefreshTime, start->AddDays(kCycleDays), "RefreshTime");
+    mend(pack.StartTime, start, "StartTime");
+    mend(pack.DisapperTime, start.AddDays(kOfferDays), "DisapperTime");
+    if (pack._gift_type == 2) mend(pack.RefreshTime, start.AddDays(kCycleDays), "RefreshTime");
 }
 
 }  // namespace
@@ -122,7 +118,45 @@ void GiftPakageDataManager::MendStoredValues() {
                                  field + " _id", "the pack of that place");
             StoredValues::Expect(pack._gift_type, places.kind, file, field + " _gift_type",
                                  "the kind of that list");
-            MendDates(pack, field);
+        }
+    }
+    // Dates that do not read back never put a pack on offer before its time. One that the
+    // pack's other dates give (the end two days after the start, the next cycle a day after
+    // the end) is worked out from them. The limited-time packs share one cycle: a pack with no
+    // date that reads back takes the cycle of one that has. The second first-gift pack, never
+    // seen, starts three days after the first, or three days from now. Any other pack's window
+    // is taken as just over: limited-time packs return with the next cycle a day later, and a
+    // first-gift pack already seen is done.
+    const engine::DateTime overNow = engine::Clock::Now().AddSeconds(-1).AddDays(-kOfferDays);
+    std::optional<engine::DateTime> cycle;
+    for (const auto& pack : s.ExpessGiftList)
+        if (!cycle) cycle = OwnStart(*pack);
+    for (size_t i = 0; i < s.ExpessGiftList.size(); ++i) {
+        GiftData& pack = *s.ExpessGiftList[i];
+        const std::string field = engine::Concat("ExpessGiftList[", i, "]");
+        if (auto own = OwnStart(pack))
+            MendDates(pack, field, *own, "worked out from the pack's other dates");
+        else if (cycle)
+            MendDates(pack, field, *cycle, "the limited-time packs' cycle");
+        else
+            MendDates(pack, field, overNow, "the pack's window is taken as over now");
+    }
+    for (size_t i = 0; i < s.ShowGiftList.size(); ++i) {
+        GiftData& pack = *s.ShowGiftList[i];
+        const std::string field = engine::Concat("ShowGiftList[", i, "]");
+        if (auto own = OwnStart(pack)) {
+            MendDates(pack, field, *own, "worked out from the pack's other dates");
+        } else if (!pack.is_showed) {
+            std::optional<engine::DateTime> first;
+            if (i > 0) first = OwnStart(*s.ShowGiftList[0]);
+            MendDates(
+                pack, field,
+                first.value_or(engine::Clock::Now()).AddDays(kSecondGiftDays * static_cast<int>(i)),
+                i == 0  ? "as on a first start now"
+                : first ? "three days after the first pack's start"
+                        : "three days from now, as on a first start now");
+        } else {
+            MendDates(pack, field, overNow, "the pack's window is taken as over now");
         }
     }
     if (ReadGiftPakageData::_instence)
@@ -144,7 +178,9 @@ void GiftPakageDataManager::InitData() {
     engine::DateTime now = engine::Clock::Now();
     _sava_data = GiftPakageSaveData{};
     _sava_data.ShowGiftList.push_back(NewPack(1, 1, now, now.AddDays(2), std::nullopt));
-    _sava_data.ShowGiftList.push_back(NewPack(2, 1, now.AddDays(3), now.AddDays(5), std::nullopt));
+    _sava_data.ShowGiftList.push_back(NewPack(2, 1, now.AddDays(kSecondGiftDays),
+                                              now.AddDays(kSecondGiftDays + kOfferDays),
+                                              std::nullopt));
     for (int id = 3; id <= 5; ++id)
         _sava_data.ExpessGiftList.push_back(NewPack(id, 2, now, now.AddDays(2), now.AddDays(3)));
     SavaData();

@@ -182,6 +182,8 @@ TEST_F(Saves, StoredValuesTheTablesCannotAnswerAreMendedAndTheBattleIsPlayed) {
          "_next_time \"7\" is not a date; set to \""},
         {"ChallengeStageManage.json", [](Json& j) { j["_open_time"] = "garbage"; },
          "_open_time \"garbage\" is not a date; set to \""},
+        {"SevenDaySigned.json", [](Json& j) { j["_startDay"] = "garbage"; },
+         "_startDay \"garbage\" is not a date; set to \""},
     };
     std::map<std::string, Json> saves;
     for (const Stored& row : rows) {
@@ -212,10 +214,12 @@ TEST_F(Saves, StoredValuesTheTablesCannotAnswerAreMendedAndTheBattleIsPlayed) {
     }
     EXPECT_EQ(errors, static_cast<int>(std::size(rows))) << r.out;
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    // The mended achievement is claimed; the limited-time packs start no cycle early.
+    // The mended achievement is claimed; mended dates grant nothing early.
     EXPECT_TRUE(r.Has("claimed achievement " + std::to_string(winsId))) << r.out;
     for (const char* pack : {"took gift pack 3", "took gift pack 4", "took gift pack 5"})
         EXPECT_FALSE(r.Has(pack)) << r.out;
+    // Day 1, signed today, is not signed again in a new cycle.
+    EXPECT_FALSE(r.Has("signed in day")) << r.out;
     for (const Json& c : Save("ChestDataManage.json")) {
         EXPECT_NE(c.at("_chest_id"), 9999);
         EXPECT_NE(c.at("_chest_id"), -1);
