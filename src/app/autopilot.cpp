@@ -75,6 +75,9 @@ bool Walkable(Vector3 p) {
 constexpr double kStartWait = 15;
 constexpr int kStartsToMiss = 3;
 constexpr double kLobbyStandstill = 90;
+// Taps in a row on one widget that changed nothing on the screens or in the saves, after
+// which the autopilot gives up: the button does nothing, and tapping it would never end.
+constexpr int kDeadTaps = 4;
 
 }  // namespace
 
@@ -87,12 +90,53 @@ bool Autopilot::Paced(double seconds) const {
 
 bool Autopilot::Tap(Transform* widget, const std::string& what) {
     if (!widget) return false;
+    const uint64_t look = Look();
     engine::UIClickResult r = engine::UI::ClickWidget(widget);
     lastTap_ = Now();
     if (!r.reason.empty()) return false;
     lastAction_ = lastTap_;
     line_("tap " + what);
+    NoteTap(widget, what, look);
     return true;
+}
+
+uint64_t Autopilot::Look() const {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(std::hash<std::string>{}(scene_));
+    mix(static_cast<uint64_t>(savesWritten_));
+    for (const engine::Graphic* g : GameObject::FindObjectsOfType<engine::Graphic>()) {
+        mix(g->GetGameObject()->InstanceId());
+        // A text's words, not its digits: clocks and counters tick on their own.
+        if (const auto* text = dynamic_cast<const engine::Text*>(g)) {
+            std::string words = text->GetText();
+            std::erase_if(words, [](char c) { return c >= '0' && c <= '9'; });
+            mix(std::hash<std::string>{}(words));
+        }
+    }
+    for (const engine::Selectable* s : GameObject::FindObjectsOfType<engine::Selectable>())
+        mix(s->GetGameObject()->InstanceId() * 2 + (s->IsInteractable() ? 1 : 0));
+    return h;
+}
+
+void Autopilot::NoteTap(const Transform* widget, const std::string& what, uint64_t look) {
+    const uint64_t id = widget->GetGameObject()->InstanceId();
+    LastTap& last = lastTapTaken_;
+    if (id != last.widget || look != last.look) {
+        last = {id, look, 0};
+        return;
+    }
+    if (++last.unchanged + 1 < kDeadTaps) return;
+    GiveUp("a tap did nothing", "the tap on " + what +
+                                    " did nothing: " + std::to_string(kDeadTaps) +
+                                    " taps in a row changed nothing on the screen or in the saves");
+}
+
+void Autopilot::GiveUp(const std::string& end, const std::string& why) {
+    gaveUpEnd_ = end;
+    gaveUp_ = why;
+    line_(gaveUp_);
+    finished_ = true;
 }
 
 bool Autopilot::TapVideo(Transform* button, const std::string& what) {
@@ -170,9 +214,7 @@ bool Autopilot::Errands(bool lobby) {
 // still with a battle left, the autopilot gives up: no battle can start.
 void Autopilot::WatchStart() {
     auto giveUp = [&](const std::string& why) {
-        gaveUp_ = "no battle could start: " + why;
-        line_(gaveUp_);
-        finished_ = true;
+        GiveUp("no battle could start", "no battle could start: " + why);
     };
     if (startDue_ >= 0 && Now() >= startDue_ && InLobby() && !Loading()) {
         startDue_ = -1;

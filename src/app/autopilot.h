@@ -70,6 +70,8 @@ class Autopilot final : public ErrandHost {
     bool Finished() const { return finished_; }
     // Why the autopilot gave up before every battle was played; empty when it did not.
     const std::string& GaveUp() const { return gaveUp_; }
+    // The end of a run the autopilot gave up, in a few words ("no battle could start").
+    const std::string& GaveUpEnd() const { return gaveUpEnd_; }
     // Battles that a fight tap started (the guided first battle not counted).
     int BattlesStarted() const { return started_; }
 
@@ -99,6 +101,13 @@ class Autopilot final : public ErrandHost {
   private:
     // Runs the errands that work here, in order, until one acts or waits.
     bool Errands(bool lobby);
+    // What a tap can change, in one number: the scene, the saves written, the widgets shown,
+    // the words they show and which of them take taps.
+    uint64_t Look() const;
+    // A tap was taken on `widget` while the screens and saves looked as `look`: the same tap
+    // again and again with nothing changed between them is given up.
+    void NoteTap(const engine::Transform* widget, const std::string& what, uint64_t look);
+    void GiveUp(const std::string& end, const std::string& why);
     void WatchStart();
     bool VideoFailure();
     void Battle();
@@ -119,7 +128,14 @@ class Autopilot final : public ErrandHost {
     double lastTap_ = -1e9;
     double lastAction_ = 0;  // real time of the last tap or gesture that was taken
     bool finished_ = false;
-    std::string gaveUp_;
+    std::string gaveUp_, gaveUpEnd_;
+    // The last tap taken: its widget, the look before it and how many taps on it in a row
+    // found that look unchanged.
+    struct LastTap {
+        uint64_t widget = 0;
+        uint64_t look = 0;
+        int unchanged = 0;
+    } lastTapTaken_;
     double finishAt_ = -1;
     int started_ = 0;       // battles started by the fight button (the guided one not counted)
     double startDue_ = -1;  // a fight tap waits for its battle until then; -1: none waits

@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
     play->footer(
         "Exit status: 0 when every battle asked for was played, every save written and no error "
         "logged; 1 when the run fell short (its last line says why: a save failed, a frame or "
-        "time limit cut it short, no battle could start, an error was logged); 2 for a bad "
+        "time limit cut it short, no battle could start, a tap did nothing, an error was logged); "
+        "2 for a bad "
         "option.");
     try {
         cli.parse(argc, argv);

@@ -166,7 +166,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         pilot.AfterFrame();
         if (pilot.Finished()) {
             result.endReason =
-                pilot.GaveUp().empty() ? "every battle was played" : "no battle could start";
+                pilot.GaveUp().empty() ? "every battle was played" : pilot.GaveUpEnd();
             break;
         }
         if (engine::Application::QuitRequested()) {

@@ -137,7 +137,12 @@ void DimondsUnit::GetDimandTrue() {
     if (_buttonText) _buttonText->SetColor(engine::Color::White());
     Play(EffectSoundType::SmallButton);
     Play(EffectSoundType::Diamond);
-    if (ShopDataManage::_instance) ShopDataManage::_instance->DayReceiveShop();
+    ShopDataManage* shop = ShopDataManage::_instance.Get();
+    if (!shop) return;
+    // A claim the shop refused paid nothing: no diamonds fly and no success is reported.
+    const int claims = shop->_save_data._receive_number;
+    shop->DayReceiveShop();
+    if (shop->_save_data._receive_number == claims) return;
     FlyFromIcon();
     LogEvent("GetFreeDiamondSuccess", {{"GetFreeDiamondSuccess", ""}});
 }

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
+#include "data/read_chest_data.h"
 #include "data/read_roulette_data.h"
+#include "data/stored_values.h"
 #include "economy/chest_data_manage.h"
 #include "engine/log/debug.h"
 
@@ -52,9 +56,81 @@ std::optional<engine::DateTime> RouletteDataManger::ParseTime(const std::string&
 void RouletteDataManger::LoadData() {
     if (auto saved = file_.ReadRecord<RouletteDataSave>()) {
         _save_data = std::move(*saved);
+        MendStoredValues();
     } else if (file_.IsRead()) {
         InitData();
     }
+}
+
+namespace {
+
+bool KnownChest(int64_t id) {
+    return !ReadChestData::_instance ||
+           (std::in_range<int>(id) &&
+            ReadChestData::_instance->ChestDataList.Contains(static_cast<int>(id)));
+}
+
+// Why a slot of the wheel is not one the table can give; empty when it is. A slot copies its
+// row's type, quality and amount, but gold, whose amount follows the player's level.
+std::string SlotFault(const DataStruct::RouletteStruct& slot) {
+    if (const ReadRouletteData* table = ReadRouletteData::_instence.Get()) {
+        auto row = table->RouletteDataList_Dic.find(slot.ID);
+        if (row == table->RouletteDataList_Dic.end())
+            return "row " + std::to_string(slot.ID) + " is not in the roulette table";
+        const DataStruct::RouletteStruct& r = *row->second;
+        if (slot.type != r.type || slot.quality != r.quality ||
+            (slot.type != 2 && slot.value != r.value))
+            return "a prize row " + std::to_string(slot.ID) + " does not give";
+    }
+    if (slot.type < 1 || slot.type > 7) return "type " + std::to_string(slot.type) + " is no prize";
+    if (slot.type == 2 && slot.value <= 0)
+        return "gold " + std::to_string(slot.value) + " is not above 0";
+    if (slot.type == 5 && !KnownChest(slot.value))
+        return "chest " + std::to_string(slot.value) + " is not in the chest table";
+    if (slot.weight < 0) return "weight " + std::to_string(slot.weight) + " is below 0";
+    return {};
+}
+
+}  // namespace
+
+void RouletteDataManger::MendStoredValues() {
+    RouletteDataSave& s = _save_data;
+    StoredValues::Clamp(s._free_numer, 0, kFreeSpins, kSaveFile, "_free_numer");
+    // The next refresh is the midnight after the last one; the daily reset itself runs by the
+    // profile's day, so this mends only the time shown as left.
+    if (!ParseTime(s._next_time))
+        StoredValues::Date(s._next_time, TimeText(engine::Clock::Now().Date().AddDays(1)),
+                           kSaveFile, "_next_time", "the next midnight");
+    // A wheel is six slots drawn from the table: one that is not is drawn anew when it is next
+    // shown, as a wheel is after the daily refresh.
+    std::string fault;
+    if (!turntabledata.empty() && turntabledata.size() != 6)
+        fault = std::to_string(turntabledata.size()) + " slots, not 6";
+    for (size_t i = 0; i < turntabledata.size() && fault.empty(); ++i)
+        if (std::string why = SlotFault(turntabledata[i]); !why.empty())
+            fault = "slot " + std::to_string(i) + ": " + why;
+    if (!fault.empty()) {
+        engine::Debug::LogError(std::string(kSaveFile) + ": the wheel holds " + fault +
+                                "; it is drawn anew");
+        turntabledata.clear();
+    }
+    // A pending prize is a won slot's type (1 to 7) and amount; one that is not, or a chest the
+    // table lacks, cannot be granted and is dropped, at once in the file too (as a granted one
+    // would be).
+    if (s._last_type == 0 && s._last_value == 0) return;
+    std::string why;
+    if (s._last_type < 1 || s._last_type > 7)
+        why = "type " + std::to_string(s._last_type) + " is no prize";
+    else if (s._last_value <= 0)
+        why = "amount " + std::to_string(s._last_value) + " is not above 0";
+    else if (s._last_type == 5 && !KnownChest(s._last_value))
+        why = "chest " + std::to_string(s._last_value) + " is not in the chest table";
+    if (why.empty()) return;
+    engine::Debug::LogError(std::string(kSaveFile) + ": the pending prize's " + why +
+                            "; it is dropped");
+    s._last_type = 0;
+    s._last_value = 0;
+    SaveData();
 }
 
 void RouletteDataManger::InitData() {

@@ -58,6 +58,8 @@ class RouletteDataManger : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded wheel holds against the tables and the rules of its fields.
+    void MendStoredValues();
     // Grants a prize through the manager it belongs to; false when that manager is absent.
     bool GrantReward(int type, int64_t value);
     int64_t TotalWeight() const;

@@ -39,5 +39,8 @@ class ShopDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded save holds against the rules of the free claims.
+    void MendStoredValues();
+
     ManagerSaveFile file_{kSaveFile};
 };

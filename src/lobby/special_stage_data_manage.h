@@ -40,5 +40,7 @@ class SpecialStageDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded save holds against the rules of its fields.
+    void MendStoredValues();
     ManagerSaveFile file_{kSaveFile};  // read before written
 };

@@ -118,7 +118,7 @@ TEST_F(Runner, AMissingDataFolderIsMadeAndTheTranscriptSaysSo) {
 }
 
 // Read-only for the player who runs it; root writes anyway, so as root the game runs as the
-// unprivileged user "nobody".
+// unprivileged user "nobody", which must be able to run the build and read the shipped tables.
 TEST_F(Runner, AReadOnlyDataFolderPlaysButExitsOneNamingTheSavesNotWritten) {
     fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read |
@@ -127,6 +127,11 @@ TEST_F(Runner, AReadOnlyDataFolderPlaysButExitsOneNamingTheSavesNotWritten) {
     if (::geteuid() == 0) {
         if (Shell("command -v setpriv").exitCode != 0) GTEST_SKIP() << "root without setpriv";
         prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        const std::string table =
+            (fs::path(SQUAD_ASSETS_DIR) / "Resources" / "Json" / "stageData_CH_an.json").string();
+        if (Shell(prefix + "test -x " + Binary() + " -a -r '" + table + "'").exitCode != 0)
+            GTEST_SKIP() << "the user \"nobody\" cannot run " << Binary() << " or read " << table
+                         << ": a folder above the checkout is private to its owner";
     }
     Outcome r = Run("--battles 0 --quiet", prefix);
     EXPECT_EQ(r.exitCode, 1) << r.out;

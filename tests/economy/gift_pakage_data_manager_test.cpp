@@ -232,4 +232,57 @@ TEST(GiftLoad, AnUnreadableFileIsKeptAsideAndThePacksStartAfresh) {
     EXPECT_EQ(files, 2);
 }
 
+// Dates that do not read back never put a pack on offer before its time: a limited-time pack
+// whose dates all fail takes the cycle of the others, one whose end and next cycle fail has
+// them worked out from its start, and pack 2, never seen, starts three days after pack 1.
+// Without a date that reads back, a limited-time pack's window ends now and the next cycle
+// comes a day later.
+TEST(GiftLoad, UnreadableDatesOfferNoPackBeforeItsTime) {
+    DataWorld w(RewardTables(), kStart);
+    w.Launch();
+    for (int id : {1, 3, 4, 5}) Gifts().GetReward(id);
+    engine::json::Json save = w.SaveJson(kSave);
+    save["ShowGiftList"][1].update({{"StartTime", "garbage"}, {"DisapperTime", 7}});
+    save["ExpessGiftList"][0].update(
+        {{"StartTime", "x"}, {"DisapperTime", "y"}, {"RefreshTime", 7}});
+    save["ExpessGiftList"][1].update({{"DisapperTime", "x"}, {"RefreshTime", "y"}});
+    save["_get_gift_list"] = engine::json::Json::array({1, 5});
+    w.WriteSave(kSave, save.dump());
+    w.clock->Set(kStart.AddDays(1));
+    w.Launch();
+    auto logged = [](const std::string& field, const std::string& was, const std::string& now,
+                     const std::string& why) {
+        return DataWorld::CountLog("GigtPakage.json: " + field + " \"" + was +
+                                   "\" is not a date; set to \"" + now + "\" (" + why + ")");
+    };
+    EXPECT_EQ(logged("ExpessGiftList[0] RefreshTime", "7", Day(3), "the limited-time packs' cycle"),
+              1);
+    EXPECT_EQ(logged("ExpessGiftList[1] RefreshTime", "y", Day(3),
+                     "worked out from the pack's other dates"),
+              1);
+    EXPECT_EQ(logged("ShowGiftList[1] StartTime", "garbage", Day(3),
+                     "three days after the first pack's start"),
+              1);
+    EXPECT_EQ(Gifts().GetGiftID(), (Ids{3, 4}));  // the cycle goes on; pack 5 was taken
+    w.clock->Set(kStart.AddDays(2.5));
+    EXPECT_EQ(Gifts().GetGiftID(), Ids{});
+    w.clock->Set(kStart.AddDays(3.1));
+    EXPECT_EQ(Gifts().GetFirstGift(), Ids{2});
+    EXPECT_EQ(Gifts().GetExcessGift(), (Ids{3, 4, 5}));
+
+    // No limited-time date reads back: the window is over now, the next cycle a day later.
+    save = w.SaveJson(kSave);
+    for (auto& pack : save["ExpessGiftList"])
+        pack.update({{"StartTime", "x"}, {"DisapperTime", "x"}, {"RefreshTime", "x"}});
+    w.WriteSave(kSave, save.dump());
+    w.Launch();
+    EXPECT_EQ(logged("ExpessGiftList[2] RefreshTime", "x",
+                     EconomyClock::Text(kStart.AddSeconds(4 * 86400 + 8640 - 1)),
+                     "the pack's window is taken as over now"),
+              1);
+    EXPECT_EQ(Gifts().GetExcessGift(), Ids{});
+    w.clock->Set(kStart.AddDays(4.2));
+    EXPECT_EQ(Gifts().GetExcessGift(), (Ids{3, 4, 5}));
+}
+
 }  // namespace

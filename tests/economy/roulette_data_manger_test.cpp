@@ -38,9 +38,10 @@ DataWorld::Tables RouletteTable(std::initializer_list<std::array<int, 4>> rows) 
     return {{"Resources/Json/RouletteData.json", Table("RouletteData", list)}};
 }
 
-// One row per quality, none of them gold: every wheel is the same.
+// One row per quality, none of them gold: every wheel is the same. The rare slot is chest 3
+// of the chest table.
 DataWorld::Tables PlainTable() {
-    return RouletteTable({{1001, 1, 1, 10}, {2001, 3, 2, 2}, {3001, 5, 3, 1003}});
+    return RouletteTable({{1001, 1, 1, 10}, {2001, 3, 2, 2}, {3001, 5, 3, 3}});
 }
 
 std::vector<int> Weights() {
@@ -67,14 +68,14 @@ TEST(ReadRouletteData, AWheelIsThreeCommonTwoFineAndOneRareSlot) {
         EXPECT_EQ(wheel[i].weight, weights[i]) << i;
         EXPECT_EQ(wheel[i].ID, ids[i]) << i;
     }
-    EXPECT_EQ(wheel[5].value, 1003);
+    EXPECT_EQ(wheel[5].value, 3);
     EXPECT_EQ(wheel[5].type, 5);
     // New records: the table's rows keep their own weights.
     EXPECT_EQ(Reader().GetRewardData(1001)->weight, 1);
 }
 
 TEST(ReadRouletteData, AQualityWithoutRowsFallsBackToRow1001) {
-    DataWorld w(RouletteTable({{1001, 1, 1, 10}, {3001, 5, 3, 1003}}));
+    DataWorld w(RouletteTable({{1001, 1, 1, 10}, {3001, 5, 3, 3}}));
     w.Launch();
     engine::Debug::ClearLog();
     auto wheel = Reader().GetRandomReward();

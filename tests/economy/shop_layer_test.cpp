@@ -17,6 +17,7 @@
 #include "economy/shop_data_manage.h"
 #include "economy/shop_screens_world.h"
 #include "engine/audio/audio_log.h"
+#include "host/substitute_sdk.h"
 #include "services/row_list.h"
 
 namespace {
@@ -187,3 +188,22 @@ TEST_F(Shop, ThePropPanelGivesOneVideoPropADayAndLeadsToTheShopsPropTab) {
 }
 
 }  // namespace
+
+// A claim the shop refuses (here one whose wait has not run out) pays nothing and reports no
+// success.
+TEST_F(Shop, ARefusedFreeClaimReportsNoSuccess) {
+    OpenShop(0);
+    auto successes = [] {
+        int n = 0;
+        for (const auto& call : host::SubstituteSdk::Find()->CallsOf("TrackEvent"))
+            if (call.args[0] == engine::NativeValue(std::string("GetFreeDiamondSuccess"))) ++n;
+        return n;
+    };
+    DimondsUnit& free = *S().FreeRow();
+    ASSERT_TRUE(ShopWorld::Tap(free._buyButton));
+    EXPECT_EQ(successes(), 1);
+    free.GetDimandTrue();
+    EXPECT_EQ(ShopWorld::CountLog("ShopDataManage: the next free claim is not ready"), 1);
+    EXPECT_EQ(successes(), 1);
+    EXPECT_EQ(ShopWorld::Diamonds(), 1);
+}

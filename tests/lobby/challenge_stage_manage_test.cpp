@@ -222,7 +222,9 @@ TEST(ChallengeStageManage, NothingIsWrittenOverAFileThatWasNotRead) {
     EXPECT_EQ(w.SaveJson(kSave), (Json{{"_difficulty", 3}, {"_is_item_1", true}}));
 }
 
-TEST(ChallengeStageManage, AWeekStartThatCannotBeReadStartsANewWeek) {
+// An unreadable week start is mended to now, and the week goes on with the attempts and the
+// level it had: a date that cannot be read grants no new week.
+TEST(ChallengeStageManage, AWeekStartThatCannotBeReadIsCountedFromNowWithItsAttempts) {
     DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.WriteSave(kSave, Json{{"_open_time", "3/10/2025 9:00:00 AM"},
@@ -231,7 +233,14 @@ TEST(ChallengeStageManage, AWeekStartThatCannotBeReadStartsANewWeek) {
                             {"_play_time", 2}}
                            .dump());
     w.Launch();
+    EXPECT_EQ(DataWorld::CountLog("ChallengeStageManage.json: _open_time \"3/10/2025 9:00:00 AM\" "
+                                  "is not a date; set to \"2025/03/10 09:00:00\""),
+              1);
     EXPECT_EQ(Saved()._open_time, "2025/03/10 09:00:00");
+    EXPECT_EQ(Saved()._level, 4);
+    EXPECT_EQ(Saved()._play_time, 2);
+    w.clock->Advance(7 * 24 * 3600);
+    w.Step();
     EXPECT_EQ(Saved()._level, 1);
     EXPECT_EQ(Saved()._play_time, 5);
 }

@@ -193,9 +193,11 @@ TEST(SpecialStageDataManage, AnOpeningTimeThatCannotBeReadClosesTheStage) {
                             {"special_time", "10/03/2025 2:05 PM"}}
                            .dump());
     w.Launch();
-    EXPECT_EQ(Special().IsSpecialStage(), 2);
-    EXPECT_DOUBLE_EQ(Special().ComputeTime(), 0.0);
+    EXPECT_EQ(DataWorld::CountLog("SpecialStageDataManage.json: special_time \"10/03/2025 2:05 "
+                                  "PM\" is not a date"),
+              1);
     EXPECT_EQ(Special().IsSpecialStage(), 0);
+    EXPECT_DOUBLE_EQ(Special().ComputeTime(), 0.0);
     EXPECT_EQ(Special()._save_data._last_type, 2);
 }
 
