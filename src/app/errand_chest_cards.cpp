@@ -2,6 +2,7 @@
 // and a last one that closes the opening.
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "economy/chest_box_open.h"
 
 namespace app {
@@ -21,7 +22,7 @@ class ChestCards final : public Errand {
                  shown < cards
                      ? "the next role card (" + std::to_string(shown + 1) + " of " +
                            std::to_string(cards) + ")"
-                     : "to close the chest opening (" + std::to_string(cards) + " fragments)");
+                     : "to close the chest opening (" + Counted(cards, "fragment") + ")");
         return true;
     }
 };
