@@ -237,11 +237,11 @@ void Autopilot::Battle() {
     }
     if (AddAttribute* a = AddAttribute::_intance.Get(); a && a->is_open_addattribute) {
         Stick({});
-        // Its buttons by object name, with what they show.
+        // Its buttons by object name, with what they offer.
         static const struct {
             const char* name;
             const char* what;
-        } kButtons[] = {{"更多奖励", "the better reward on the attribute bonus"},
+        } kButtons[] = {{"更多奖励", "the bigger bonus on the attribute bonus"},
                         {"确认按钮", "confirm on the attribute bonus"},
                         {"mask_plane", "beside the attribute bonus to close it"}};
         if (Paced(0.8))

@@ -369,7 +369,8 @@ void Autopilot::ObserveLaunchPrize() {
     const auto [type, value] = launchPrize_;
     launchPrize_ = {};
     // A chest prize holds the chest's id.
-    line_("the wheel gave " + ItemText(type, type == 5 ? 1 : value, type == 5 ? static_cast<int>(value) : 0) +
+    line_("the wheel gave " +
+          ItemText(type, type == 5 ? 1 : value, type == 5 ? static_cast<int>(value) : 0) +
           " at launch: the prize of a spin the last session left unpaid");
 }
 
@@ -415,8 +416,7 @@ void Autopilot::CloseBattleRecord() {
         current_.diamonds = p->GetDiamondNumber() - diamondsAtStart_;
         std::ostringstream os;
         os << "rewards: " << Signed(current_.gold) << " gold, "
-           << Signed(current_.diamonds, "diamond") << ", " << Signed(current_.exp)
-           << " experience";
+           << Signed(current_.diamonds, "diamond") << ", " << Signed(current_.exp) << " experience";
         if (current_.betterReward) os << " (better reward taken)";
         if (p->GetPlayerLevel() != levelAtStart_) os << "; level " << p->GetPlayerLevel();
         line_(os.str());

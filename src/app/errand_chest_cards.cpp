@@ -19,10 +19,9 @@ class ChestCards final : public Errand {
         if (!host.Paced(0.5) || !Usable(open->_openButton->GetGameObject())) return true;
         const int shown = open->Revealed(), cards = open->Cards();
         host.Tap(open->_openButton->GetTransform(),
-                 shown < cards
-                     ? "the next role card (" + std::to_string(shown + 1) + " of " +
-                           std::to_string(cards) + ")"
-                     : "to close the chest opening (" + Counted(cards, "fragment") + ")");
+                 shown < cards ? "the next role card (" + std::to_string(shown + 1) + " of " +
+                                     std::to_string(cards) + ")"
+                               : "to close the chest opening (" + Counted(cards, "fragment") + ")");
         return true;
     }
 };

@@ -175,8 +175,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
         if (options.frameLimit > 0 && result.frames >= options.frameLimit) {
             result.endReason = "frame limit";
-            cutShort = "the frame limit (" + Counted(options.frameLimit, "frame") +
-                       ") cut the run short";
+            cutShort =
+                "the frame limit (" + Counted(options.frameLimit, "frame") + ") cut the run short";
             break;
         }
         if (options.gameTimeLimit > 0 && engine::Time::GameTimeExact() >= options.gameTimeLimit) {
@@ -216,8 +216,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         why.push_back(Counted(result.savesFailed, "save was", "saves were") +
                       " not written (first: " + firstSaveFailure + ")");
     if (const int others = result.errors - result.savesFailed; others > 0)
-        why.push_back(Counted(others, "error was", "errors were") + " logged (first: " + firstError +
-                      ")");
+        why.push_back(Counted(others, "error was", "errors were") +
+                      " logged (first: " + firstError + ")");
     if (why.empty()) return result;
     std::string text = why[0];
     for (size_t i = 1; i < why.size(); ++i) text += "; " + why[i];

@@ -1,19 +1,34 @@
 #include "app/wording.h"
 
+#include <map>
+#include <utility>
+
 #include "data/read_text_config.h"
+#include "engine/resources/resources.h"
 
 namespace app {
 
 namespace {
 
-// The English text of a row of the localisation table; empty when the table is not loaded or
-// lacks the row.
-std::string English(std::string_view type, std::string_view key) {
-    const ReadTextConfig* texts = ReadTextConfig::_instance.Get();
-    if (!texts || !texts->IsLoaded()) return {};
-    for (const auto& row : texts->textFileClass.TextFlieData)
-        if (row.Type == type && row.KEY == key) return row.Eng;
-    return {};
+// The English text of a row of the localisation table; empty when the table cannot be read or
+// lacks the row. The table is read here once, as the game's own copy loads only a few frames
+// into the launch, after the first lines are told.
+std::string English(const std::string& type, const std::string& key) {
+    static std::map<std::pair<std::string, std::string>, std::string> table;
+    if (table.empty()) {
+        const std::string file = ReadTextConfig::FileOf(DeviceLanguage::English);
+        if (auto text = engine::Resources::LoadStreamingText(file)) {
+            try {
+                const auto rows =
+                    engine::json::FromJson<DataStruct::TextFileClass>(engine::json::Parse(*text));
+                for (const auto& row : rows.TextFlieData) table[{row.Type, row.KEY}] = row.Eng;
+            } catch (const engine::json::JsonError&) {
+                table.clear();  // the game's own reader logs what is wrong with it
+            }
+        }
+    }
+    auto it = table.find({type, key});
+    return it == table.end() ? std::string() : it->second;
 }
 
 }  // namespace
@@ -41,16 +56,16 @@ std::string BossName(int key, bool copy) {
     static const struct {
         int key;
         const char* name;
-    } kBosses[] = {{101, "Butcher"},       {102, "Hammer"},
-                   {103, "Ripper"},        {104, "Armoured Butcher"},
-                   {105, "Rot Behemoth"},  {106, "Gale"},
-                   {107, "Leaper"},        {108, "Bomber"},
-                   {109, "Venom"},         {110, "Summoner"},
-                   {111, "Old Butcher"},   {116, "Sweeper"},
-                   {117, "Rage Brother"},  {118, "Rage Brother (the thrower)"},
-                   {119, "Splitter"},      {120, "Diver"},
-                   {121, "Wallbuilder"},   {122, "Flame Leaper"},
-                   {123, "Cleaver"},       {124, "Brood Gunner"}};
+    } kBosses[] = {{101, "Butcher"},      {102, "Hammer"},
+                   {103, "Ripper"},       {104, "Armoured Butcher"},
+                   {105, "Rot Behemoth"}, {106, "Gale"},
+                   {107, "Leaper"},       {108, "Bomber"},
+                   {109, "Venom"},        {110, "Summoner"},
+                   {111, "Old Butcher"},  {116, "Sweeper"},
+                   {117, "Rage Brother"}, {118, "Rage Brother (the thrower)"},
+                   {119, "Splitter"},     {120, "Diver"},
+                   {121, "Wallbuilder"},  {122, "Flame Leaper"},
+                   {123, "Cleaver"},      {124, "Brood Gunner"}};
     std::string name = "boss " + std::to_string(key);
     for (const auto& b : kBosses)
         if (b.key == key) name = b.name;
