@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/read_text_config.h"
+#include "economy/chest_unit.h"
 #include "engine/resources/resources.h"
 
 namespace app {
@@ -47,7 +48,9 @@ std::string RoleName(DataStruct::RoleType type) {
 }
 
 std::string ChestName(int chestId) {
-    std::string name = English("宝箱名", "宝箱" + std::to_string(chestId) + "名称");
+    // An upgraded chest (the better reward's) shows the name of the chest it upgrades.
+    const int shown = ChestUnit::GetDataNumber(chestId);
+    std::string name = English("宝箱名", "宝箱" + std::to_string(shown) + "名称");
     return name.empty() ? "chest " + std::to_string(chestId) : name;
 }
 
