@@ -113,7 +113,7 @@ class Autopilot final : public ErrandHost {
     void UseProps();
     void ObserveScreens();
     void ObserveBattle();
-    void ObserveSquad();
+    void ObserveSquad(bool rescued);
     void ObserveLaunchPrize();
     void BeginBattleRecord();
     void CloseBattleRecord();

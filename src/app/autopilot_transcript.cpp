@@ -301,10 +301,7 @@ void Autopilot::ObserveBattle() {
     if (stage->GetKillNumber() / 25 != kills_ / 25 && stage->GetKillNumber() > kills_)
         line_("kills " + std::to_string(stage->GetKillNumber()));
     kills_ = stage->GetKillNumber();
-    if (stage->GetRescueNumber() > rescues_) {
-        int squad = SoldierMgr::_Instance ? SoldierMgr::_Instance->GetSurvivorsNumber() : 0;
-        line_("rescued a soldier (squad of " + std::to_string(squad) + ")");
-    }
+    const bool rescued = stage->GetRescueNumber() > rescues_;
     rescues_ = stage->GetRescueNumber();
     // A boss kill the game counts is told by its death's line; one without a death told is told
     // on its own.
@@ -315,15 +312,22 @@ void Autopilot::ObserveBattle() {
             line_("boss down");
     }
     bossKills_ = stage->GetKillBOSS();
-    ObserveSquad();
+    ObserveSquad(rescued);
 }
 
-// The squad's members as they fall and merge: a member gone from the squad with no health left
-// died; two of a role and star level merge, the one that stays gaining a star.
-void Autopilot::ObserveSquad() {
+// The squad's members as they join, fall and merge: a member gone from the squad with no health
+// left died; two of a role and star level merge, the one that stays gaining a star. A soldier
+// rescued is told first, with the squad it made before any merge of the same frame.
+void Autopilot::ObserveSquad(bool rescued) {
     SoldierMgr* squad = SoldierMgr::_Instance.Get();
-    if (!squad) return;
-    const int left = squad->GetSurvivorsNumber();
+    const int left = squad ? squad->GetSurvivorsNumber() : 0;
+    std::vector<std::string> lines;
+    int merges = 0;
+    const auto tell = [&] {
+        if (rescued) line_("rescued a soldier (squad of " + std::to_string(left + merges) + ")");
+        for (const std::string& l : lines) line_(l);
+    };
+    if (!squad) return tell();
     const std::string after = " (squad of " + std::to_string(left) + ")";
     std::set<uint64_t> present;
     std::set<DataStruct::RoleType> merged;
@@ -337,9 +341,10 @@ void Autopilot::ObserveSquad() {
         auto [at, fresh] = squadSeen_.try_emplace(id);
         SquadMember& m = at->second;
         if (!fresh && pc->CurrentRoleStartLevel > m.stars) {
-            line_("two " + RoleName(pc->_role_type) + " soldiers merge into one of " +
-                  Counted(pc->CurrentRoleStartLevel, "star") + after);
+            lines.push_back("two " + RoleName(pc->_role_type) + " soldiers merge into one of " +
+                            Counted(pc->CurrentRoleStartLevel, "star") + after);
             merged.insert(pc->_role_type);
+            ++merges;
         }
         m = {engine::Ref<PlayerControll>(pc), pc->_role_type, s->_isCaptain,
              pc->CurrentRoleStartLevel};
@@ -352,13 +357,16 @@ void Autopilot::ObserveSquad() {
         const SquadMember& m = it->second;
         const PlayerControll* pc = m.member.Get();
         const std::string role = RoleName(m.role);
-        if (pc && pc->_hp <= 0)
-            line_(std::string(m.captain ? "the captain falls: " : "a soldier falls: ") + role +
-                  (left > 0 ? after : ", the last of the squad"));
-        else if (!merged.count(m.role))  // merged into one not in the squad yet
-            line_("two " + role + " soldiers merge" + after);
+        if (pc && pc->_hp <= 0) {
+            lines.push_back(std::string(m.captain ? "the captain falls: " : "a soldier falls: ") +
+                            role + (left > 0 ? after : ", the last of the squad"));
+        } else if (!merged.count(m.role)) {  // merged into one not in the squad yet
+            lines.push_back("two " + role + " soldiers merge" + after);
+            ++merges;
+        }
         it = squadSeen_.erase(it);
     }
+    tell();
 }
 
 // The wheel's prize left unpaid by the last session, once the wheel has paid it.
