@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
@@ -220,7 +221,7 @@ void Autopilot::WatchStart() {
         startDue_ = -1;
         line_("fight started no battle");
         if (++startsMissed_ >= kStartsToMiss)
-            return giveUp(std::to_string(startsMissed_) + " fight taps in a row loaded none");
+            return giveUp(Counted(startsMissed_, "fight tap") + " in a row loaded none");
     }
     if (InLobby() && startDue_ < 0 && BattlesLeft() > 0 && touches_.empty() &&
         Now() - lastAction_ >= kLobbyStandstill)
@@ -278,12 +279,18 @@ void Autopilot::Battle() {
     }
     if (AddAttribute* a = AddAttribute::_intance.Get(); a && a->is_open_addattribute) {
         Stick({});
+        // Its buttons by object name, with what they offer.
+        static const struct {
+            const char* name;
+            const char* what;
+        } kButtons[] = {{"更多奖励", "the bigger bonus on the attribute bonus"},
+                        {"确认按钮", "confirm on the attribute bonus"},
+                        {"mask_plane", "beside the attribute bonus to close it"}};
         if (Paced(0.8))
-            for (const char* name : {"更多奖励", "确认按钮", "mask_plane"}) {
+            for (const auto& [name, what] : kButtons) {
                 Transform* t = FindShown(a->GetTransform(), name);
                 if (!t || !Usable(t->GetGameObject())) continue;
                 // "更多奖励" asks for a video; once it failed here, the bonus is confirmed.
-                const std::string what = std::string("\"") + name + "\" on the attribute bonus";
                 if (std::string_view(name) == "更多奖励" ? TapVideo(t, what) : Tap(t, what)) break;
             }
         return;
@@ -514,7 +521,7 @@ void Autopilot::UseProps() {
         if (Transform* cd = p._obj->GetTransform()->Find("冷却倒计时");
             cd && Shown(cd->GetGameObject()))
             continue;
-        static const char* kNames[] = {"", "bomb", "slow-down", "", "air drop"};
+        static const char* kNames[] = {"", "bomb", "slow-down", "", "signal gun"};
         if (icon && Usable(icon->GetGameObject()) &&
             Tap(icon, std::string("the ") + kNames[p._type] + " prop"))
             return;

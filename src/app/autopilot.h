@@ -14,9 +14,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/errand.h"
+#include "data/role_type.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
@@ -26,6 +28,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class PlayerControll;
 
 namespace app {
 
@@ -33,6 +36,7 @@ struct AutopilotOptions {
     int battles = 3;        // battles to play after the guide
     int stage = 0;          // 0: the stage map's newest stage
     bool handsOff = false;  // taps the screens but gives the squad no input in battle
+    bool verbose = false;   // the transcript also lists the scene loads and the saves written
 };
 
 // One battle as the result screen showed it.
@@ -118,6 +122,8 @@ class Autopilot final : public ErrandHost {
     void UseProps();
     void ObserveScreens();
     void ObserveBattle();
+    void ObserveSquad(bool rescued);
+    void ObserveLaunchPrize();
     void BeginBattleRecord();
     void CloseBattleRecord();
     void Stick(engine::Vector3 worldDirection);
@@ -164,6 +170,16 @@ class Autopilot final : public ErrandHost {
         bool ended = false;  // its death, or its leaving, is in the transcript
     };
     std::map<uint64_t, SeenBoss> bossesSeen_;  // by boss object
+    int bossDeathsTold_ = 0;  // boss deaths told whose kill the game has not counted yet
+    struct SquadMember {
+        engine::Ref<PlayerControll> member;
+        DataStruct::RoleType role{};
+        bool captain = false;
+        int stars = 1;
+    };
+    std::map<uint64_t, SquadMember> squadSeen_;  // the members who joined, by soldier object
+    bool wheelLooked_ = false;
+    std::pair<int, int64_t> launchPrize_;  // the wheel's unpaid prize at launch: type, amount
     // The burning ground the squad keeps out of, looked up a few times a second.
     std::vector<engine::Ref<engine::GameObject>> zones_;
     double zonesAt_ = -1;

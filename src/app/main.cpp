@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
     play->add_flag("--hands-off", opt.handsOff,
                    "tap the screens but give the squad no input in battle");
     play->add_flag("--quiet", opt.quiet, "print only the summary and errors");
+    play->add_flag("--verbose", opt.verbose,
+                   "also print the bookkeeping: the analytics events (kept in analytics.log in "
+                   "the data folder either way), the scene loads and the saves written");
     play->footer(
         "Exit status: 0 when every battle asked for was played, every save written and no error "
         "logged; 1 when the run fell short (its last line says why: a save failed, a frame or "
@@ -159,6 +162,9 @@ int main(int argc, char** argv) {
                 throw CLI::ValidationError("--clock",
                                            "expected \"yyyy/MM/dd HH:mm:ss\", got \"" + *v + "\"");
         }
+        if (opt.quiet && opt.verbose)
+            throw CLI::ValidationError("--verbose",
+                                       "prints more and --quiet prints less; give one of them");
         // A stage the table lacks is a bad option too: refused before the data folder is made.
         if (opt.stage != 0)
             if (std::string why = app::StageRefusal(opt.stage); !why.empty())

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/autopilot.h"
+#include "app/wording.h"
 #include "data/read_stage_data.h"
 #include "data/table_loader.h"
 #include "data/write_read_d_json_data.h"
@@ -63,10 +64,6 @@ std::string PrepareDataFolder(const std::string& folder, bool& created) {
         return "cannot create the data folder " + folder + ": " + ec.message();
     created = true;
     return {};
-}
-
-std::string Plural(long n, const std::string& one, const std::string& many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -127,6 +124,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     pilotOptions.battles = options.battles;
     pilotOptions.stage = options.stage;
     pilotOptions.handsOff = options.handsOff;
+    pilotOptions.verbose = options.verbose;
     Autopilot pilot(pilotOptions, line);
     engine::SceneManager::SetSceneLoadedListener(
         [&](const std::string& name) { pilot.SceneLoaded(name); });
@@ -149,9 +147,11 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
     });
     line("data folder " + cfg.persistentDataPath + (created ? " (created: it did not exist)" : ""));
-    // The host's publisher SDK; its analytics log also goes to the transcript.
+    // The host's publisher SDK; its analytics log (kept in the data folder's analytics.log) also
+    // goes to a verbose transcript.
     host::SubstituteSdkSettings sdk;
-    sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
+    if (options.verbose)
+        sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
     sdk.videoFailShare = options.videoFailShare;
     host::SubstituteSdk::Install(std::move(sdk));
     host::JavaRuntime::Install();
@@ -176,8 +176,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
         if (options.frameLimit > 0 && result.frames >= options.frameLimit) {
             result.endReason = "frame limit";
-            cutShort = "the frame limit (" + Plural(options.frameLimit, "frame", "frames") +
-                       ") cut the run short";
+            cutShort =
+                "the frame limit (" + Counted(options.frameLimit, "frame") + ") cut the run short";
             break;
         }
         if (options.gameTimeLimit > 0 && engine::Time::GameTimeExact() >= options.gameTimeLimit) {
@@ -205,9 +205,9 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     if (auto* sdk = host::SubstituteSdk::Find()) sdk->Settings().onAnalytics = nullptr;
     for (const std::string& l : pilot.Summary()) out << l << '\n';
     std::ostringstream summary;
-    summary << "end: " << result.endReason << " after " << result.frames << " frames, "
+    summary << "end: " << result.endReason << " after " << Counted(result.frames, "frame") << ", "
             << std::fixed << std::setprecision(1) << result.gameTime << " s of game time, "
-            << result.errors << " errors";
+            << Counted(result.errors, "error");
     out << Stamp(result.gameTime) << ' ' << summary.str() << '\n';
 
     // Why the run fell short, every reason in one line.
@@ -215,13 +215,13 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     if (!pilot.GaveUp().empty()) why.push_back(pilot.GaveUp());
     if (!cutShort.empty())
         why.push_back(cutShort + " (" + std::to_string(pilot.BattlesStarted()) + " of " +
-                      Plural(options.battles, "battle", "battles") + " asked for started)");
+                      Counted(options.battles, "battle") + " asked for started)");
     if (result.savesFailed > 0)
-        why.push_back(Plural(result.savesFailed, "save was", "saves were") +
+        why.push_back(Counted(result.savesFailed, "save was", "saves were") +
                       " not written (first: " + firstSaveFailure + ")");
     if (const int others = result.errors - result.savesFailed; others > 0)
-        why.push_back(Plural(others, "error was", "errors were") + " logged (first: " + firstError +
-                      ")");
+        why.push_back(Counted(others, "error was", "errors were") +
+                      " logged (first: " + firstError + ")");
     if (why.empty()) return result;
     std::string text = why[0];
     for (size_t i = 1; i < why.size(); ++i) text += "; " + why[i];

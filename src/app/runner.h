@@ -28,6 +28,8 @@ struct RunOptions {
     double realTimeLimit = 0;
     float dt = 1.0f / 60.0f;
     bool quiet = false;
+    // The transcript also lists the analytics events, the scene loads and the saves written.
+    bool verbose = false;
     int battles = 3;
     int stage = 0;          // 0: the stage map's newest
     bool handsOff = false;  // the squad gets no input in battle

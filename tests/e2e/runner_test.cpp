@@ -35,6 +35,7 @@ TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
         {"--seed 1 --seed 2", "--seed: given 2 times; give it once"},
         {"--seed 1 2", "squad play: not an option of play: 2 (squad play --help lists them)"},
         {"--fast", "squad play: not an option of play: --fast"},
+        {"--quiet --verbose", "--verbose: prints more and --quiet prints less; give one of them"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args);
@@ -65,7 +66,7 @@ TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* shown :
          {"--battles NUMBER", "--stage STAGE", "--seed NUMBER", "--data FOLDER", "--clock TIME",
-          "--frames NUMBER", "--game-time SECONDS", "--video-failures SHARE"})
+          "--frames NUMBER", "--game-time SECONDS", "--video-failures SHARE", "--verbose"})
         EXPECT_TRUE(help.Has(shown)) << shown << '\n' << help.out;
     EXPECT_FALSE(help.Has("TEXT")) << help.out;
     // The seed's whole range is taken.
@@ -98,6 +99,35 @@ TEST_F(Runner, ARunCutShortOrWithAnErrorExitsOneAfterItsSummaryWithTheReason) {
         EXPECT_NE(summary, std::string::npos) << r.out;
         EXPECT_LT(summary, r.out.rfind("failed: ")) << r.out;
     }
+}
+
+// The analytics events, the scene loads and the saves are bookkeeping: the transcript leaves them
+// to --verbose (the events stay in analytics.log), and --verbose adds them and nothing else.
+TEST_F(Runner, TheBookkeepingLinesAreLeftToVerbose) {
+    const std::string args = "--battles 0 --seed 3 --clock '2027/01/05 10:00:00'";
+    const std::regex bookkeeping(R"(\[\d+:\d\d\.\d\] (?:analytics|saved|scene) [^\n]*\n)");
+    const auto logLines = [&] {
+        std::ifstream in(data_ / "analytics.log");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += !line.empty();
+        return n;
+    };
+    const Outcome plain = Squad(args);
+    EXPECT_FALSE(std::regex_search(plain.out, bookkeeping)) << plain.out;
+    EXPECT_GT(logLines(), 0);
+    // The summary still counts the saves written.
+    EXPECT_TRUE(std::regex_search(plain.out, std::regex(R"(; [1-9]\d* saves written\n)")))
+        << plain.out;
+
+    // The same first launch once more, verbose.
+    fs::remove_all(data_);
+    fs::create_directories(data_);
+    const Outcome verbose = Squad(args + " --verbose");
+    EXPECT_EQ(testing_support::Count(verbose.out, "] analytics {"), logLines()) << verbose.out;
+    EXPECT_TRUE(verbose.Has("] saved PlayerDataManage.json")) << verbose.out;
+    EXPECT_TRUE(verbose.Has("] scene UIScenes\n")) << verbose.out;
+    // Less those lines, it is the plain transcript.
+    EXPECT_EQ(std::regex_replace(verbose.out, bookkeeping, ""), plain.out);
 }
 
 TEST_F(Runner, AMissingDataFolderIsMadeAndTheTranscriptSaysSo) {
