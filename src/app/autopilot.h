@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "data/role_type.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -85,7 +86,8 @@ class Autopilot final : public ErrandHost {
     void SceneLoaded(const std::string& scene);
     // Called by the runner for every save file written.
     void SaveWritten(const std::string& path);
-    // The closing summary lines.
+    // The closing summary lines; they end with the screens and actions used, by screen, with
+    // their counts, and the catalogue's actions the run never did.
     std::vector<std::string> Summary() const;
 
     // What the errands use (ErrandHost).
@@ -94,6 +96,9 @@ class Autopilot final : public ErrandHost {
     void Press(engine::Vector2 from, engine::Vector2 to, int frames) override;
     bool Paced(double seconds) const override;
     void Say(const std::string& line) override { line_(line); }
+    void Did(const std::string& screen, const std::string& action) override;
+    // How often the run did each action of the catalogue it did.
+    const std::map<PlayerAction, int>& ActionsDone() const { return done_; }
     const AutopilotOptions& Options() const override { return options_; }
     bool InLobby() const override;
     bool LobbySettled() const override;
@@ -118,6 +123,7 @@ class Autopilot final : public ErrandHost {
     bool Settlement();
     bool ModeSettlement();
     void ModeResult();
+    std::vector<std::string> ActionsSummary() const;
     void Steer();
     void UseProps();
     void ObserveScreens();
@@ -183,6 +189,7 @@ class Autopilot final : public ErrandHost {
     // The burning ground the squad keeps out of, looked up a few times a second.
     std::vector<engine::Ref<engine::GameObject>> zones_;
     double zonesAt_ = -1;
+    std::map<PlayerAction, int> done_;  // the catalogue's actions done, with their counts
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened

@@ -435,6 +435,40 @@ void Autopilot::CloseBattleRecord() {
     Stick({});
 }
 
+void Autopilot::Did(const std::string& screen, const std::string& action) {
+    // An action the catalogue lacks would be missing from the summary's list of unused ones.
+    if (!InCatalogue({screen, action}))
+        engine::Debug::LogError("autopilot: \"" + screen + ": " + action +
+                                "\" is not in the catalogue of actions");
+    ++done_[{screen, action}];
+}
+
+std::vector<std::string> Autopilot::ActionsSummary() const {
+    std::vector<std::string> out{"screens and actions used:"};
+    std::string unused;
+    std::string screen, row;
+    auto closeRow = [&] {
+        if (!row.empty()) out.push_back("  " + screen + ": " + row);
+        row.clear();
+    };
+    for (const PlayerAction& a : ActionCatalogue()) {
+        if (a.screen != screen) {
+            closeRow();
+            screen = a.screen;
+        }
+        auto at = done_.find(a);
+        if (at == done_.end()) {
+            unused += (unused.empty() ? "" : "; ") + a.screen + ": " + a.action;
+            continue;
+        }
+        row += (row.empty() ? "" : ", ") + a.action + " (" + std::to_string(at->second) + ")";
+    }
+    closeRow();
+    if (out.size() == 1) out.back() += " none";
+    out.push_back("not used: " + (unused.empty() ? std::string("none") : unused));
+    return out;
+}
+
 std::vector<std::string> Autopilot::Summary() const {
     std::vector<std::string> out;
     int won = 0, stars = 0, kills = 0, rescues = 0;
@@ -462,6 +496,7 @@ std::vector<std::string> Autopilot::Summary() const {
           << ", guide step " << p->GetGuideSetp();
         out.push_back(l.str());
     }
+    for (std::string& l : ActionsSummary()) out.push_back(std::move(l));
     return out;
 }
 

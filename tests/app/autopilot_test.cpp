@@ -97,3 +97,28 @@ TEST(Autopilot, AnErrandWhoseTapChangesNothingGivesUpNamingTheButton) {
     EXPECT_EQ(p.Said("tap the sign-in button"), 4);
     EXPECT_EQ(w.TotalLoads(), 0);
 }
+
+// The summary ends with the catalogue's actions: those done with their counts, by screen, and
+// those never done; an action the catalogue lacks is an error.
+TEST(Autopilot, TheSummaryCountsTheActionsDoneAndNamesThoseNotUsed) {
+    LobbyWorld w;
+    Pilot p(0);
+    OpenLobby(w, p);
+    Play(w, p, 20);
+    const std::vector<std::string> summary = p.pilot.Summary();
+    auto line = [&](const std::string& start) {
+        for (const std::string& l : summary)
+            if (l.rfind(start, 0) == 0) return l;
+        return std::string();
+    };
+    EXPECT_EQ(p.pilot.ActionsDone().at({"sign-in window", "sign in"}), 1);
+    EXPECT_NE(line("screens and actions used:"), "");
+    EXPECT_NE(line("  sign-in window: sign in (1)"), "");
+    EXPECT_NE(line("not used: ").find("sign-in window: take the full-attendance reward"),
+              std::string::npos);
+    EXPECT_EQ(summary.back().rfind("not used: ", 0), 0u);
+
+    p.pilot.Did("nowhere", "nothing");
+    EXPECT_NE(w.AllErrors().find("\"nowhere: nothing\" is not in the catalogue of actions"),
+              std::string::npos);
+}
