@@ -31,7 +31,6 @@
 #include "lobby/main_ui_manager.h"
 #include "platform/load_ad_control.h"
 #include "scenes/game_registry.h"
-#include "services/quit_game.h"
 #include "services/ui_data_manger.h"
 
 namespace app {
@@ -189,8 +188,6 @@ void Autopilot::BeforeFrame() {
         Stick({});
         return;
     }
-    // The exit dialog is answered by staying: nothing is tapped while it is open.
-    if (QuitGame* q = QuitGame::_QuitGame.Get(); q && q->is_open_quitplane) return;
     if (VideoFailure()) return;
     if (InLobby()) {
         Stick({});
@@ -270,6 +267,13 @@ void Autopilot::Press(engine::Vector2 from, engine::Vector2 to, int frames) {
     touches_.push_back(up);
     lastTap_ = Now();
     lastAction_ = lastTap_;
+}
+
+void Autopilot::PressKey(engine::KeyCode key, const std::string& what) {
+    engine::Input::TapKey(key);
+    lastTap_ = Now();
+    lastAction_ = lastTap_;
+    line_("press " + what);
 }
 
 void Autopilot::Battle() {

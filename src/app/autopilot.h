@@ -94,6 +94,7 @@ class Autopilot final : public ErrandHost {
     bool Tap(engine::Transform* widget, const std::string& what) override;
     bool TapVideo(engine::Transform* button, const std::string& what) override;
     void Press(engine::Vector2 from, engine::Vector2 to, int frames) override;
+    void PressKey(engine::KeyCode key, const std::string& what) override;
     bool Paced(double seconds) const override;
     void Say(const std::string& line) override { line_(line); }
     void Did(const std::string& screen, const std::string& action) override;

@@ -5,8 +5,9 @@
 //   [[maybe_unused]] const bool kRegistered = app::RegisterErrand({450, "open the chests",
 //       [] { return std::make_unique<OpenChests>(); }});
 //
-// Ranks order the list: pop-ups first (100s), the lobby's screens (400 to 799), then the
-// stage choice (800) and the fight button (900), which ends the run when no battle is left.
+// Ranks order the list: the exit dialog (90), which lies over every screen, then the pop-ups
+// (100s), the lobby's screens (400 to 799), then the stage choice (800) and the fight button
+// (900), which ends the run when no battle is left.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ class ErrandHost {
     virtual bool TapVideo(engine::Transform* button, const std::string& what) = 0;
     // A finger pressed at `from`, moved to `to` over `frames` frames and lifted.
     virtual void Press(engine::Vector2 from, engine::Vector2 to, int frames) = 0;
+    // A key pressed and released (the Android back key is Escape), written to the transcript
+    // as "press <what>"; it counts as a tap for the pacing.
+    virtual void PressKey(engine::KeyCode key, const std::string& what) = 0;
     // At least that many seconds of real time since the last tap.
     virtual bool Paced(double seconds) const = 0;
     // A line of the transcript.

@@ -4,6 +4,7 @@
 // closed when nothing is left to do there.
 #include "app/autopilot.h"
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "app/wording.h"
 #include "battle/stage_data_manage.h"
@@ -74,8 +75,10 @@ class PlayChallenge final : public Errand {
                                      std::to_string(c->_save_data._difficulty) + " level " +
                                      std::to_string(c->_save_data._level);
             if (Usable(layer.fightButton.Get()) &&
-                host.Tap(layer.fightButton->GetTransform(), what))
+                host.Tap(layer.fightButton->GetTransform(), what)) {
                 host.FightTapped();
+                host.Did("challenge screen", "fight a challenge level");
+            }
             return true;
         }
         host.Tap(layer.closeButton->GetTransform(), "close on the challenge screen");
@@ -90,6 +93,7 @@ class PlayChallenge final : public Errand {
                          "trade " + Counted(medalUnit::kMedals[i], "medal") + " for " +
                              Counted(medalUnit::kDiamonds[i], "diamond"))) {
                 traded_ = true;
+                host.Did("medal exchange", "trade medals for diamonds");
                 return true;
             }
         }
@@ -106,6 +110,9 @@ class PlayChallenge final : public Errand {
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({700, "play the challenge", [] { return std::make_unique<PlayChallenge>(); }});
 
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"challenge screen", "fight a challenge level"},
+                     {"medal exchange", "trade medals for diamonds"}});
 }  // namespace
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/autopilot.h"
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "engine/engine_all.h"
 #include "lobby/camera_move.h"
 #include "lobby/level_item.h"
@@ -40,6 +41,7 @@ class ChooseStage final : public Errand {
         if (auto point = camera->StageScreenPoint(stage)) {
             host.Press(*point, *point, 1);
             host.Say("tap stage " + std::to_string(stage) + " on the map");
+            host.Did("stage map", "choose a stage");
             return false;
         }
         if (++drags_ > 30) return giveUp("stays out of reach on the map");
@@ -54,6 +56,7 @@ class ChooseStage final : public Errand {
         }
         host.Press(mid, mid + engine::Vector2(0, dy), 8);
         host.Say("drag the map toward stage " + std::to_string(stage));
+        host.Did("stage map", "drag the map");
         return false;
     }
 
@@ -64,6 +67,8 @@ class ChooseStage final : public Errand {
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({800, "choose the stage", [] { return std::make_unique<ChooseStage>(); }});
 
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"stage map", "choose a stage"}, {"stage map", "drag the map"}});
 }  // namespace
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "economy/mail_cont.h"
 #include "economy/mail_data_manage.h"
@@ -29,8 +30,7 @@ class EmptyMail final : public Errand {
         MainUIManager* menu = MainUIManager::_MainUIManager.Get();
         if (!page || !detail || !mail || !menu) return false;
         if (pending_ && mail->_save_data.size() < pendingBefore_) {
-            host.Say("claimed letter " + std::to_string(pending_->ID) + ": " +
-                     RewardsText(pending_->Reward_list));
+            Claimed(host, *pending_);
             pending_ = nullptr;
         }
         if (!OnPage(MenubuttonType::Men_mail)) {
@@ -68,13 +68,20 @@ class EmptyMail final : public Errand {
             return true;
         }
         if (mail._save_data.size() < before)
-            host.Say("claimed letter " + std::to_string(letter->ID) + ": " +
-                     RewardsText(letter->Reward_list));
+            Claimed(host, *letter);
         else {
             pending_ = letter;  // a video answers later
             pendingBefore_ = before;
         }
         return true;
+    }
+
+    // Kind 1 letters are claimed after a rewarded video, the others for free.
+    static void Claimed(ErrandHost& host, const DataStruct::MailStruct& letter) {
+        const bool video = letter.Type == 1;
+        host.Say("claimed letter " + std::to_string(letter.ID) + (video ? " by video: " : ": ") +
+                 RewardsText(letter.Reward_list));
+        host.Did("mail box", video ? "claim a letter by video" : "claim a free letter");
     }
 
     // Letters the page would list that were not given up on this visit.
@@ -102,6 +109,8 @@ class EmptyMail final : public Errand {
 
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({470, "empty the mail box", [] { return std::make_unique<EmptyMail>(); }});
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"mail box", "claim a free letter"}, {"mail box", "claim a letter by video"}});
 
 }  // namespace
 

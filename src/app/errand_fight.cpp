@@ -1,6 +1,7 @@
 // Taps fight on the main menu while battles are left to play; once none is, the run ends.
 #include "app/autopilot.h"
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "lobby/main_ui_manager.h"
 
@@ -18,8 +19,10 @@ class Fight final : public Errand {
         }
         MainUIManager* menu = MainUIManager::_MainUIManager.Get();
         if (!host.ReadyForBattle() || !Shown(menu->BeginButton)) return false;
-        if (host.Tap(menu->BeginButton->GetTransform(), "fight on the main menu"))
+        if (host.Tap(menu->BeginButton->GetTransform(), "fight on the main menu")) {
             host.FightTapped();
+            host.Did("main menu", "fight");
+        }
         return true;
     }
 };
@@ -27,6 +30,7 @@ class Fight final : public Errand {
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({900, "fight", [] { return std::make_unique<Fight>(); }});
 
+[[maybe_unused]] const bool kActions = RegisterActions({{"main menu", "fight"}});
 }  // namespace
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // main menu starts the battle at once. A stage asked for by number (`--stage`) goes first.
 #include "app/autopilot.h"
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/special_stage_data_manage.h"
@@ -21,8 +22,10 @@ class PlaySpecialStage final : public Errand {
         const int kind = special ? special->IsSpecialStage() : 0;
         if (kind == 0) return false;
         const std::string what = kind == 2 ? "boss stage" : "endless stage";
-        if (host.Tap(menu->rangdom_level->GetTransform(), "the " + what + " on the stage map"))
+        if (host.Tap(menu->rangdom_level->GetTransform(), "the " + what + " on the stage map")) {
             host.FightTapped();
+            host.Did("stage map", "play the " + what);
+        }
         return true;
     }
 };
@@ -30,6 +33,8 @@ class PlaySpecialStage final : public Errand {
 [[maybe_unused]] const bool kRegistered = RegisterErrand(
     {790, "play the special stage", [] { return std::make_unique<PlaySpecialStage>(); }});
 
+[[maybe_unused]] const bool kActions = RegisterActions(
+    {{"stage map", "play the endless stage"}, {"stage map", "play the boss stage"}});
 }  // namespace
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Takes the gift packs on offer: opens the first-gift and limited-gift windows from their side
 // buttons, presses the take button of each pack that takes one, and confirms the gift pop-up.
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "data/read_gift_pakage_data.h"
 #include "economy/exc_gift.h"
@@ -46,12 +47,15 @@ class TakeGifts final : public Errand {
             return Open(pop->popup) || Open(gifts->firstPopup) || Open(gifts->fourPopup) ||
                    Open(exc->popup);
         if (Open(pop->popup)) {
-            host.Tap(pop->ConfirmButton->GetTransform(), "confirm on the gift pop-up");
+            if (host.Tap(pop->ConfirmButton->GetTransform(), "confirm on the gift pop-up"))
+                host.Did("gift pop-up", "confirm the gift");
             return true;
         }
         if (Open(gifts->firstPopup)) {
-            if (host.Tap(gifts->firstRewardbutton->GetTransform(), "take the first-gift pack"))
+            if (host.Tap(gifts->firstRewardbutton->GetTransform(), "take the first-gift pack")) {
                 host.Say(TookLine(gifts->rewardThreeID));
+                host.Did("first-gift window", "take the first-gift pack");
+            }
             return true;
         }
         if (Open(gifts->fourPopup)) {
@@ -59,6 +63,7 @@ class TakeGifts final : public Errand {
                 if (page && Shown(page->GetGameObject()) &&
                     host.Tap(page->buyButton->GetTransform(), "take the four-pack page")) {
                     host.Say(TookLine(page->giftID));
+                    host.Did("four-pack window", "take the pack");
                     return true;
                 }
             gifts->FourCloseButton();
@@ -73,6 +78,7 @@ class TakeGifts final : public Errand {
                     host.Tap(button->GetTransform(),
                              "take limited-time pack " + std::to_string(id))) {
                     host.Say(TookLine(id));
+                    host.Did("limited-time gifts", "take a limited-time pack");
                     limitedDone_ = false;
                     return true;
                 }
@@ -106,6 +112,11 @@ class TakeGifts final : public Errand {
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({445, "take the gift packs", [] { return std::make_unique<TakeGifts>(); }});
 
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"first-gift window", "take the first-gift pack"},
+                     {"four-pack window", "take the pack"},
+                     {"limited-time gifts", "take a limited-time pack"},
+                     {"gift pop-up", "confirm the gift"}});
 }  // namespace
 
 }  // namespace app

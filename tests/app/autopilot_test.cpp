@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/quit_game.h"
 #include "support/lobby_world.h"
 
 namespace {
@@ -44,15 +45,28 @@ void OpenLobby(LobbyWorld& w, Pilot& p) {
 }  // namespace
 
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
-    EXPECT_EQ(
-        app::ErrandNames(),
-        (std::vector<std::string>{
-            "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
-            "close the player level panel", "confirm the reward pop-up", "sign in for the day",
-            "take the gift packs", "open the chests", "claim tasks and achievements",
-            "empty the mail box", "spin the free turns", "grow the squad", "spend in the shop",
-            "take the daily video prop", "switch the music off and on", "play the challenge",
-            "play the special stage", "choose the stage", "fight"}));
+    EXPECT_EQ(app::ErrandNames(),
+              (std::vector<std::string>{"press back and stay at the exit dialog",
+                                        "follow the guide",
+                                        "tap through the chest cards",
+                                        "confirm the level-up pop-up",
+                                        "close the player level panel",
+                                        "confirm the reward pop-up",
+                                        "sign in for the day",
+                                        "take the gift packs",
+                                        "open the chests",
+                                        "claim tasks and achievements",
+                                        "empty the mail box",
+                                        "spin the wheel",
+                                        "grow the squad",
+                                        "spend in the shop",
+                                        "take the daily video prop",
+                                        "go through the settings",
+                                        "look at the player level panel",
+                                        "play the challenge",
+                                        "play the special stage",
+                                        "choose the stage",
+                                        "fight"}));
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {
@@ -121,4 +135,39 @@ TEST(Autopilot, TheSummaryCountsTheActionsDoneAndNamesThoseNotUsed) {
     p.pilot.Did("nowhere", "nothing");
     EXPECT_NE(w.AllErrors().find("\"nowhere: nothing\" is not in the catalogue of actions"),
               std::string::npos);
+}
+
+// The back key pressed in the lobby (once, the guide being over) brings the game's exit dialog,
+// which the autopilot leaves by staying: the game goes on with game time running. A publisher
+// SDK that shows its own exit dialog keeps the game's closed; the autopilot says so and goes on.
+TEST(Autopilot, TheBackKeyInTheLobbyEndsWithTheGameGoingOn) {
+    const struct {
+        const char* what;
+        bool sdkExitDialog;
+        const char* told;
+        int stayed;
+    } rows[] = {
+        {"the game's exit dialog", false,
+         "stayed in the game: the exit dialog closed, game time runs again", 1},
+        {"the SDK's exit dialog", true,
+         "the back key showed the publisher's own exit dialog, not the game's", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        LobbyWorld w;
+        w.sdk.exitGame = row.sdkExitDialog;
+        Pilot p(0);
+        OpenLobby(w, p);
+        Play(w, p, 60);
+        EXPECT_TRUE(p.pilot.Finished());
+        EXPECT_EQ(p.pilot.GaveUp(), "");
+        EXPECT_EQ(p.Said("press the back key"), 1);
+        EXPECT_EQ(p.Said("screen exit dialog"), row.stayed);
+        EXPECT_EQ(p.Said(row.told), 1);
+        const auto& done = p.pilot.ActionsDone();
+        EXPECT_EQ(done.count({"exit dialog", "stay in the game"}) ? 1 : 0, row.stayed);
+        EXPECT_FALSE(engine::Application::QuitRequested());
+        EXPECT_FALSE(QuitGame::_QuitGame->is_open_quitplane);
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    }
 }

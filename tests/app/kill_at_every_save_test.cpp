@@ -251,16 +251,26 @@ std::vector<Moment> Moments() {
          {kProfile},
          {kRoles}},
         {"prop for 20 diamonds",
-         [](const Saves& b, const Saves& a) { return Diamonds(a) == Diamonds(b) - 20; },
+         [=](const Saves& b, const Saves& a) {
+             return Diamonds(a) == Diamonds(b) - 20 && !owed(b, a);
+         },
          [](const Saves& b, const Saves& a) { return Props(a) == Props(b) + 1; },
          {kProfile},
          {kProfile}},
         // The prize is owed in the spin's commit and paid in a later one, which no longer owes it.
         {"wheel spin and its prize owed",
-         [=](const Saves& b, const Saves& a) { return spun(b, a) || owed(b, a); },
+         [=](const Saves& b, const Saves& a) {
+             return spun(b, a) || (owed(b, a) && Diamonds(a) >= Diamonds(b));
+         },
          [=](const Saves& b, const Saves& a) { return spun(b, a) && owed(b, a); },
          {kWheel},
          {kWheel}},
+        // A paid spin takes its diamonds in the commit that owes its prize.
+        {"wheel spin for 20 diamonds and its prize owed",
+         [=](const Saves& b, const Saves& a) { return owed(b, a) && !spun(b, a); },
+         [](const Saves& b, const Saves& a) { return Diamonds(a) == Diamonds(b) - 20; },
+         {kWheel},
+         {kProfile}},
         {"wheel prize paid, no longer owed",
          [](const Saves& b, const Saves& a) {
              return Num(b, kWheel, "_last_value") > 0 && Num(a, kWheel, "_last_value") == 0;

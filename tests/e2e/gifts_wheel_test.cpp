@@ -29,7 +29,10 @@ TEST_F(GiftsAndWheel, TheAutopilotTakesThePacksSpinsEveryFreeTurnAndSwitchesTheM
     EXPECT_EQ(Save("GigtPakage.json").at("_get_gift_list").get<std::vector<int>>(), packs);
 
     EXPECT_EQ(Count(r.out, "tap spin the wheel for free"), 3) << r.out;
-    EXPECT_EQ(Count(r.out, "the wheel gave "), 3) << r.out;
+    // With the packs' diamonds plentiful, one spin more is paid for.
+    const int paid = Count(r.out, "paid 20 diamonds for a spin of the wheel");
+    EXPECT_EQ(paid, 1) << r.out;
+    EXPECT_EQ(Count(r.out, "the wheel gave "), 3 + paid) << r.out;
     EXPECT_TRUE(r.Has("tap close the wheel")) << r.out;
     const Json wheel = Save("RouletteDataSave.json");
     EXPECT_EQ(wheel.at("_free_numer"), 0);
@@ -37,7 +40,7 @@ TEST_F(GiftsAndWheel, TheAutopilotTakesThePacksSpinsEveryFreeTurnAndSwitchesTheM
     EXPECT_EQ(wheel.at("_last_value"), 0);
     int won = 0;
     for (const Json& slot : wheel.at("turntabledata")) won += slot.at("weight") == 0;
-    EXPECT_EQ(won, 3);
+    EXPECT_EQ(won, 3 + paid);
 
     // From an empty purse, the packs' contents, the slots won and the rest of the lobby's grants
     // and purchases make the balance exactly.

@@ -1,7 +1,7 @@
 // What a `squad play` transcript says came in and went out: battle rewards, claims, sign-ins,
 // gift packs, the wheel (a prize paid at launch too), the daily video prop and the shop's free
-// diamonds in; levels, advances, chests and props bought out. A run on a fresh profile ends with
-// exactly this balance.
+// diamonds in; levels, advances, chests and props bought, missed sign-in days bought back and
+// paid spins of the wheel out. A run on a fresh profile ends with exactly this balance.
 #pragma once
 
 #include <map>
@@ -49,7 +49,7 @@ inline Ledger LedgerOf(const std::string& out) {
     // "took gift pack 4: 150 diamonds, 1 Rare Chest", "the wheel gave 5 diamonds; ...",
     // "the daily video prop gave 1 bomb".
     each(
-        R"((?:claimed [a-z]+ \d+|signed in day \d+|took the full-attendance reward|took gift pack \d+|the wheel gave|the daily video prop gave)(?::)? ([^;\n]*))",
+        R"((?:claimed [a-z]+ \d+|signed in day \d+|made up day \d+ (?:by video|for \d+ diamonds?)|took the full-attendance reward|took gift pack \d+|the wheel gave|the daily video prop gave)(?::)? ([^;\n]*))",
         [&](const std::smatch& m) {
             const std::string items = m[1];
             const std::regex item(
@@ -66,6 +66,8 @@ inline Ledger LedgerOf(const std::string& out) {
              add(-std::stoll(m[1]), "gold");
              add(-std::stoll(m[2]), "diamonds");
          });
+    each(R"((?:made up day \d+ for|paid) (\d+) diamonds?(?: for a spin of the wheel|:))",
+         [&](const std::smatch& m) { add(-std::stoll(m[1]), "diamonds"); });
     each(R"(buy 1 [^\n]*? for (\d+) diamonds?)",
          [&](const std::smatch& m) { add(-std::stoll(m[1]), "diamonds"); });
     return l;
