@@ -85,6 +85,10 @@ class SpinWheel final : public Errand {
             done_ = true;
         return true;
     }
+    bool HoldsScreen() const override {
+        TurntableControl* panel = TurntableControl::_inatance.Get();
+        return panel && panel->isopen_turntable;
+    }
     void BattleBegun() override {
         done_ = false;
         paidWhen_.BattleBegun();

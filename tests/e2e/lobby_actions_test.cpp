@@ -170,3 +170,29 @@ TEST_F(LobbyActions, AFailedVideoLeavesItsDayAndItsLetterForLater) {
     ASSERT_EQ(mail.size(), 1u) << mail.dump();
     EXPECT_EQ(mail[0].at("_id"), 2);
 }
+
+// A week of daily play from a fresh profile, one launch a day: the fourth and fifth days' sign-in
+// is left, and on the sixth day both are made up, the fifth by video, the fourth for diamonds,
+// before the day itself is signed; the seventh day completes the week.
+TEST_F(LobbyActions, AWeekOfDailyPlayLeavesTwoDaysAndMakesThemUp) {
+    const engine::DateTime start = engine::DateTime::FromParts(2027, 2, 1, 9);
+    std::string week;
+    for (int day = 0; day < 7; ++day) {
+        const Outcome r = Squad("--battles 0 --seed 7 " + Clock(start.AddDays(day)));
+        week += r.out;
+        const Json days = Save("SevenDaySigned.json");
+        // Signed by now: every day so far, the fourth and fifth only from the sixth day on.
+        for (int key = 1; key <= 7; ++key) {
+            const bool left = (key == 4 || key == 5) && day < 5;
+            EXPECT_EQ(Signed(days, key), key <= day + 1 && !left)
+                << "day " << day + 1 << ", card " << key << " " << days.dump();
+        }
+    }
+    EXPECT_EQ(Count(week, "leaves the sign-in of day 4 for today"), 1) << week;
+    EXPECT_EQ(Count(week, "leaves the sign-in of day 5 for today"), 1) << week;
+    EXPECT_EQ(Count(week, "made up day 5 by video: "), 1) << week;
+    EXPECT_EQ(Count(week, "made up day 4 for 20 diamonds: "), 1) << week;
+    EXPECT_EQ(Save("SevenDaySigned.json").at("signedTime"), 1);
+    EXPECT_EQ(Count(week, "took the full-attendance reward: "), 1) << week;
+    EXPECT_TRUE(Signed(Save("SevenDaySigned.json"), 8));
+}
