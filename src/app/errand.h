@@ -5,8 +5,9 @@
 //   [[maybe_unused]] const bool kRegistered = app::RegisterErrand({450, "open the chests",
 //       [] { return std::make_unique<OpenChests>(); }});
 //
-// Ranks order the list: pop-ups first (100s), the lobby's screens (400 to 799), then the
-// stage choice (800) and the fight button (900), which ends the run when no battle is left.
+// Ranks order the list: pop-ups first (100 to 300), the battle's pause (350), the lobby's
+// screens (400 to 799), then the stage choice (800) and the fight button (900), which ends the
+// run when no battle is left.
 #pragma once
 
 #include <functional>

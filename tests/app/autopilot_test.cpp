@@ -44,15 +44,27 @@ void OpenLobby(LobbyWorld& w, Pilot& p) {
 }  // namespace
 
 TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
-    EXPECT_EQ(
-        app::ErrandNames(),
-        (std::vector<std::string>{
-            "follow the guide", "tap through the chest cards", "confirm the level-up pop-up",
-            "close the player level panel", "confirm the reward pop-up", "sign in for the day",
-            "take the gift packs", "open the chests", "claim tasks and achievements",
-            "empty the mail box", "spin the free turns", "grow the squad", "spend in the shop",
-            "take the daily video prop", "switch the music off and on", "play the challenge",
-            "play the special stage", "choose the stage", "fight"}));
+    const std::vector<std::string> byRank = {"follow the guide",
+                                             "tap through the chest cards",
+                                             "confirm the level-up pop-up",
+                                             "close the player level panel",
+                                             "confirm the reward pop-up",
+                                             "pause the battle now and then",
+                                             "sign in for the day",
+                                             "take the gift packs",
+                                             "open the chests",
+                                             "claim tasks and achievements",
+                                             "empty the mail box",
+                                             "spin the free turns",
+                                             "grow the squad",
+                                             "spend in the shop",
+                                             "take the daily video prop",
+                                             "switch the music off and on",
+                                             "play the challenge",
+                                             "play the special stage",
+                                             "choose the stage",
+                                             "fight"};
+    EXPECT_EQ(app::ErrandNames(), byRank);
 }
 
 TEST(Autopilot, AFightTapCountsWhenItsBattleLoadsAndIsGivenUpWhenNoneDoes) {
