@@ -79,6 +79,17 @@ constexpr double kLobbyStandstill = 90;
 // which the autopilot gives up: the button does nothing, and tapping it would never end.
 constexpr int kDeadTaps = 4;
 
+// What the battle's own hands do (the errands register theirs).
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"battle screen", "use a bomb"},
+                     {"battle screen", "use a slow-down"},
+                     {"battle screen", "fire the signal gun"},
+                     {"attribute bonus", "watch a video for the bigger bonus"},
+                     {"attribute bonus", "confirm the bonus"},
+                     {"result screen", "watch a video for the better reward"},
+                     {"result screen", "go back to the lobby"},
+                     {"video failure message", "close the message"}});
+
 }  // namespace
 
 Autopilot::Autopilot(AutopilotOptions options, Line line)
@@ -242,8 +253,9 @@ bool Autopilot::VideoFailure() {
             line_("the video for " + lastVideoWhat_ + " failed");
         }
     }
-    if (Paced(0.8))
-        Tap(FindShown(ad->LoadFailed->GetTransform(), "关闭"), "close on the video failure");
+    if (Paced(0.8) &&
+        Tap(FindShown(ad->LoadFailed->GetTransform(), "关闭"), "close on the video failure"))
+        Did("video failure message", "close the message");
     return true;
 }
 
@@ -283,19 +295,25 @@ void Autopilot::Battle() {
     }
     if (AddAttribute* a = AddAttribute::_intance.Get(); a && a->is_open_addattribute) {
         Stick({});
-        // Its buttons by object name, with what they offer.
+        // Its buttons by object name, with what they offer and the action (the tap beside, a
+        // last resort, is none of the catalogue's).
         static const struct {
             const char* name;
             const char* what;
-        } kButtons[] = {{"更多奖励", "the bigger bonus on the attribute bonus"},
-                        {"确认按钮", "confirm on the attribute bonus"},
-                        {"mask_plane", "beside the attribute bonus to close it"}};
+            const char* action;
+        } kButtons[] = {{"更多奖励", "the bigger bonus on the attribute bonus",
+                         "watch a video for the bigger bonus"},
+                        {"确认按钮", "confirm on the attribute bonus", "confirm the bonus"},
+                        {"mask_plane", "beside the attribute bonus to close it", nullptr}};
         if (Paced(0.8))
-            for (const auto& [name, what] : kButtons) {
+            for (const auto& [name, what, action] : kButtons) {
                 Transform* t = FindShown(a->GetTransform(), name);
                 if (!t || !Usable(t->GetGameObject())) continue;
                 // "更多奖励" asks for a video; once it failed here, the bonus is confirmed.
-                if (std::string_view(name) == "更多奖励" ? TapVideo(t, what) : Tap(t, what)) break;
+                if (std::string_view(name) == "更多奖励" ? TapVideo(t, what) : Tap(t, what)) {
+                    if (action) Did("attribute bonus", action);
+                    break;
+                }
             }
         return;
     }
@@ -328,10 +346,12 @@ bool Autopilot::ModeSettlement() {
             betterButton_ = better->InstanceId();
             current_.betterReward = true;
             lastTap_ = Now() + 2.0;  // the video and the doubled rolls play first
+            Did("result screen", "watch a video for the better reward");
         }
         return true;
     }
-    if (Usable(back)) Tap(back->GetTransform(), "back on the result screen");
+    if (Usable(back) && Tap(back->GetTransform(), "back on the result screen"))
+        Did("result screen", "go back to the lobby");
     return true;
 }
 
@@ -346,6 +366,7 @@ bool Autopilot::Settlement() {
             betterButton_ = s->Better_Reward->InstanceId();
             current_.betterReward = true;
             lastTap_ = Now() + 2.0;  // the video and the doubled rolls play first
+            Did("result screen", "watch a video for the better reward");
         }
         return true;
     }
@@ -353,8 +374,9 @@ bool Autopilot::Settlement() {
         Tap(s->Restart_button->GetTransform(), "restart on the result screen");
         return true;
     }
-    if (Usable(s->BackButton.Get()))
-        Tap(s->BackButton->GetTransform(), "back on the result screen");
+    if (Usable(s->BackButton.Get()) &&
+        Tap(s->BackButton->GetTransform(), "back on the result screen"))
+        Did("result screen", "go back to the lobby");
     return true;
 }
 
@@ -526,9 +548,13 @@ void Autopilot::UseProps() {
             cd && Shown(cd->GetGameObject()))
             continue;
         static const char* kNames[] = {"", "bomb", "slow-down", "", "signal gun"};
+        static const char* kActionsDone[] = {"", "use a bomb", "use a slow-down", "",
+                                             "fire the signal gun"};
         if (icon && Usable(icon->GetGameObject()) &&
-            Tap(icon, std::string("the ") + kNames[p._type] + " prop"))
+            Tap(icon, std::string("the ") + kNames[p._type] + " prop")) {
+            Did("battle screen", kActionsDone[p._type]);
             return;
+        }
     }
 }
 

@@ -6,8 +6,8 @@
 //       [] { return std::make_unique<OpenChests>(); }});
 //
 // Ranks order the list: the exit dialog (90), which lies over every screen, then the pop-ups
-// (100s), the lobby's screens (400 to 799), then the stage choice (800) and the fight button
-// (900), which ends the run when no battle is left.
+// (100 to 300), the battle's pause (350), the lobby's screens (400 to 799), then the stage
+// choice (800) and the fight button (900), which ends the run when no battle is left.
 #pragma once
 
 #include <functional>

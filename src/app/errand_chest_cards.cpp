@@ -1,6 +1,7 @@
 // Taps through the cards of a chest opening, the chest panel's or the shop's: one tap per card,
 // and a last one that closes the opening.
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "app/wording.h"
 #include "economy/chest_box_open.h"
@@ -18,16 +19,20 @@ class ChestCards final : public Errand {
         if (!open || !open->IsShowing()) return false;
         if (!host.Paced(0.5) || !Usable(open->_openButton->GetGameObject())) return true;
         const int shown = open->Revealed(), cards = open->Cards();
-        host.Tap(open->_openButton->GetTransform(),
-                 shown < cards ? "the next role card (" + std::to_string(shown + 1) + " of " +
-                                     std::to_string(cards) + ")"
-                               : "to close the chest opening (" + Counted(cards, "fragment") + ")");
+        if (host.Tap(open->_openButton->GetTransform(),
+                     shown < cards
+                         ? "the next role card (" + std::to_string(shown + 1) + " of " +
+                               std::to_string(cards) + ")"
+                         : "to close the chest opening (" + Counted(cards, "fragment") + ")"))
+            host.Did("chest opening", shown < cards ? "turn the next card" : "close the opening");
         return true;
     }
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterErrand(
     {150, "tap through the chest cards", [] { return std::make_unique<ChestCards>(); }});
+[[maybe_unused]] const bool kActions = RegisterActions(
+    {{"chest opening", "turn the next card"}, {"chest opening", "close the opening"}});
 
 }  // namespace
 

@@ -1,12 +1,17 @@
 // Grows the squad between battles: opens the role page when a role can be levelled up or
 // advanced, presses that role's card, buys levels while they can be paid, advances a role at
 // the top of its first stage, and closes the page again. The cheapest purchase goes first.
+// A role at the top of its first stage that has not advanced draws no more fragments from
+// chests, so the level that takes it there is bought only when the fragments left after it
+// also pay the advance: a role stuck at the top short of them could never advance.
 #include <limits>
 #include <set>
 
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "app/wording.h"
+#include "data/read_roles_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/menubutton_control.h"
@@ -25,8 +30,23 @@ bool CanAdvance(const RolesDataManage& r, RoleType t) {
            r.IsEnoughByGold(t) && r.IsEnoughByDiamond(t);
 }
 
-bool CanBuy(const RolesDataManage& r, RoleType t) {
-    return r.IsUpRoleLevel(t) || CanAdvance(r, t);
+// The fragments the role's level-up takes: when it takes a role that has not advanced to the top
+// of its stage, with those of the advance after it.
+int FragmentsWanted(const RolesDataManage& r, RoleType t, const RolesSaveData& role) {
+    if (r.IsAdvanced(t) || role.level + 1 < role.MaxLevel) return r.GetNeedPiece(t);
+    const auto top = ReadRolesData::_instance
+                         ? ReadRolesData::_instance->GetStaticData(t, r.GetRoleLevel(t) + 1)
+                         : nullptr;
+    return r.GetNeedPiece(t) + (top ? top->PieceNumber : 0);
+}
+
+// A level-up the role can pay but that waits for the fragments of the advance.
+bool Held(const RolesDataManage& r, RoleType t, const RolesSaveData& role) {
+    return r.IsUpRoleLevel(t) && role.piece_number < FragmentsWanted(r, t, role);
+}
+
+bool CanBuy(const RolesDataManage& r, RoleType t, const RolesSaveData& role) {
+    return (r.IsUpRoleLevel(t) && !Held(r, t, role)) || CanAdvance(r, t);
 }
 
 class GrowSquad final : public Errand {
@@ -39,6 +59,12 @@ class GrowSquad final : public Errand {
         MainUIManager* menu = MainUIManager::_MainUIManager.Get();
         if (!panel || !roles || !control || !menu || menu->menu_buttin.size() < 3) return false;
         const bool open = control->Button_type == MenubuttonType::Men_role;
+        for (const auto& [t, record] : roles->_rolesList)
+            if (record->level > 0 && Held(*roles, t, *record) && held_.insert(t).second)
+                host.Say("keeps the " + RoleName(t) + " at level " + std::to_string(record->level) +
+                         " until its fragments pay the advance too (" +
+                         std::to_string(record->piece_number) + " of " +
+                         std::to_string(FragmentsWanted(*roles, t, *record)) + ")");
         if (MenuMove* move = MenuMove::_MenuMove.Get(); move && move->is_play) return open;
         const RoleType want = Wanted(*roles);
         if (!open) {
@@ -75,12 +101,14 @@ class GrowSquad final : public Errand {
             if (Usable(button) &&
                 host.Tap(button->GetTransform(), advance ? "advance" : "level up")) {
                 const bool paid = advance ? roles->IsAdvanced(t) : panel->roledata.level != level;
-                if (paid)
+                if (paid) {
                     host.Say(std::string(advance ? "advanced " + role
                                                  : "bought level " + std::to_string(level + 1) +
                                                        " of " + role) +
                              " for " + std::to_string(gold) + " gold, " +
                              Counted(diamonds, "diamond") + ", " + Counted(pieces, "fragment"));
+                    host.Did("role details", advance ? "advance the role" : "level up the role");
+                }
                 return true;
             }
             skipped_.insert(t);
@@ -97,7 +125,7 @@ class GrowSquad final : public Errand {
         RoleType best = RoleType::NONE;
         int64_t price = std::numeric_limits<int64_t>::max();
         for (const auto& [t, record] : roles._rolesList) {
-            if (record->level <= 0 || skipped_.count(t) || !CanBuy(roles, t)) continue;
+            if (record->level <= 0 || skipped_.count(t) || !CanBuy(roles, t, *record)) continue;
             if (roles.GetNeedGold(t) < price) {
                 price = roles.GetNeedGold(t);
                 best = t;
@@ -107,10 +135,13 @@ class GrowSquad final : public Errand {
     }
 
     std::set<RoleType> skipped_;  // roles whose card or button would not take a press
+    std::set<RoleType> held_;     // roles whose hold for the advance's fragments was told
 };
 
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({480, "grow the squad", [] { return std::make_unique<GrowSquad>(); }});
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"role details", "level up the role"}, {"role details", "advance the role"}});
 
 }  // namespace
 

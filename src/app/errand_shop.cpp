@@ -1,6 +1,11 @@
 // In the shop: claims the free diamonds when a claim is ready, buys a chest (the first the
-// balance pays) and a prop when it can pay, then closes the shop. Once per stay in the lobby.
+// balance pays) and a prop, each kind in turn (bomb, slow-down, time acceleration, signal gun),
+// when the balance pays the one whose turn it is, then closes the shop. Once per stay in the
+// lobby.
+#include <array>
+
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "app/wording.h"
 #include "data/player_data_manage.h"
@@ -16,6 +21,11 @@
 namespace app {
 
 namespace {
+
+// The prop tab's rows (by their index) in the order their props are bought, with the action.
+constexpr std::array<int, 4> kPropTurns = {1, 0, 2, 3};
+constexpr std::array<const char*, 4> kBuyProp = {"buy a slow-down", "buy a bomb",
+                                                 "buy a time acceleration", "buy a signal gun"};
 
 class Shop final : public Errand {
   public:
@@ -43,11 +53,12 @@ class Shop final : public Errand {
                 return host.Tap(shop->_dimondsButton->GetTransform(), "the shop's diamond tab");
             DimondsUnit* free = shop->FreeRow();
             if (free && free->_buyButton && Usable(free->_buyButton->GetGameObject())) {
-                host.Tap(free->_buyButton->GetTransform(),
-                         "claim " +
-                             Counted(ShopDataManage::_instance->_save_data._shop_diamond,
-                                     "free diamond") +
-                             " in the shop");
+                if (host.Tap(free->_buyButton->GetTransform(),
+                             "claim " +
+                                 Counted(ShopDataManage::_instance->_save_data._shop_diamond,
+                                         "free diamond") +
+                                 " in the shop"))
+                    host.Did("shop", "claim the free diamonds");
                 return true;
             }
         }
@@ -57,9 +68,10 @@ class Shop final : public Errand {
             BoxUnit* row = ChestRow(*shop);
             chestBought_ = true;
             if (!row) return true;
-            host.Tap(row->_buyButton->GetTransform(),
-                     "buy " + ItemText(5, 1, row->_data._diamond) + " for " +
-                         Counted(static_cast<int>(row->_data._price), "diamond"));
+            if (host.Tap(row->_buyButton->GetTransform(),
+                         "buy " + ItemText(5, 1, row->_data._diamond) + " for " +
+                             Counted(static_cast<int>(row->_data._price), "diamond")))
+                host.Did("shop", "buy a chest");
             return true;
         }
         if (!propBought_ && PropRow(*shop)) {
@@ -67,9 +79,12 @@ class Shop final : public Errand {
                 return host.Tap(shop->_proButton->GetTransform(), "the shop's prop tab");
             PropUnit* row = PropRow(*shop);
             propBought_ = true;
-            host.Tap(row->buyButton->GetTransform(),
-                     "buy " + PropText(PropUnit::PropOf(row->dex), 1) + " for " +
-                         Counted(PropUnit::PriceOf(row->dex), "diamond"));
+            if (host.Tap(row->buyButton->GetTransform(),
+                         "buy " + PropText(PropUnit::PropOf(row->dex), 1) + " for " +
+                             Counted(PropUnit::PriceOf(row->dex), "diamond"))) {
+                host.Did("shop", kBuyProp[row->dex]);
+                turn_ = (turn_ + 1) % kPropTurns.size();
+            }
             return true;
         }
         return true;
@@ -94,7 +109,8 @@ class Shop final : public Errand {
             if (static_cast<float>(diamonds) >= chest._price) return true;
         return false;
     }
-    // The first chest row the balance pays (on the chest tab), and the first prop row.
+    // The first chest row the balance pays (on the chest tab), and the prop row whose turn it
+    // is when the balance pays it.
     static BoxUnit* ChestRow(ShopLayer& shop) {
         RowList* rows = shop._boxUnitList.Get();
         for (int i = 0; rows && i < rows->Count(); ++i)
@@ -103,21 +119,27 @@ class Shop final : public Errand {
                 return row;
         return nullptr;
     }
-    static PropUnit* PropRow(ShopLayer& shop) {
+    PropUnit* PropRow(ShopLayer& shop) const {
         RowList* rows = shop._proUnitList.Get();
+        const int i = kPropTurns[turn_];
         const int64_t diamonds = PlayerDataManage::_instance->GetDiamondNumber();
-        for (int i = 0; rows && i < rows->Count(); ++i)
-            if (PropUnit* row = rows->Unit<PropUnit>(i); row && diamonds >= PropUnit::PriceOf(i))
-                return row;
-        return nullptr;
+        if (!rows || i >= rows->Count() || diamonds < PropUnit::PriceOf(i)) return nullptr;
+        return rows->Unit<PropUnit>(i);
     }
 
     bool chestBought_ = false;
     bool propBought_ = false;
+    size_t turn_ = 0;  // of kPropTurns: the prop bought next
 };
 
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({500, "spend in the shop", [] { return std::make_unique<Shop>(); }});
+[[maybe_unused]] const bool kActions = RegisterActions({{"shop", "claim the free diamonds"},
+                                                        {"shop", "buy a chest"},
+                                                        {"shop", kBuyProp[1]},
+                                                        {"shop", kBuyProp[0]},
+                                                        {"shop", kBuyProp[2]},
+                                                        {"shop", kBuyProp[3]}});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "data/player_data_manage.h"
 #include "economy/prop_controlk.h"
@@ -48,6 +49,7 @@ class VideoProp final : public Errand {
             before_ = Held(*profile);
             if (host.TapVideo(panel->randomprop_button->GetTransform(),
                               "the daily video prop on the prop panel")) {
+                host.Did("prop panel", "watch a video for the daily prop");
                 asked_ = true;
                 return true;
             }
@@ -69,6 +71,8 @@ class VideoProp final : public Errand {
 
 [[maybe_unused]] const bool kRegistered = RegisterErrand(
     {550, "take the daily video prop", [] { return std::make_unique<VideoProp>(); }});
+[[maybe_unused]] const bool kActions =
+    RegisterActions({{"prop panel", "watch a video for the daily prop"}});
 
 }  // namespace
 

@@ -120,8 +120,9 @@ int main(int argc, char** argv) {
               "a number of seconds above 0");
     const ValueOption& videoFailures =
         value("--video-failures", "SHARE",
-              "share of rewarded videos the substitute publisher SDK fails, from 0 (none, the "
-              "default) to 1 (every one)",
+              "share of rewarded videos the substitute publisher SDK fails, spread evenly, where "
+              "in the spread drawn from the seed: from 0 (none) to 1 (every one); default 0.05, "
+              "one in twenty, as a real ad network now and then has no video to show",
               "a number from 0 to 1");
     play->add_flag("--hands-off", opt.handsOff,
                    "tap the screens but give the squad no input in battle");

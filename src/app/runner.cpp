@@ -52,6 +52,17 @@ std::set<int> StageIds() {
     return ids;
 }
 
+// Where in the spread of the failed videos the run's failures fall, from 0 up to 1, drawn from
+// the seed apart from the game's own random numbers (a splitmix64 step), so that the game's
+// draws are the same whatever the share.
+double FailurePhase(uint64_t seed) {
+    uint64_t z = seed + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
 // Makes the data folder when it is missing; answers why it cannot be used, or nothing.
 std::string PrepareDataFolder(const std::string& folder, bool& created) {
     std::error_code ec;
@@ -153,6 +164,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     if (options.verbose)
         sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
     sdk.videoFailShare = options.videoFailShare;
+    sdk.videoFailPhase = FailurePhase(options.seed);
     host::SubstituteSdk::Install(std::move(sdk));
     host::JavaRuntime::Install();
     engine::SceneManager::LoadScene(kBootScene);

@@ -17,6 +17,9 @@
 
 namespace app {
 
+// One rewarded video in twenty fails unless the run asks for another share.
+inline constexpr double kDefaultVideoFailShare = 0.05;
+
 struct RunOptions {
     uint64_t seed = 1;
     std::string dataFolder;                      // empty: the user's data folder
@@ -33,8 +36,10 @@ struct RunOptions {
     int battles = 3;
     int stage = 0;          // 0: the stage map's newest
     bool handsOff = false;  // the squad gets no input in battle
-    // The substitute SDK's rewarded videos: the share (0 to 1) of them that fail.
-    double videoFailShare = 0;
+    // The substitute SDK's rewarded videos: the share (0 to 1) of them that fail, as a real ad
+    // network now and then has no video to show; where in their spread the failures fall is
+    // drawn from the seed. 0: none fails.
+    double videoFailShare = kDefaultVideoFailShare;
 };
 
 // Entries each test record keeps in a run of the runner.

@@ -139,10 +139,11 @@ void SubstituteSdk::ClickAd(const std::string& placement) {
 
 bool SubstituteSdk::NextVideoFails() {
     const double share = std::clamp(settings_.videoFailShare, 0.0, 1.0);
+    const double phase = settings_.videoFailPhase - std::floor(settings_.videoFailPhase);
     const long n = videosShown_++;
     // The n-th video fails when the count of failures due so far steps up with it.
-    return std::floor(static_cast<double>(n + 1) * share) >
-           std::floor(static_cast<double>(n) * share);
+    return std::floor(static_cast<double>(n + 1) * share + phase) >
+           std::floor(static_cast<double>(n) * share + phase);
 }
 
 void SubstituteSdk::OnLateFrame() {

@@ -22,6 +22,10 @@ struct SubstituteSdkSettings {
     // same, from 0 (none) to 1 (every one), spread evenly: 0.5 fails every second video, 0.25
     // every fourth. A video failed so is answered with `videoFailCode`.
     double videoFailShare = 0;
+    // Where in the spread the failures fall, from 0 up to 1 (whole numbers are taken off): with
+    // 0 the last video of each stretch fails (the fourth of every four at 0.25), with 0.75 the
+    // first of each.
+    double videoFailPhase = 0;
     int videoFailCode = 3;
     // Frames (counted whatever the time scale) from the frame of "ClickAd" to the frame at
     // whose start the game receives "AdCallback"; at least 1.

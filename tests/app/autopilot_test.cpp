@@ -52,6 +52,7 @@ TEST(Autopilot, LobbyErrandsRunInRankOrderWithFightLast) {
                                         "confirm the level-up pop-up",
                                         "close the player level panel",
                                         "confirm the reward pop-up",
+                                        "pause the battle now and then",
                                         "sign in for the day",
                                         "take the gift packs",
                                         "open the chests",

@@ -1,7 +1,8 @@
 // `squad play` spending between battles on prepared data folders: the chests held are opened
-// and their cards tapped through, the free acceleration is taken and used, the shop's free
-// diamonds are claimed (not again while the wait runs, again the next day), a chest and a prop
-// are bought and the daily video prop is taken.
+// and their cards tapped through, the free acceleration is taken and used, a running chest is
+// opened for diamonds once that is worth it, the shop's free diamonds are claimed (not again
+// while the wait runs, again the next day), a chest and a prop are bought and the daily video
+// prop is taken.
 #include <regex>
 
 #include "support/squad_run.h"
@@ -76,36 +77,44 @@ TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     const Outcome r = Squad("--battles 0 --clock '2027/01/05 10:00:00'");
     EXPECT_EQ(Count(r.out, "tap open the Common Chest on the chest tab"), 1) << r.out;
     EXPECT_EQ(Count(r.out, "tap open the Fine Chest on the chest tab"), 1) << r.out;
-    // The chests opened are gone; the rare one is still held, half an hour nearer.
+    // The rare one, an hour from ready, is brought half an hour nearer with the free
+    // acceleration; then its price of a diamond a minute left is worth paying, and it is opened.
+    EXPECT_TRUE(r.Has("tap take the free acceleration on the chest tab")) << r.out;
+    EXPECT_TRUE(r.Has("tap use an acceleration prop on the Rare Chest (ready in 00:59:")) << r.out;
+    std::smatch paid;
+    ASSERT_TRUE(std::regex_search(
+        r.out, paid,
+        std::regex(
+            R"(tap open the Rare Chest now for (\d+) diamonds \(ready in 00:(\d\d):(\d\d)\))")))
+        << r.out;
+    EXPECT_EQ(std::stoi(paid[1]), (std::stoi(paid[2]) * 60 + std::stoi(paid[3])) / 60 + 1);
+    EXPECT_LE(std::stoi(paid[1]), 30);
+    // The chests opened are gone.
     const testing_support::Ledger wheel = WheelGave(r.out);
     const Json chests = Save("ChestDataManage.json");
-    ASSERT_EQ(static_cast<long long>(chests.size()), 1 + wheel.chests) << chests.dump();
-    EXPECT_EQ(chests[0].at("once_id"), 3);
-    EXPECT_TRUE(r.Has("tap take the free acceleration on the chest tab")) << r.out;
-    EXPECT_TRUE(r.Has("tap use an acceleration prop on the Rare Chest")) << r.out;
-    EXPECT_EQ(chests[0].at("_chest_start_time"), "2027/01/05 10:30:00");
-    // Every card tapped through is a fragment in the roles save (the two chests' and the one
+    EXPECT_EQ(static_cast<long long>(chests.size()), wheel.chests) << chests.dump();
+    // Every card tapped through is a fragment in the roles save (the three chests' and the one
     // bought in the shop), less what the squad's growth spent on them.
-    EXPECT_EQ(Count(r.out, "tap to close the chest opening"), 3) << r.out;
+    EXPECT_EQ(Count(r.out, "tap to close the chest opening"), 4) << r.out;
     EXPECT_EQ(Fragments(), CardsShown(r.out) - FragmentsSpent(r.out)) << r.out;
     EXPECT_GT(Fragments(), 0);
 
-    // The free diamonds (1), a chest of 30 and a prop of 20 from 100 diamonds, with what the
-    // wheel's free spins gave.
+    // The free diamonds (1), the rare chest, a chest of 30 and a prop of 20 (the bomb, the first
+    // kind in turn) from 100 diamonds, with what the wheel's free spins gave.
     const testing_support::Ledger ledger = testing_support::LedgerOf(r.out);
     EXPECT_TRUE(r.Has("tap claim 1 free diamond in the shop")) << r.out;
     EXPECT_TRUE(r.Has("tap buy 1 Common Chest for 30 diamonds")) << r.out;
-    EXPECT_TRUE(r.Has("tap buy 1 slow-down for 20 diamonds")) << r.out;
+    EXPECT_TRUE(r.Has("tap buy 1 bomb for 20 diamonds")) << r.out;
     EXPECT_TRUE(r.Has("tap the daily video prop on the prop panel")) << r.out;
     const Json profile = Save("PlayerDataManage.json");
     EXPECT_EQ(profile.at("Diamonds"), 100 + ledger.diamonds);
-    EXPECT_EQ(ledger.diamonds - wheel.diamonds, 1 - 30 - 20);
+    EXPECT_EQ(ledger.diamonds - wheel.diamonds, 1 - std::stoi(paid[1]) - 30 - 20);
     EXPECT_EQ(profile.at("ad_prop_time"), 0);
     int64_t props = 0;
     for (int type = 1; type <= 4; ++type) props += Props(type);
-    // The slow-down bought and the acceleration taken and spent, beside what the transcript says
-    // the video prop and the wheel gave.
-    EXPECT_GE(Props(2), 1);
+    // The bomb bought and the acceleration taken and spent, beside what the transcript says the
+    // video prop and the wheel gave.
+    EXPECT_GE(Props(1), 1);
     EXPECT_EQ(Count(r.out, "the daily video prop gave 1 "), 1) << r.out;
     long long granted = 0;
     for (const auto& [name, n] : ledger.props) granted += n;
@@ -124,7 +133,8 @@ TEST_F(Shops, TheFreeDiamondsWaitAcrossARelaunchAndComeBackTheNextDay) {
     EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"), day1) << r.out;
     // The same day, while the wait after the first claim runs: nothing to claim.
     const Outcome same = Squad("--battles 0 --clock '2027/01/05 10:02:00'");
-    EXPECT_FALSE(same.Has("free diamond")) << same.out;
+    EXPECT_FALSE(std::regex_search(same.out, std::regex(R"(claim \d+ free diamonds? in the shop)")))
+        << same.out;
     EXPECT_EQ(Save("ShopDataManage.json").at("_receive_number"), 1);
     EXPECT_EQ(Save("ShopDataManage.json").at("_all_receive_number"), 1);
     EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"),

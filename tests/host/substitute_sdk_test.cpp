@@ -132,16 +132,20 @@ TEST_F(SubstituteSdkTest, ShownAdEndsAfterItsFramesWhateverTheTimeScale) {
 
 TEST_F(SubstituteSdkTest, AShareOfRewardedVideosFailsSpreadEvenlyAndInterstitialsNever) {
     const struct {
-        double share;
+        double share, phase;
         const char* codes;  // of eight rewarded videos in a row: 0 shown, 3 failed
     } cases[] = {
-        {0, "00000000"}, {1, "33333333"}, {0.5, "03030303"}, {0.25, "00030003"}, {7, "33333333"},
+        {0, 0, "00000000"},       {1, 0, "33333333"},      {0.5, 0, "03030303"},
+        {0.25, 0, "00030003"},    {7, 0, "33333333"},      {0.5, 0.5, "30303030"},
+        {0.25, 0.75, "30003000"}, {0.25, 0.5, "03000300"}, {0.25, 1, "00030003"},
+        {0, 0.99, "00000000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.share);
+        SCOPED_TRACE(testing::Message() << c.share << " from " << c.phase);
         SubstituteSdkSettings settings;
         settings.answerFrames = 1;
         settings.videoFailShare = c.share;
+        settings.videoFailPhase = c.phase;
         // Installing again counts the share from the next video on.
         ASSERT_EQ(&SubstituteSdk::Install(settings), sdk_);
         std::string codes;

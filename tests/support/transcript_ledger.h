@@ -1,7 +1,8 @@
 // What a `squad play` transcript says came in and went out: battle rewards, claims, sign-ins,
 // gift packs, the wheel (a prize paid at launch too), the daily video prop and the shop's free
-// diamonds in; levels, advances, chests and props bought, missed sign-in days bought back and
-// paid spins of the wheel out. A run on a fresh profile ends with exactly this balance.
+// diamonds in; levels, advances, chests and props bought, missed sign-in days bought back, paid
+// spins of the wheel and chests opened for diamonds out. A run on a fresh profile ends with
+// exactly this balance.
 #pragma once
 
 #include <map>
@@ -68,7 +69,7 @@ inline Ledger LedgerOf(const std::string& out) {
          });
     each(R"((?:made up day \d+ for|paid) (\d+) diamonds?(?: for a spin of the wheel|:))",
          [&](const std::smatch& m) { add(-std::stoll(m[1]), "diamonds"); });
-    each(R"(buy 1 [^\n]*? for (\d+) diamonds?)",
+    each(R"((?:buy 1|open the) [^\n]*? for (\d+) diamonds?)",
          [&](const std::smatch& m) { add(-std::stoll(m[1]), "diamonds"); });
     return l;
 }
