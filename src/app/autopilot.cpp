@@ -397,6 +397,9 @@ void Autopilot::Stick(Vector3 worldDirection) {
 namespace {
 // How near the squad comes to a boss that keeps away from it.
 constexpr float kBossReach = 11;
+// Game seconds within which the squad must come a metre nearer to what it walks to; a soldier
+// or crate it cannot reach (cut off by walls) is left, as a player leaves it and fights on.
+constexpr double kGoalPatience = 20;
 }  // namespace
 
 // Keeps away from the enemies, nearest and boss first, and goes for stranded soldiers and
@@ -458,23 +461,32 @@ void Autopilot::Steer() {
     Vector3 goal;
     float best = 1e9f;
     bool crate = false;
+    uint64_t goalId = 0;
     for (const auto& member : squad->_soldiers) {
         PlayerControll* p = member ? member->GetComponent<PlayerControll>() : nullptr;
         if (!p || p->is_join_team || p->IsLanding || !p->IsLandingOver || !p->_player) continue;
+        if (goalsLeft_.count(member->InstanceId())) continue;
         Vector3 at = Flat(p->_player->GetTransform()->Position());
         float d = (at - c).Magnitude();
-        if (d < best) best = d, goal = at;
+        if (d < best) best = d, goal = at, goalId = member->InstanceId();
     }
     if (best > 1e8f)
         if (ItemBoxManager* boxes = ItemBoxManager::_instance.Get())
             for (const auto& b : boxes->_item_box_list) {
-                if (!b) continue;
+                if (!b || goalsLeft_.count(b->InstanceId())) continue;
                 auto* box = b->GetComponent<ItemBox>();
                 if (!box || box->_is_open_item) continue;
                 Vector3 at = Flat(b->GetTransform()->Position());
                 float d = (at - c).Magnitude();
-                if (d < best) best = d, goal = at, crate = true;
+                if (d < best) best = d, goal = at, crate = true, goalId = b->InstanceId();
             }
+    if (goalId != 0) {
+        const double now = engine::Time::GameTimeExact();
+        if (goalWatch_.id != goalId || best < goalWatch_.nearest - 1.0f)
+            goalWatch_ = {goalId, best, now};
+        else if (now - goalWatch_.since >= kGoalPatience)
+            goalsLeft_.insert(goalId);
+    }
     // Nothing to fetch: a boss that keeps its distance is closed in on, to within the squad's
     // reach (the flight from bosses keeps it from coming closer).
     if (best > 1e8f && spawner)

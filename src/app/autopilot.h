@@ -194,6 +194,15 @@ class Autopilot final : public ErrandHost {
     int savesWritten_ = 0;
     std::map<std::string, int> frameSaves_;
     std::map<uint64_t, bool> cratesSeen_;  // crate object -> opened
+    // The goal the squad is walking to, the nearest it came, and since when; goals it could
+    // not come nearer to are left for the rest of the battle.
+    struct GoalWatch {
+        uint64_t id = 0;
+        float nearest = 0;
+        double since = 0;
+    };
+    GoalWatch goalWatch_;
+    std::set<uint64_t> goalsLeft_;
 };
 
 }  // namespace app

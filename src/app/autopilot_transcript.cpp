@@ -392,6 +392,8 @@ void Autopilot::BeginBattleRecord() {
     bossDeathsTold_ = 0;
     squadSeen_.clear();
     cratesSeen_.clear();
+    goalWatch_ = GoalWatch{};
+    goalsLeft_.clear();
     current_ = BattleRecord{};
     // The run's counters still hold the last battle's until the stage starts: only rises count.
     if (StageDataManage* stage = StageDataManage::_instance.Get()) {
