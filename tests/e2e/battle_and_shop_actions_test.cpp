@@ -69,22 +69,6 @@ class BattleAndShopActions : public testing_support::SquadRun {
             if (p.at("_type") == type) return p.at("_number");
         return 0;
     }
-    // The summary's used actions, as "screen: action".
-    static std::set<std::string> Used(const std::string& out) {
-        std::set<std::string> used;
-        const size_t from = out.find("screens and actions used:\n");
-        const size_t to = out.find("not used: ", from);
-        if (from == std::string::npos || to == std::string::npos) return used;
-        const std::string block = out.substr(from, to - from);
-        const std::regex row(R"(\n  ([^:\n]+): ([^\n]+))");
-        const std::regex action(R"(([^,(]+?) \(\d+\)(?:, |$))");
-        for (std::sregex_iterator r(block.begin(), block.end(), row), end; r != end; ++r) {
-            const std::string screen = (*r)[1], actions = (*r)[2];
-            for (std::sregex_iterator a(actions.begin(), actions.end(), action); a != end; ++a)
-                used.insert(screen + ": " + (*a)[1].str());
-        }
-        return used;
-    }
 };
 
 }  // namespace
@@ -95,7 +79,7 @@ TEST_F(BattleAndShopActions, EveryActionIsUsedAndTheSavesShowWhatItChanged) {
     const Outcome r =
         Squad(std::string("--battles 3 --video-failures 0.25 --clock '") + kClock + "'");
 
-    const std::set<std::string> used = Used(r.out);
+    const std::set<std::string> used = r.UsedActions();
     for (const char* action : {
              "battle screen: pause the battle",
              "pause window: go on with the battle",

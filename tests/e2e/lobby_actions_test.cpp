@@ -65,23 +65,6 @@ class LobbyActions : public testing_support::SquadRun {
         return "--clock '" + at.ToString() + "'";
     }
 
-    // The actions the summary lists as used, "screen: action".
-    static std::set<std::string> Used(const std::string& out) {
-        std::set<std::string> used;
-        const size_t from = out.find("screens and actions used:\n");
-        const size_t to = out.find("not used: ", from);
-        if (from == std::string::npos || to == std::string::npos) return used;
-        const std::regex row(R"(\n  ([^:\n]+): ([^\n]+))");
-        const std::string block = out.substr(from, to - from);
-        for (std::sregex_iterator it(block.begin(), block.end(), row), end; it != end; ++it) {
-            const std::string actions = (*it)[2];
-            const std::regex action(R"(([^,(]+?) \(\d+\)(?:, )?)");
-            for (std::sregex_iterator a(actions.begin(), actions.end(), action); a != end; ++a)
-                used.insert(std::string((*it)[1]) + ": " + std::string((*a)[1]));
-        }
-        return used;
-    }
-
     static inline const engine::DateTime kToday = engine::DateTime::FromParts(2027, 1, 7, 10);
 };
 
@@ -94,7 +77,7 @@ bool Signed(const Json& save, int day) {
 TEST_F(LobbyActions, EachIsUsedAndItsSavesAreRight) {
     Prepare();
     const Outcome r = Squad("--battles 0 --seed 7 " + Clock(kToday));
-    const std::set<std::string> used = Used(r.out);
+    const std::set<std::string> used = r.UsedActions();
     for (const char* action :
          {"main menu: press the back key", "exit dialog: stay in the game",
           "settings screen: change the language", "settings screen: change the language back",

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,22 @@ class SquadRun : public ::testing::Test {
         std::string out;  // standard output and error, in order
         bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
         // The last line: the reason of a run that fell short.
+        // The actions the closing summary lists as used, as "screen: action".
+        std::set<std::string> UsedActions() const {
+            std::set<std::string> used;
+            const size_t from = out.find("screens and actions used:\n");
+            const size_t to = out.find("not used: ", from);
+            if (from == std::string::npos || to == std::string::npos) return used;
+            const std::string block = out.substr(from, to - from);
+            const std::regex row(R"(\n  ([^:\n]+): ([^\n]+))");
+            const std::regex action(R"(([^,(]+?) \(\d+\)(?:, |$))");
+            for (std::sregex_iterator r(block.begin(), block.end(), row), end; r != end; ++r) {
+                const std::string screen = (*r)[1], actions = (*r)[2];
+                for (std::sregex_iterator a(actions.begin(), actions.end(), action); a != end; ++a)
+                    used.insert(screen + ": " + (*a)[1].str());
+            }
+            return used;
+        }
         std::string LastLine() const {
             std::string text = out;
             while (!text.empty() && text.back() == '\n') text.pop_back();
