@@ -17,9 +17,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// An assets folder of its own with a small clip manifest.
+// An assets folder of its own with a small clip manifest, removed after the test.
+fs::path AssetsFolder() {
+    return fs::temp_directory_path() / ("squad-audio-test-" + std::to_string(::getpid()));
+}
 fs::path TestAssets() {
-    fs::path dir = fs::temp_directory_path() / ("squad-audio-test-" + std::to_string(::getpid()));
+    const fs::path dir = AssetsFolder();
     fs::create_directories(dir / "Resources" / "Audio");
     std::ofstream(dir / "Resources" / "Audio" / "Clips.json") << R"({
         "Audio/Effect/Click": { "length": 0.1 },
@@ -37,6 +40,10 @@ class AudioTest : public ::testing::Test {
         manager_ = GameObject::Create("AudioManager");
         click_ = AudioClip::Load("Audio/Effect/Click");
         count_ = AudioClip::Load("Audio/Effect/Count");
+    }
+    ~AudioTest() override {
+        std::error_code ec;
+        fs::remove_all(AssetsFolder(), ec);
     }
     static EngineConfig Config() {
         EngineConfig c;
