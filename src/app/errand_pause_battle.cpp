@@ -1,6 +1,9 @@
 // Now and then pauses a battle, as a person looks away for a moment: in every fifth battle, from
 // the second on, once the waves have run a while, it taps the battle screen's pause button,
 // waits with the pause window open and game time stopped, and goes on with its continue button.
+// An endless or boss stage whose kills have stood still for a long while (a last soldier out of
+// reach of a crowd it can no longer hurt) is left from the pause window, as a player ends a
+// battle that can no longer go anywhere and keeps the score.
 #include "app/errand.h"
 #include "app/player_actions.h"
 #include "app/screen_looks.h"
@@ -19,6 +22,8 @@ namespace {
 // game time the waves run before the pause, and real seconds the window stays open.
 constexpr int kEvery = 5, kFirst = 2;
 constexpr double kIntoWaves = 8, kPausedFor = 1.5;
+// Game seconds without a kill after which an endless or boss stage is left.
+constexpr double kStandstill = 180;
 
 class PauseBattle final : public Errand {
   public:
@@ -35,6 +40,15 @@ class PauseBattle final : public Errand {
                 host.Say("the battle is paused");
             }
             if (continued_ || !host.Paced(kPausedFor)) return true;
+            if (leaving_) {
+                engine::Transform* leave = FindShown(window->GetTransform(), "BackMain");
+                if (leave && Usable(leave->GetGameObject()) &&
+                    host.Tap(leave, "leave on the pause window")) {
+                    continued_ = true;
+                    host.Did("pause window", "leave the battle");
+                }
+                return true;
+            }
             engine::Transform* go = FindShown(window->GetTransform(), "PausePlane_Back");
             if (go && Usable(go->GetGameObject()) && host.Tap(go, "continue on the pause window")) {
                 continued_ = true;
@@ -44,10 +58,19 @@ class PauseBattle final : public Errand {
         }
         if (paused_) {
             paused_ = continued_ = false;
-            host.Say("the battle goes on");
+            if (!leaving_) host.Say("the battle goes on");
         }
-        if (!due_ || !UnderWay(*ui)) return false;
+        if (leaving_ || !UnderWay(*ui)) return false;
         const double now = engine::Time::GameTimeExact();
+        if (Standing(now)) {
+            leaving_ = true;
+            host.Say("no kill for " + std::to_string(static_cast<int>(kStandstill)) +
+                     " s: the battle cannot go on, and is left from the pause window");
+            if (host.Tap(ui->PauseButton->GetTransform(), "pause on the battle screen"))
+                host.Did("battle screen", "pause the battle");
+            return true;
+        }
+        if (!due_) return false;
         if (wavesSince_ < 0) wavesSince_ = now;
         if (now - wavesSince_ < kIntoWaves || !host.Paced(0.5)) return false;
         due_ = false;
@@ -59,7 +82,8 @@ class PauseBattle final : public Errand {
         ++battles_;
         due_ = battles_ % kEvery == kFirst % kEvery;
         wavesSince_ = -1;
-        paused_ = continued_ = false;
+        paused_ = continued_ = leaving_ = false;
+        kills_ = -1;
     }
 
   private:
@@ -82,17 +106,32 @@ class PauseBattle final : public Errand {
                engine::Time::TimeScale() == 1 && Usable(ui.PauseButton.Get());
     }
 
+    // True when an endless or boss stage has had no kill for the standstill's length.
+    bool Standing(double now) {
+        StageDataManage* stage = StageDataManage::_instance.Get();
+        if (!stage || (stage->_stage_type != 1 && stage->_stage_type != 2)) return false;
+        if (stage->GetKillNumber() != kills_) {
+            kills_ = stage->GetKillNumber();
+            killAt_ = now;
+        }
+        return now - killAt_ >= kStandstill;
+    }
+
     int battles_ = 0;
     bool due_ = false;        // this battle is one to pause, and it was not paused yet
     double wavesSince_ = -1;  // game time the waves were first seen under way
     bool paused_ = false;     // the window is open and game time stopped
-    bool continued_ = false;  // continue was tapped; the window closes
+    bool continued_ = false;  // continue (or leave) was tapped; the window closes
+    bool leaving_ = false;    // the battle stands still and is being left
+    int kills_ = -1;          // the stage's kills when last seen, and the game time they rose
+    double killAt_ = 0;
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterErrand(
     {350, "pause the battle now and then", [] { return std::make_unique<PauseBattle>(); }});
-[[maybe_unused]] const bool kActions = RegisterActions(
-    {{"battle screen", "pause the battle"}, {"pause window", "go on with the battle"}});
+[[maybe_unused]] const bool kActions = RegisterActions({{"battle screen", "pause the battle"},
+                                                        {"pause window", "go on with the battle"},
+                                                        {"pause window", "leave the battle"}});
 
 }  // namespace
 
