@@ -91,7 +91,7 @@ struct Engine::Internals {
     int wakeDepth = 0;
     std::vector<Ref<Behaviour>> pendingWake;
     std::vector<Object*> destroyQueue;
-    std::vector<Transform*> movedTransforms;  // changed since the last TakeMovedTransforms
+    std::vector<Transform*> movedTransforms;  // watched, moved since the last TakeMovedTransforms
     TimerHeap delayedDestroyHeap;
     std::unordered_map<uint64_t, Ref<Object>> delayedDestroys;
 
@@ -149,8 +149,10 @@ class EngineInternals {
     static void StopRoutinesOf(Behaviour* b);
     static void ForgetBehaviour(Behaviour* b);
     static void AddObject(std::unique_ptr<GameObject> go);
-    // Hands over the transforms whose local pose or parent changed since the last call.
+    // Hands over the watched transforms whose world pose may have changed since the last call.
     static void TakeMovedTransforms(std::vector<Transform*>& out);
+    // A system that keeps the world pose of a transform (a collider's) watches it while it does.
+    static void Watch(Transform* t, bool on);
     static void RunRoutinePhase();
     static void RunInvokePhase();
     static void RunSceneLoads();

@@ -115,6 +115,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     Transform* p = transform_->Parent();
+    if (p) p->ChildrenChanged();
     EngineInternals::UpdateActive(this, p ? p->GetGameObject()->ActiveInHierarchy() : true);
 }
 
@@ -318,6 +319,7 @@ void EngineInternals::MarkDestroy(Object* o) {
             g->ComponentsChanged();
             for (Transform* ch : g->transform_->Children()) stack.push_back(ch->GetGameObject());
         }
+        if (Transform* p = go->transform_->Parent()) p->ChildrenChanged();
         In().destroyQueue.push_back(go);
         return;
     }
@@ -385,6 +387,7 @@ void EngineInternals::Flush() {
                 if (Transform* p = go->transform_->Parent()) {
                     auto& sib = p->children_;
                     sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+                    p->ChildrenChanged();
                     go->transform_->parent_ = nullptr;
                 }
                 for (auto it = order.rbegin(); it != order.rend(); ++it) {
