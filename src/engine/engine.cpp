@@ -108,14 +108,7 @@ void Engine::Step(float dt) {
     while (in.fixedAccumulator + 1e-9 >= in.fixedDeltaTime && maxSteps-- > 0) {
         in.fixedAccumulator -= in.fixedDeltaTime;
         in.inFixed = true;
-        size_t n = in.behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (!b || b->IsDestroying() || !b->started_ || !b->hasFixedUpdate_ ||
-                !b->IsActiveAndEnabled())
-                continue;
-            EngineInternals::SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-        }
+        EngineInternals::RunFrameCall(kFixedUpdateCall);
         RunPhase(&System::OnFixedStep);
         in.inFixed = false;
     }
@@ -133,31 +126,13 @@ void Engine::Step(float dt) {
         EngineInternals::SafeCall(b, "Start", [b] { b->Start(); });
     }
 
-    {
-        size_t n = in.behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (!b || b->IsDestroying() || !b->started_ || !b->hasUpdate_ ||
-                !b->IsActiveAndEnabled())
-                continue;
-            EngineInternals::SafeCall(b, "Update", [b] { b->Update(); });
-        }
-    }
+    EngineInternals::RunFrameCall(kUpdateCall);
     EngineInternals::RunInvokePhase();
     EngineInternals::RunRoutinePhase();
     RunPhase(&System::OnAnimate);
     RunPhase(&System::OnNavigate);
     RunPhase(&System::OnTween);
-    {
-        size_t n = in.behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (!b || b->IsDestroying() || !b->started_ || !b->hasLateUpdate_ ||
-                !b->IsActiveAndEnabled())
-                continue;
-            EngineInternals::SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
-        }
-    }
+    EngineInternals::RunFrameCall(kLateUpdateCall);
     RunPhase(&System::OnLateFrame);
     EngineInternals::Flush();
 }

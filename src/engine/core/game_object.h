@@ -131,6 +131,11 @@ class GameObject final : public Object {
             ch->GetGameObject()->CollectInChildren<T>(out, includeInactive);
     }
     static const std::vector<GameObject*>& AllObjects();
+    // The objects that hold a component of a class `is` answers true for (asked once per class
+    // and key), in the order of the object list; none answered when the kind is common enough
+    // that scanning every object is as quick (`scan` is then set).
+    static std::vector<GameObject*> HoldersOfKind(const void* key, bool (*is)(const Component*),
+                                                  bool& scan);
     // Forgets the remembered answers of GetComponent: the components changed.
     void ComponentsChanged() { found_.clear(); }
 
@@ -153,7 +158,10 @@ class GameObject final : public Object {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-    for (GameObject* g : AllObjects())
+    bool scan = false;
+    auto is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    std::vector<GameObject*> holders = HoldersOfKind(&kKindKey<T>, is, scan);
+    for (GameObject* g : scan ? AllObjects() : holders)
         if (!g->IsDestroying() && (includeInactive || g->ActiveInHierarchy()))
             if (auto* t = g->GetComponent<T>()) return t;
     return nullptr;
@@ -161,7 +169,10 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (GameObject* g : AllObjects())
+    bool scan = false;
+    auto is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    std::vector<GameObject*> holders = HoldersOfKind(&kKindKey<T>, is, scan);
+    for (GameObject* g : scan ? AllObjects() : holders)
         if (!g->IsDestroying() && (includeInactive || g->ActiveInHierarchy()))
             for (auto* t : g->GetComponents<T>()) out.push_back(t);
     return out;
