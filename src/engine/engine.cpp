@@ -76,6 +76,10 @@ Engine* Engine::TryCurrent() {
     return g_current;
 }
 
+void System::HearWhenFreed(Object* o) {
+    o->systemsHear_ = true;
+}
+
 void Engine::RunPhase(void (System::*phase)()) {
     // Systems made during a phase join from the next one.
     size_t n = systems_.size();

@@ -63,8 +63,12 @@ class System {
     virtual void OnNavigate() {}    // after animators
     virtual void OnTween() {}       // after navigation
     virtual void OnLateFrame() {}   // after LateUpdate: audio, UI
+    // Told of the freeing of the objects it asked to hear of (HearWhenFreed): those it keeps
+    // a pointer to. Others are not dispatched, so a freed object costs nothing here.
     virtual void OnObjectFreed(Object* /*obj*/) {}
     virtual void OnSceneUnloaded() {}
+    // The systems are told when this object is freed.
+    static void HearWhenFreed(Object* o);
 };
 
 class Engine {

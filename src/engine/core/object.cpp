@@ -509,10 +509,12 @@ void EngineInternals::Flush() {
                 for (auto it = order.rbegin(); it != order.rend(); ++it) {
                     GameObject* g = *it;
                     for (auto& c : g->components_) {
-                        for (auto& s : engine.systems_) s->OnObjectFreed(c.get());
+                        if (c->systemsHear_)
+                            for (auto& s : engine.systems_) s->OnObjectFreed(c.get());
                         UnindexComponent(c.get());
                     }
-                    for (auto& s : engine.systems_) s->OnObjectFreed(g);
+                    if (g->systemsHear_)
+                        for (auto& s : engine.systems_) s->OnObjectFreed(g);
                     g->transform_->children_.clear();
                     g->transform_->parent_ = nullptr;
                     size_t idx = g->index_;
@@ -523,7 +525,8 @@ void EngineInternals::Flush() {
             } else {
                 auto* c = static_cast<Component*>(o);
                 if (auto* b = dynamic_cast<Behaviour*>(c)) ForgetBehaviour(b);
-                for (auto& s : engine.systems_) s->OnObjectFreed(c);
+                if (c->systemsHear_)
+                    for (auto& s : engine.systems_) s->OnObjectFreed(c);
                 UnindexComponent(c);
                 GameObject* owner = c->gameObject_;
                 auto& comps = owner->components_;

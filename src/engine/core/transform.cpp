@@ -57,14 +57,13 @@ void EngineInternals::Watch(Transform* t, bool on) {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Moved();
+    Write(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
     OnLocalPositionChanged();
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).Normalized();
-    Moved();
+    Write(localRotation_,
+          (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).Normalized());
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -93,8 +92,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * q).Normalized();
-        Moved();
+        Write(localRotation_, (localRotation_ * q).Normalized());
     } else {
         SetRotation(q * Rotation());
     }
@@ -102,8 +100,7 @@ void Transform::Rotate(Vector3 euler, Space space) {
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
-        Moved();
+        Write(localRotation_, (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized());
     } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
     }

@@ -4,6 +4,7 @@
 // marked. The kept values are computed exactly as a walk up the parents computes them.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,25 +24,15 @@ class Transform : public Component {
 
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
-        localPosition_ = p;
-        Moved();
+        Write(localPosition_, p);
         OnLocalPositionChanged();
     }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) {
-        localRotation_ = q.Normalized();
-        Moved();
-    }
+    void SetLocalRotation(Quaternion q) { Write(localRotation_, q.Normalized()); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) {
-        localScale_ = s;
-        Moved();
-    }
+    void SetLocalScale(Vector3 s) { Write(localScale_, s); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) {
-        localRotation_ = Quaternion::Euler(e);
-        Moved();
-    }
+    void SetLocalEulerAngles(Vector3 e) { Write(localRotation_, Quaternion::Euler(e)); }
 
     Vector3 Position() const {
         EnsureWorld();
@@ -129,6 +120,23 @@ class Transform : public Component {
     friend class RectTransform;
     void ChildrenChanged() { ++childrenStamp_; }
     bool isRect_ = false;  // a RectTransform
+    // Writes a local value; one the same bit for bit (a canvas placed where it is, every frame)
+    // changes nothing and marks nothing.
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    }
+    static bool SameBits(Vector3 a, Vector3 b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    }
+    static bool SameBits(Quaternion a, Quaternion b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+    }
+    template <class V>
+    void Write(V& local, V value) {
+        if (SameBits(local, value)) return;
+        local = value;
+        Moved();
+    }
     // After every change of the local pose or the parent: the world values of the subtree are
     // to be worked out again.
     void Moved() {

@@ -69,6 +69,7 @@ bool PhysicsSystem::Live(const Collider* c) {
 
 void PhysicsSystem::Register(Collider* c) {
     if (c->entry_ != Collider::kNoEntry) return;
+    HearWhenFreed(c);
     uint32_t idx;
     if (!freeEntries_.empty()) {
         idx = freeEntries_.back();
@@ -297,6 +298,7 @@ Collider* PhysicsSystem::SweepParticle(Vector3 from, Vector3 move, float radius,
 // ---- Bodies and particles -------------------------------------------------------------------
 
 void PhysicsSystem::AddBody(Rigidbody* body) {
+    HearWhenFreed(body);
     bodies_.push_back(body);
 }
 
@@ -322,6 +324,7 @@ void PhysicsSystem::MoveBodies(float dt) {
 void PhysicsSystem::AddParticles(ParticleSystem* ps) {
     if (ps->registered_) return;
     ps->registered_ = true;
+    HearWhenFreed(ps);
     auto at = std::upper_bound(particleSystems_.begin(), particleSystems_.end(), ps,
                                [](const ParticleSystem* x, const ParticleSystem* y) {
                                    return x->InstanceId() < y->InstanceId();
