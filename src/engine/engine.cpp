@@ -25,6 +25,8 @@ void ThrowNullReference(const char* type) {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), in_(std::make_unique<Internals>()) {
     if (g_current) throw std::logic_error("an engine is already running in this process");
+    static uint64_t engines = 0;
+    serial_ = ++engines;
     g_current = this;
     in_->engine = this;
     detail::g_objects = &in_->table;
@@ -58,7 +60,9 @@ Engine::~Engine() {
         if (go && !go->GetTransform()->Parent()) EngineInternals::MarkDestroy(go);
     EngineInternals::Flush();
     in_->objects.clear();
+    serial_ = 0;
     systems_.clear();
+    systemIndex_.clear();
     in_->routines.clear();
     if (in_->ownsDataFolder) {
         std::error_code ec;

@@ -208,7 +208,8 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     Refresh();
-    std::vector<std::pair<uint64_t, Collider*>> hits;
+    std::vector<std::pair<uint64_t, Collider*>>& hits = overlapHits_;
+    hits.clear();
     Bounds q(center, Vector3(radius, radius, radius) * 2.0f);
     Candidates(q, [&](uint32_t id) {
         const Entry& e = entries_[id];

@@ -114,6 +114,7 @@ class PhysicsSystem : public System {
     std::vector<uint32_t> dirty_;
     std::vector<uint32_t> sweepers_;
     std::vector<Transform*> moved_;
+    std::vector<std::pair<uint64_t, Collider*>> overlapHits_;  // kept between queries
     UniformGrid grid_;
     uint32_t stamp_ = 0;
     int liveCount_ = 0;
