@@ -101,12 +101,16 @@ struct Engine::Internals {
     int wakeDepth = 0;
     std::vector<Ref<Behaviour>> pendingWake;
     std::vector<Object*> destroyQueue;
-    // Components by class, for FindObjectsOfType: each class a number, its live components (in
-    // no order), and per kind asked for which classes are of that kind (1), are not (0) or are
-    // not known yet (-1).
+    // Components by class, for FindObjectsOfType: each class a number and its live components
+    // (in no order); per kind asked for, the classes found to be of that kind and those not
+    // told yet (a class is told by one of its components, so an empty one waits).
+    struct KindQuery {
+        size_t seen = 0;  // classes looked at so far
+        std::vector<uint32_t> matching, untold;
+    };
     std::unordered_map<std::type_index, uint32_t> kindIds;
     std::vector<std::vector<Component*>> kinds;
-    std::unordered_map<const void*, std::vector<int8_t>> kindVerdicts;
+    std::unordered_map<const void*, KindQuery> kindQueries;
     std::vector<Transform*> movedTransforms;  // watched, moved since the last TakeMovedTransforms
     TimerHeap delayedDestroyHeap;
     std::unordered_map<uint64_t, Ref<Object>> delayedDestroys;

@@ -123,14 +123,22 @@ void EngineInternals::UnindexComponent(Component* c) {
 std::vector<GameObject*> GameObject::HoldersOfKind(const void* key, bool (*is)(const Component*),
                                                    bool& scan) {
     auto& in = EngineInternals::In();
-    auto& verdicts = in.kindVerdicts[key];
-    verdicts.resize(in.kinds.size(), -1);
+    auto& query = in.kindQueries[key];
+    for (; query.seen < in.kinds.size(); ++query.seen)
+        query.untold.push_back(static_cast<uint32_t>(query.seen));
+    for (size_t i = 0; i < query.untold.size();) {
+        const uint32_t k = query.untold[i];
+        if (in.kinds[k].empty()) {
+            ++i;
+            continue;
+        }
+        if (is(in.kinds[k].front())) query.matching.push_back(k);
+        query.untold[i] = query.untold.back();
+        query.untold.pop_back();
+    }
     std::vector<GameObject*> holders;
-    for (size_t k = 0; k < in.kinds.size(); ++k) {
+    for (const uint32_t k : query.matching) {
         const auto& members = in.kinds[k];
-        if (members.empty()) continue;
-        if (verdicts[k] < 0) verdicts[k] = is(members.front()) ? 1 : 0;
-        if (!verdicts[k]) continue;
         // A kind most objects hold (transforms, images) is found as quickly by a scan.
         if (holders.size() + members.size() > in.objectList.size() / 8 + 16) {
             scan = true;
