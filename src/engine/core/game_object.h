@@ -108,6 +108,9 @@ class GameObject final : public Object {
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Components of a kind on live objects (active ones unless asked), in the order the
+    // objects were made and, on one object, in its order; found through an index of the
+    // components by class, so a rare kind costs little however many objects there are.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
