@@ -103,6 +103,8 @@ void WriteAndReadEverySave(benchmark::State& state) {
     for (auto _ : state) {
         PlayerDataManage::_instance->SaveData();
         RolesDataManage::_instance->SaveData();
+        // The frame's end: the two saves land together through the journal.
+        read = service.CommitSaves() && read;
         GuideData::_instence->SetGuideStep(GuideData::_instence->GetSetp());
         auto profile = service.LoadRecord<PlayerSaveData>(PlayerDataManage::kSaveFile);
         auto roles = service.LoadJsonFromFile(RolesDataManage::kSaveFile);
@@ -112,8 +114,8 @@ void WriteAndReadEverySave(benchmark::State& state) {
         benchmark::DoNotOptimize(guide);
         read = read && profile && roles && guide.GuideStep == GuideData::_instence->GetSetp();
     }
-    // Each save read back what was written.
-    if (!read) state.SkipWithError("a save did not read back");
+    // Each save was committed and read back what was written.
+    if (!read) state.SkipWithError("a save was not committed or did not read back");
 }
 BENCHMARK(WriteAndReadEverySave)->Unit(benchmark::kMicrosecond);
 

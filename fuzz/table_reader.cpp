@@ -78,10 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                ReadMailData, ReadRouletteData, SevenDayReadData>(
         engine::GameObject::Create("Readers"));
     for (const std::string& error : engine::Debug::Errors()) {
+        // A reader's refusal names its table first; what follows may quote the input, which
+        // may hold any text.
+        if (error.rfind("Json/", 0) == 0) continue;
         if (error.find(".Awake: ") != std::string::npos)
             fuzz::Broken("an exception escaped a table reader: " + error);
-        if (error.rfind("Json/", 0) != 0)
-            fuzz::Broken("a table's error does not name the table: " + error);
+        fuzz::Broken("a table's error does not name the table: " + error);
     }
     return 0;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when one is missing.
+# Installs the Debian packages the build and the content tools need, only when one is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-dev
   nlohmann-json3-dev libssl-dev libglm-dev librecast-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

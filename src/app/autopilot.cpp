@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "battle/player_controll.h"
 #include "battle/soldier.h"
 #include "battle/soldier_mgr.h"
@@ -75,6 +76,9 @@ bool Walkable(Vector3 p) {
 constexpr double kStartWait = 15;
 constexpr int kStartsToMiss = 3;
 constexpr double kLobbyStandstill = 90;
+// Taps in a row on one widget that changed nothing on the screens or in the saves, after
+// which the autopilot gives up: the button does nothing, and tapping it would never end.
+constexpr int kDeadTaps = 4;
 
 }  // namespace
 
@@ -87,12 +91,53 @@ bool Autopilot::Paced(double seconds) const {
 
 bool Autopilot::Tap(Transform* widget, const std::string& what) {
     if (!widget) return false;
+    const uint64_t look = Look();
     engine::UIClickResult r = engine::UI::ClickWidget(widget);
     lastTap_ = Now();
     if (!r.reason.empty()) return false;
     lastAction_ = lastTap_;
     line_("tap " + what);
+    NoteTap(widget, what, look);
     return true;
+}
+
+uint64_t Autopilot::Look() const {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(std::hash<std::string>{}(scene_));
+    mix(static_cast<uint64_t>(savesWritten_));
+    for (const engine::Graphic* g : GameObject::FindObjectsOfType<engine::Graphic>()) {
+        mix(g->GetGameObject()->InstanceId());
+        // A text's words, not its digits: clocks and counters tick on their own.
+        if (const auto* text = dynamic_cast<const engine::Text*>(g)) {
+            std::string words = text->GetText();
+            std::erase_if(words, [](char c) { return c >= '0' && c <= '9'; });
+            mix(std::hash<std::string>{}(words));
+        }
+    }
+    for (const engine::Selectable* s : GameObject::FindObjectsOfType<engine::Selectable>())
+        mix(s->GetGameObject()->InstanceId() * 2 + (s->IsInteractable() ? 1 : 0));
+    return h;
+}
+
+void Autopilot::NoteTap(const Transform* widget, const std::string& what, uint64_t look) {
+    const uint64_t id = widget->GetGameObject()->InstanceId();
+    LastTap& last = lastTapTaken_;
+    if (id != last.widget || look != last.look) {
+        last = {id, look, 0};
+        return;
+    }
+    if (++last.unchanged + 1 < kDeadTaps) return;
+    GiveUp("a tap did nothing", "the tap on " + what +
+                                    " did nothing: " + std::to_string(kDeadTaps) +
+                                    " taps in a row changed nothing on the screen or in the saves");
+}
+
+void Autopilot::GiveUp(const std::string& end, const std::string& why) {
+    gaveUpEnd_ = end;
+    gaveUp_ = why;
+    line_(gaveUp_);
+    finished_ = true;
 }
 
 bool Autopilot::TapVideo(Transform* button, const std::string& what) {
@@ -170,15 +215,13 @@ bool Autopilot::Errands(bool lobby) {
 // still with a battle left, the autopilot gives up: no battle can start.
 void Autopilot::WatchStart() {
     auto giveUp = [&](const std::string& why) {
-        gaveUp_ = "no battle could start: " + why;
-        line_(gaveUp_);
-        finished_ = true;
+        GiveUp("no battle could start", "no battle could start: " + why);
     };
     if (startDue_ >= 0 && Now() >= startDue_ && InLobby() && !Loading()) {
         startDue_ = -1;
         line_("fight started no battle");
         if (++startsMissed_ >= kStartsToMiss)
-            return giveUp(std::to_string(startsMissed_) + " fight taps in a row loaded none");
+            return giveUp(Counted(startsMissed_, "fight tap") + " in a row loaded none");
     }
     if (InLobby() && startDue_ < 0 && BattlesLeft() > 0 && touches_.empty() &&
         Now() - lastAction_ >= kLobbyStandstill)
@@ -236,12 +279,18 @@ void Autopilot::Battle() {
     }
     if (AddAttribute* a = AddAttribute::_intance.Get(); a && a->is_open_addattribute) {
         Stick({});
+        // Its buttons by object name, with what they offer.
+        static const struct {
+            const char* name;
+            const char* what;
+        } kButtons[] = {{"更多奖励", "the bigger bonus on the attribute bonus"},
+                        {"确认按钮", "confirm on the attribute bonus"},
+                        {"mask_plane", "beside the attribute bonus to close it"}};
         if (Paced(0.8))
-            for (const char* name : {"更多奖励", "确认按钮", "mask_plane"}) {
+            for (const auto& [name, what] : kButtons) {
                 Transform* t = FindShown(a->GetTransform(), name);
                 if (!t || !Usable(t->GetGameObject())) continue;
                 // "更多奖励" asks for a video; once it failed here, the bonus is confirmed.
-                const std::string what = std::string("\"") + name + "\" on the attribute bonus";
                 if (std::string_view(name) == "更多奖励" ? TapVideo(t, what) : Tap(t, what)) break;
             }
         return;
@@ -470,7 +519,7 @@ void Autopilot::UseProps() {
         if (Transform* cd = p._obj->GetTransform()->Find("冷却倒计时");
             cd && Shown(cd->GetGameObject()))
             continue;
-        static const char* kNames[] = {"", "bomb", "slow-down", "", "air drop"};
+        static const char* kNames[] = {"", "bomb", "slow-down", "", "signal gun"};
         if (icon && Usable(icon->GetGameObject()) &&
             Tap(icon, std::string("the ") + kNames[p._type] + " prop"))
             return;

@@ -39,6 +39,9 @@ class ErrandHost {
     virtual bool Paced(double seconds) const = 0;
     // A line of the transcript.
     virtual void Say(const std::string& line) = 0;
+    // The player did `action` on `screen` (an action of the catalogue, app/player_actions.h):
+    // counted for the run's summary.
+    virtual void Did(const std::string& screen, const std::string& action) = 0;
     virtual const AutopilotOptions& Options() const = 0;
     virtual bool InLobby() const = 0;
     // In the lobby with its main menu, no start under way and paced: a lobby errand begins

@@ -5,6 +5,7 @@
 #include "app/autopilot.h"
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "battle/stage_data_manage.h"
 #include "data/player_data_manage.h"
 #include "economy/change_dimons_pop.h"
@@ -86,8 +87,8 @@ class PlayChallenge final : public Errand {
             medalUnit& unit = *pop.medalUnitList[i];
             if (Usable(unit.exchangeButton.Get()) &&
                 host.Tap(unit.exchangeButton->GetTransform(),
-                         "trade " + std::to_string(medalUnit::kMedals[i]) + " medals for " +
-                             std::to_string(medalUnit::kDiamonds[i]) + " diamonds")) {
+                         "trade " + Counted(medalUnit::kMedals[i], "medal") + " for " +
+                             Counted(medalUnit::kDiamonds[i], "diamond"))) {
                 traded_ = true;
                 return true;
             }

@@ -2,6 +2,7 @@
 // and a last one that closes the opening.
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "economy/chest_box_open.h"
 
 namespace app {
@@ -18,10 +19,9 @@ class ChestCards final : public Errand {
         if (!host.Paced(0.5) || !Usable(open->_openButton->GetGameObject())) return true;
         const int shown = open->Revealed(), cards = open->Cards();
         host.Tap(open->_openButton->GetTransform(),
-                 shown < cards
-                     ? "the next role card (" + std::to_string(shown + 1) + " of " +
-                           std::to_string(cards) + ")"
-                     : "to close the chest opening (" + std::to_string(cards) + " fragments)");
+                 shown < cards ? "the next role card (" + std::to_string(shown + 1) + " of " +
+                                     std::to_string(cards) + ")"
+                               : "to close the chest opening (" + Counted(cards, "fragment") + ")");
         return true;
     }
 };

@@ -6,6 +6,7 @@
 
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/menu_move.h"
 #include "lobby/menubutton_control.h"
@@ -53,7 +54,7 @@ class GrowSquad final : public Errand {
                 return true;
             }
             RoleItem* card = panel->CardOf(want);
-            const std::string name = "the " + DataStruct::RoleTypeName(want) + " card";
+            const std::string name = "the " + RoleName(want) + " card";
             if (!card || !host.Tap(card->GetTransform(), name)) {
                 host.Say(name + " takes no press; it is left until the next battle");
                 skipped_.insert(want);
@@ -70,7 +71,7 @@ class GrowSquad final : public Errand {
             const int level = panel->roledata.level;
             const auto gold = roles->GetNeedGold(t);
             const int diamonds = roles->GetNeedDiamond(t), pieces = roles->GetNeedPiece(t);
-            const std::string role = DataStruct::RoleTypeName(t);
+            const std::string role = RoleName(t);
             if (Usable(button) &&
                 host.Tap(button->GetTransform(), advance ? "advance" : "level up")) {
                 const bool paid = advance ? roles->IsAdvanced(t) : panel->roledata.level != level;
@@ -78,8 +79,8 @@ class GrowSquad final : public Errand {
                     host.Say(std::string(advance ? "advanced " + role
                                                  : "bought level " + std::to_string(level + 1) +
                                                        " of " + role) +
-                             " for " + std::to_string(gold) + " gold, " + std::to_string(diamonds) +
-                             " diamonds, " + std::to_string(pieces) + " fragments");
+                             " for " + std::to_string(gold) + " gold, " +
+                             Counted(diamonds, "diamond") + ", " + Counted(pieces, "fragment"));
                 return true;
             }
             skipped_.insert(t);

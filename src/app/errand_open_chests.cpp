@@ -3,6 +3,7 @@
 // the stage map. Once per stay in the lobby.
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "data/player_data_manage.h"
 #include "economy/chest_box_layer.h"
 #include "economy/chest_data_manage.h"
@@ -89,7 +90,7 @@ class OpenChests final : public Errand {
         return nullptr;
     }
     static std::string Name(const ChestUnit& row) {
-        return "chest " + std::to_string(row._chestData ? row._chestData->_chest_id : 0);
+        return "the " + ChestName(row._chestData ? row._chestData->_chest_id : 0);
     }
     static bool TapPage(ErrandHost& host, MainUIManager& menu, int page, const char* what) {
         if (page >= static_cast<int>(menu.menu_buttin.size()) || !menu.menu_buttin[page])

@@ -2,6 +2,7 @@
 // balance pays) and a prop when it can pay, then closes the shop. Once per stay in the lobby.
 #include "app/errand.h"
 #include "app/screen_looks.h"
+#include "app/wording.h"
 #include "data/player_data_manage.h"
 #include "economy/box_unit.h"
 #include "economy/dimonds_unit.h"
@@ -44,8 +45,9 @@ class Shop final : public Errand {
             if (free && free->_buyButton && Usable(free->_buyButton->GetGameObject())) {
                 host.Tap(free->_buyButton->GetTransform(),
                          "claim " +
-                             std::to_string(ShopDataManage::_instance->_save_data._shop_diamond) +
-                             " free diamonds in the shop");
+                             Counted(ShopDataManage::_instance->_save_data._shop_diamond,
+                                     "free diamond") +
+                             " in the shop");
                 return true;
             }
         }
@@ -56,8 +58,8 @@ class Shop final : public Errand {
             chestBought_ = true;
             if (!row) return true;
             host.Tap(row->_buyButton->GetTransform(),
-                     "buy chest " + std::to_string(row->_data._diamond) + " for " +
-                         std::to_string(static_cast<int>(row->_data._price)) + " diamonds");
+                     "buy " + ItemText(5, 1, row->_data._diamond) + " for " +
+                         Counted(static_cast<int>(row->_data._price), "diamond"));
             return true;
         }
         if (!propBought_ && PropRow(*shop)) {
@@ -66,8 +68,8 @@ class Shop final : public Errand {
             PropUnit* row = PropRow(*shop);
             propBought_ = true;
             host.Tap(row->buyButton->GetTransform(),
-                     "buy prop " + std::to_string(PropUnit::PropOf(row->dex)) + " for " +
-                         std::to_string(PropUnit::PriceOf(row->dex)) + " diamonds");
+                     "buy " + PropText(PropUnit::PropOf(row->dex), 1) + " for " +
+                         Counted(PropUnit::PriceOf(row->dex), "diamond"));
             return true;
         }
         return true;

@@ -1,6 +1,7 @@
 // Follows the sign-in dot: opens the sign-in window and signs in for the day (or takes the
 // full-attendance reward), then closes the window when nothing is left to sign.
 #include "app/errand.h"
+#include "app/player_actions.h"
 #include "app/screen_looks.h"
 #include "economy/seven_day.h"
 #include "economy/seven_day_data_manager.h"
@@ -31,10 +32,11 @@ class SignIn final : public Errand {
             const RewardDataStruct r = static_cast<size_t>(pendingDay_) <= drawn.size()
                                            ? SevenDay::LibraryReward(drawn[pendingDay_ - 1])
                                            : RewardDataStruct{};
-            host.Say((pendingDay_ == SevenDay::kCards
-                          ? std::string("took the full-attendance reward")
-                          : "signed in day " + std::to_string(pendingDay_)) +
+            const bool full = pendingDay_ == SevenDay::kCards;
+            host.Say((full ? std::string("took the full-attendance reward")
+                           : "signed in day " + std::to_string(pendingDay_)) +
                      ": " + CardText(r, days->_save_data.goldNumber));
+            host.Did("sign-in window", full ? "take the full-attendance reward" : "sign in");
             pendingDay_ = 0;
         }
         if (!host.LobbySettled()) return false;
@@ -66,6 +68,8 @@ class SignIn final : public Errand {
 
 [[maybe_unused]] const bool kRegistered =
     RegisterErrand({440, "sign in for the day", [] { return std::make_unique<SignIn>(); }});
+[[maybe_unused]] const bool kActions = RegisterActions(
+    {{"sign-in window", "sign in"}, {"sign-in window", "take the full-attendance reward"}});
 
 }  // namespace
 

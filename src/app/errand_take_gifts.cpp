@@ -20,7 +20,7 @@ bool Open(const engine::Ref<PopupWindow>& p) {
     return p && p->GetState() == PopupWindow::State::Open;
 }
 
-// "took gift pack 3: 60 diamonds, 3 time acceleration, 3 bomb"
+// "took gift pack 3: 60 diamonds, 3 time accelerations, 3 bombs"
 std::string TookLine(int id) {
     std::string items;
     if (ReadGiftPakageData::_instence)

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "app/autopilot.h"
+#include "app/wording.h"
 #include "data/read_stage_data.h"
 #include "data/table_loader.h"
+#include "data/write_read_d_json_data.h"
 #include "engine/engine_all.h"
 #include "host/java_runtime.h"
 #include "host/substitute_sdk.h"
@@ -64,11 +66,25 @@ std::string PrepareDataFolder(const std::string& folder, bool& created) {
     return {};
 }
 
-std::string Plural(long n, const std::string& one, const std::string& many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
+
+std::string StageRefusal(int stage) {
+    std::set<int> ids;
+    {
+        // A scratch engine of its own folder reads the table, so nothing is made in the data
+        // folder for a run that is refused.
+        engine::EngineConfig cfg;
+        cfg.logEcho = false;
+        engine::Engine scratch(cfg);
+        ids = StageIds();
+    }
+    if (ids.count(stage)) return {};
+    std::string why = std::to_string(stage) + " is not a stage id";
+    if (!ids.empty())
+        why += " of the stage table (" + std::to_string(*ids.begin()) + " to " +
+               std::to_string(*ids.rbegin()) + ")";
+    return why;
+}
 
 RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     RunResult result;
@@ -87,25 +103,20 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     cfg.recordLimit = kRunnerRecordLimit;
     if (options.clockStart)
         cfg.clock = std::make_shared<engine::SimulatedClock>(*options.clockStart);
-    bool created = false;
-    if (std::string why = PrepareDataFolder(cfg.persistentDataPath, created); !why.empty())
-        return fail(kExitFellShort, why);
-    engine::Engine engine(cfg);
-    // Registration reads template settings from the assets, which needs the running engine.
-    RegisterGame();
     if (options.stage != 0) {
-        const std::set<int> ids = StageIds();
-        if (!ids.count(options.stage)) {
-            std::string why = std::to_string(options.stage) + " is not a stage id";
-            if (!ids.empty())
-                why += " of the stage table (" + std::to_string(*ids.begin()) + " to " +
-                       std::to_string(*ids.rbegin()) + ")";
+        if (std::string why = StageRefusal(options.stage); !why.empty()) {
             result.exitCode = kExitUsage;
             result.failure = why;
             out << "--stage: " << why << '\n';
             return result;
         }
     }
+    bool created = false;
+    if (std::string why = PrepareDataFolder(cfg.persistentDataPath, created); !why.empty())
+        return fail(kExitFellShort, why);
+    engine::Engine engine(cfg);
+    // Registration reads template settings from the assets, which needs the running engine.
+    RegisterGame();
     auto line = [&](const std::string& text) {
         if (!options.quiet) out << Stamp(engine::Time::GameTimeExact()) << ' ' << text << '\n';
     };
@@ -113,6 +124,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     pilotOptions.battles = options.battles;
     pilotOptions.stage = options.stage;
     pilotOptions.handsOff = options.handsOff;
+    pilotOptions.verbose = options.verbose;
     Autopilot pilot(pilotOptions, line);
     engine::SceneManager::SetSceneLoadedListener(
         [&](const std::string& name) { pilot.SceneLoaded(name); });
@@ -135,9 +147,11 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
     });
     line("data folder " + cfg.persistentDataPath + (created ? " (created: it did not exist)" : ""));
-    // The host's publisher SDK; its analytics log also goes to the transcript.
+    // The host's publisher SDK; its analytics log (kept in the data folder's analytics.log) also
+    // goes to a verbose transcript.
     host::SubstituteSdkSettings sdk;
-    sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
+    if (options.verbose)
+        sdk.onAnalytics = [&](const std::string& json) { line("analytics " + json); };
     sdk.videoFailShare = options.videoFailShare;
     host::SubstituteSdk::Install(std::move(sdk));
     host::JavaRuntime::Install();
@@ -152,7 +166,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         pilot.AfterFrame();
         if (pilot.Finished()) {
             result.endReason =
-                pilot.GaveUp().empty() ? "every battle was played" : "no battle could start";
+                pilot.GaveUp().empty() ? "every battle was played" : pilot.GaveUpEnd();
             break;
         }
         if (engine::Application::QuitRequested()) {
@@ -162,8 +176,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
         }
         if (options.frameLimit > 0 && result.frames >= options.frameLimit) {
             result.endReason = "frame limit";
-            cutShort = "the frame limit (" + Plural(options.frameLimit, "frame", "frames") +
-                       ") cut the run short";
+            cutShort =
+                "the frame limit (" + Counted(options.frameLimit, "frame") + ") cut the run short";
             break;
         }
         if (options.gameTimeLimit > 0 && engine::Time::GameTimeExact() >= options.gameTimeLimit) {
@@ -181,6 +195,9 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
             break;
         }
     }
+    // What was saved after the last frame's end (the autopilot's last taps) lands while the
+    // run still counts the saves written and failed.
+    if (WriteReadDJsonData* saves = WriteReadDJsonData::_instance.Get()) saves->CommitSaves();
     result.gameTime = engine::Time::GameTimeExact();
     result.battles = pilot.Battles();
     engine::SceneManager::SetSceneLoadedListener(nullptr);
@@ -188,9 +205,9 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     if (auto* sdk = host::SubstituteSdk::Find()) sdk->Settings().onAnalytics = nullptr;
     for (const std::string& l : pilot.Summary()) out << l << '\n';
     std::ostringstream summary;
-    summary << "end: " << result.endReason << " after " << result.frames << " frames, "
+    summary << "end: " << result.endReason << " after " << Counted(result.frames, "frame") << ", "
             << std::fixed << std::setprecision(1) << result.gameTime << " s of game time, "
-            << result.errors << " errors";
+            << Counted(result.errors, "error");
     out << Stamp(result.gameTime) << ' ' << summary.str() << '\n';
 
     // Why the run fell short, every reason in one line.
@@ -198,13 +215,13 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     if (!pilot.GaveUp().empty()) why.push_back(pilot.GaveUp());
     if (!cutShort.empty())
         why.push_back(cutShort + " (" + std::to_string(pilot.BattlesStarted()) + " of " +
-                      Plural(options.battles, "battle", "battles") + " asked for started)");
+                      Counted(options.battles, "battle") + " asked for started)");
     if (result.savesFailed > 0)
-        why.push_back(Plural(result.savesFailed, "save was", "saves were") +
+        why.push_back(Counted(result.savesFailed, "save was", "saves were") +
                       " not written (first: " + firstSaveFailure + ")");
     if (const int others = result.errors - result.savesFailed; others > 0)
-        why.push_back(Plural(others, "error was", "errors were") + " logged (first: " + firstError +
-                      ")");
+        why.push_back(Counted(others, "error was", "errors were") +
+                      " logged (first: " + firstError + ")");
     if (why.empty()) return result;
     std::string text = why[0];
     for (size_t i = 1; i < why.size(); ++i) text += "; " + why[i];

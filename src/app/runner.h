@@ -21,13 +21,15 @@ struct RunOptions {
     uint64_t seed = 1;
     std::string dataFolder;                      // empty: the user's data folder
     std::optional<engine::DateTime> clockStart;  // none: the system clock
-    int64_t frameLimit = 0;                      // 0: none
+    int64_t frameLimit = 0;                      // 0: none (the command line takes 1 up)
     double gameTimeLimit = 0;                    // seconds of game time, 0: none
     // Seconds of simulated real time, so a run always ends; 0: an hour for each battle asked
     // and one more for the start.
     double realTimeLimit = 0;
     float dt = 1.0f / 60.0f;
     bool quiet = false;
+    // The transcript also lists the analytics events, the scene loads and the saves written.
+    bool verbose = false;
     int battles = 3;
     int stage = 0;          // 0: the stage map's newest
     bool handsOff = false;  // the squad gets no input in battle
@@ -35,9 +37,9 @@ struct RunOptions {
     double videoFailShare = 0;
 };
 
-// Exit codes of `squad play`.
 // Entries each test record keeps in a run of the runner.
 inline constexpr size_t kRunnerRecordLimit = 64;
+// Exit codes of `squad play`.
 inline constexpr int kExitPlayed = 0;     // every battle played, every save written, no error
 inline constexpr int kExitFellShort = 1;  // the run did not do all that was asked
 inline constexpr int kExitUsage = 2;      // a bad command line or option
@@ -55,6 +57,9 @@ struct RunResult {
 
 // The user's data folder: $XDG_DATA_HOME/squad, else ~/.local/share/squad.
 std::string DefaultDataFolder();
+
+// Why `stage` cannot be played (it is not in the ordinary stage table), or empty.
+std::string StageRefusal(int stage);
 
 RunResult RunHeadless(const RunOptions& options, std::ostream& out);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/wording.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "lobby/main_ui_manager.h"
@@ -50,19 +51,39 @@ engine::Transform* MenuButton(MenubuttonType type) {
 }
 
 std::string ItemText(int type, int64_t number, int chestId) {
-    static const char* kNames[] = {
-        "",       " diamonds",          " gold",      " bomb", " slow-down",
-        " chest", " time acceleration", " signal gun"};
-    if (type < 1 || type > 7) return "nothing";
-    return std::to_string(number) + kNames[type] + (type == 5 ? " " + std::to_string(chestId) : "");
+    switch (type) {
+        case 1:
+            return Counted(number, "diamond");
+        case 2:
+            return std::to_string(number) + " gold";
+        case 3:
+            return Counted(number, "bomb");
+        case 4:
+            return Counted(number, "slow-down");
+        case 5:
+            return Counted(number, ChestName(chestId));
+        case 6:
+            return Counted(number, "time acceleration");
+        case 7:
+            return Counted(number, "signal gun");
+        default:
+            return "nothing";
+    }
+}
+
+std::string PropText(int prop, int64_t number) {
+    static const int kItem[] = {3, 4, 6, 7};
+    return prop >= 1 && prop <= 4 ? ItemText(kItem[prop - 1], number, 0) : "nothing";
 }
 
 std::string RewardsText(const std::vector<DataStruct::RewardStruct>& rewards) {
     std::string out;
     for (const auto& r : rewards) {
         const int type = static_cast<int>(r._type);
-        const std::string what = type == 1 ? " gold" : type == 2 ? " diamonds" : " chest";
-        out += (out.empty() ? "" : ", ") + std::to_string(r._number) + what;
+        const std::string what = type == 1   ? std::to_string(r._number) + " gold"
+                                 : type == 2 ? Counted(r._number, "diamond")
+                                             : Counted(r._number, "chest");
+        out += (out.empty() ? "" : ", ") + what;
     }
     return out.empty() ? "nothing" : out;
 }

@@ -24,8 +24,12 @@ bool OnPage(MenubuttonType type);
 // The bottom menu's button of that page; none outside the lobby.
 engine::Transform* MenuButton(MenubuttonType type);
 // An item of the lobby's item numbering (1 diamonds, 2 gold, 3 bomb, 4 slow-down, 5 chest,
-// 6 time acceleration, 7 signal gun) as the transcript writes it: "300 diamonds", "1 chest 1004".
+// 6 time acceleration, 7 signal gun) as the transcript writes it: "300 diamonds", "1 bomb",
+// "1 Epic Chest".
 std::string ItemText(int type, int64_t number, int chestId);
+// A prop of the profile's numbering (1 bomb, 2 slow-down, 3 time acceleration, 4 signal gun)
+// as the transcript writes it: "1 slow-down".
+std::string PropText(int prop, int64_t number);
 // Rewards as the transcript writes them: "120 gold, 5 diamonds".
 std::string RewardsText(const std::vector<DataStruct::RewardStruct>& rewards);
 

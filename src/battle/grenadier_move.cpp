@@ -18,9 +18,10 @@ void GrenadierMove::SetWeaponData(DataStruct::WeaponStruct _data) {
 }
 
 void GrenadierMove::Start() {
-    _rotate_x = static_cast<float>(engine::Random::Range(-30, 30));
-    _rotate_y = static_cast<float>(engine::Random::Range(-30, 30));
-    _rotate_z = static_cast<float>(engine::Random::Range(-30, 30));
+    // Whole degrees a frame, from -30 up to but not including 29.
+    _rotate_x = static_cast<float>(engine::Random::Range(-30, 29));
+    _rotate_y = static_cast<float>(engine::Random::Range(-30, 29));
+    _rotate_z = static_cast<float>(engine::Random::Range(-30, 29));
 }
 
 void GrenadierMove::SetTargetAndMove(engine::Vector3 targetPosition) {

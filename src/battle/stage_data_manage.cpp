@@ -20,6 +20,8 @@
 #include "data/read_special_stage_data.h"
 #include "data/read_stage_data.h"
 #include "data/saturating.h"
+#include "data/stored_ids.h"
+#include "data/stored_values.h"
 #include "data/write_read_d_json_data.h"
 #include "engine/input/follow_camera.h"
 #include "engine/input/joystick.h"
@@ -513,6 +515,37 @@ void StageDataManage::SaveData() {
         engine::json::Dump(engine::json::ToJson(_save_data)), kSaveFile);
 }
 
+namespace {
+
+// Each record names an ordinary stage once, with at most as many stars as the stage has
+// thresholds: a record of a stage the table lacks is dropped, a second record of a stage is
+// merged into the first (the best stars stand), and stars are kept within their range.
+void MendStageRecords(std::vector<StageSaveData>& records) {
+    if (!ReadStageData::_instance) return;
+    const std::string file = StageDataManage::kSaveFile;
+    StoredIds::DropUnknown(
+        records, ReadStageData::_instance->StageDataList,
+        [](const StageSaveData& r) { return r.stage_id; }, file, "stage");
+    std::vector<StageSaveData> out;
+    for (StageSaveData r : records) {
+        const auto stage = ReadStageData::_instance->StageDataList.Find(r.stage_id);
+        StoredValues::Clamp(r.star_number, 0, static_cast<int>(stage->_Star_List.size()), file,
+                            "stage " + std::to_string(r.stage_id) + " star_number");
+        auto first = std::find_if(out.begin(), out.end(),
+                                  [&](const StageSaveData& o) { return o.stage_id == r.stage_id; });
+        if (first == out.end()) {
+            out.push_back(r);
+            continue;
+        }
+        engine::Debug::LogError(file + ": a second record of stage " + std::to_string(r.stage_id) +
+                                "; merged into the first");
+        first->star_number = std::max(first->star_number, r.star_number);
+    }
+    records = std::move(out);
+}
+
+}  // namespace
+
 void StageDataManage::LoadData() {
     if (!WriteReadDJsonData::_instance) return;
     loaded_ = true;
@@ -520,6 +553,7 @@ void StageDataManage::LoadData() {
     if (!text || WriteReadDJsonData::IsEmptySave(kSaveFile, *text)) return;
     try {
         auto list = engine::json::FromJson<std::vector<StageSaveData>>(engine::json::Parse(*text));
+        MendStageRecords(list);
         _save_data = std::move(list);
     } catch (const engine::json::JsonError& e) {
         WriteReadDJsonData::_instance->SetAside(kSaveFile, e.what());

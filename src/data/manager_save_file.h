@@ -28,7 +28,8 @@ class ManagerSaveFile {
             return std::nullopt;
         }
     }
-    // Writes the text; answers false when it was refused or failed (a later write tries again).
+    // Saves the text, written with the rest of the frame's saves when the frame ends; answers
+    // false when it was refused (a later save tries again).
     bool Write(const std::string& text);
     // Moves an unparsable save aside so that a fresh one does not overwrite it.
     void SetAside(const std::string& reason);

@@ -12,6 +12,7 @@
 #include "data/read_stage_data.h"
 #include "data/read_user_data.h"
 #include "data/saturating.h"
+#include "data/stored_values.h"
 #include "data/write_read_d_json_data.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -84,9 +85,68 @@ void PlayerDataManage::LoadData() {
     }
     if (auto saved = WriteReadDJsonData::_instance->LoadRecord<PlayerSaveData>(kSaveFile))
         _save_data = std::move(*saved);
-    if (_save_data.Diamonds < 0) _save_data.Diamonds = 0;
+    MendStoredValues();
     save_read_ = true;
     engine::Debug::Log("LoadData");
+}
+
+void PlayerDataManage::MendStoredValues() {
+    PlayerSaveData& s = _save_data;
+    const std::string file = kSaveFile;
+    StoredValues::AtLeast(s.Level, 0, file, "Level");
+    StoredValues::AtLeast(s.Exp, 0, file, "Exp");
+    StoredValues::AtLeast<int64_t>(s.Diamonds, 0, file, "Diamonds");
+    // Gold below -1000 has a repair of its own at start; merit is only ever earned and spent.
+    StoredValues::AtLeast<int64_t>(s.Merit, 0, file, "Merit");
+    // A position before the first stage: the current stage's own position stands.
+    if (s.stage_level < 0) {
+        const int was = s.stage_level;
+        s.stage_level = 0;
+        if (ReadStageData::_instance) {
+            const auto& stages = ReadStageData::_instance->stget_list;
+            for (size_t i = 0; i < stages.size(); ++i)
+                if (stages[i]->ID == s.stage_id) s.stage_level = static_cast<int>(i);
+        }
+        StoredValues::Mended(file, "stage_level", std::to_string(was),
+                             std::to_string(s.stage_level),
+                             "below 0 (the position of stage " + std::to_string(s.stage_id) + ")");
+    }
+    StoredValues::Clamp(s.is_Sound, 0, 1, file, "is_Sound");
+    StoredValues::Clamp(s.is_Music, 0, 1, file, "is_Music");
+    StoredValues::AtLeast(s.specialStage_monster_number, 0, file, "specialStage_monster_number");
+    StoredValues::AtLeast(s.specialStage_boss_number, 0, file, "specialStage_boss_number");
+    StoredValues::Clamp(s.guideSetp, 0, 2, file, "guideSetp");
+    StoredValues::AtLeast(s.gameOverNumber, 0, file, "gameOverNumber");
+    StoredValues::Clamp(s.ad_prop_time, 0, 1, file, "ad_prop_time");
+    for (auto [count, name] : {std::pair{&s._sign_day_number, "_sign_day_number"},
+                               {&s._look_video_number, "_look_video_number"},
+                               {&s._touch_video_number, "_touch_video_number"},
+                               {&s._complete_task_number, "_complete_task_number"},
+                               {&s._complete_common_number, "_complete_common_number"},
+                               {&s._complete_ach_number, "_complete_ach_number"},
+                               {&s._show_ads_number, "_show_ads_number"},
+                               {&s._click_ads_number, "_click_ads_number"},
+                               {&s._accelerate_number, "_accelerate_number"}})
+        StoredValues::AtLeast(*count, 0, file, name);
+    if (!s._propdata) return;
+    // One entry per prop type (1 bomb, 2 slow-down, 3 acceleration, 4 signal gun): the first
+    // is the one that props are added to and taken from.
+    std::vector<PropStruct> props;
+    for (PropStruct p : *s._propdata) {
+        const std::string what = "prop of type " + std::to_string(p._type);
+        if (p._type < 1 || p._type > 4) {
+            engine::Debug::LogError(file + ": " + what + " is no prop type; dropped");
+            continue;
+        }
+        if (std::any_of(props.begin(), props.end(),
+                        [&](const PropStruct& q) { return q._type == p._type; })) {
+            engine::Debug::LogError(file + ": a second " + what + "; dropped");
+            continue;
+        }
+        StoredValues::AtLeast<int64_t>(p._number, 0, file, what);
+        props.push_back(p);
+    }
+    s._propdata = std::move(props);
 }
 
 void PlayerDataManage::SaveData() {

@@ -93,6 +93,8 @@ class PlayerDataManage : public engine::Behaviour {
 
   private:
     void LoadData();
+    // Mends what the loaded profile holds against the rules of its fields.
+    void MendStoredValues();
     // The level above the current one, for the level table's lookups; a stored level at the
     // top of the range stays there.
     int NextLevel() const;

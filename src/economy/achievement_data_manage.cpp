@@ -9,6 +9,8 @@
 #include "data/player_data_manage.h"
 #include "data/read_achievement_data.h"
 #include "data/saturating.h"
+#include "data/stored_values.h"
+#include "engine/log/debug.h"
 
 using DataStruct::AchievementType;
 
@@ -28,14 +30,49 @@ void AchievementDataManage::OnDestroy() {
 void AchievementDataManage::LoadEventData() {
     if (auto saved = save_.ReadRecord<std::vector<AchievementData>>()) {
         _data_list.clear();
-        for (const AchievementData& a : *saved)
-            _data_list.push_back(std::make_shared<AchievementData>(a));
+        for (AchievementData& a : *saved)
+            if (MendStored(a)) _data_list.push_back(std::make_shared<AchievementData>(a));
     }
     // Kinds added to the table since the last run join at level 1.
     if (ReadAchievementData::_instance)
         for (AchievementType type : ReadAchievementData::_instance->GetAddData())
             AddAchievement(type);
     SaveEventData();
+}
+
+bool AchievementDataManage::MendStored(AchievementData& a) const {
+    const ReadAchievementData* table = ReadAchievementData::_instance.Get();
+    if (!table) return true;
+    const std::string file = kSaveFile;
+    // The entry's level is named by its id; an id the table lacks is found again by the kind
+    // and level, else the entry is dropped (its kind joins again at level 1).
+    auto record = table->AchievementDataList.Find(a.ID);
+    if (!record) {
+        record = table->GetStructData(a.Type, a.Level);
+        if (!record) {
+            engine::Debug::LogError(file + ": achievement " + std::to_string(a.ID) +
+                                    " is not in its table; dropped");
+            return false;
+        }
+        StoredValues::Mended(
+            file, "achievement ID", std::to_string(a.ID), std::to_string(record->ID),
+            "not in its table (the id of its kind's level " + std::to_string(a.Level) + ")");
+        a.ID = record->ID;
+    }
+    for (const Entry& held : _data_list)
+        if (held->Type == record->Type) {
+            engine::Debug::LogError(file + ": a second entry of achievement kind " +
+                                    std::to_string(static_cast<int>(record->Type)) + "; dropped");
+            return false;
+        }
+    const std::string what = "achievement " + std::to_string(a.ID);
+    StoredValues::Expect(a.Type, record->Type, file, what + " Type", "the table's kind");
+    StoredValues::Expect(a.Level, record->Level, file, what + " Level", "the table's level");
+    StoredValues::Expect(a.NeedNumber, record->Number, file, what + " NeedNumber",
+                         "the table's target");
+    StoredValues::Expect(a.Boss_id, 0, file, what + " Boss_id", "0, which it always is");
+    StoredValues::AtLeast(a.Number, 0, file, what + " Number");
+    return true;
 }
 
 void AchievementDataManage::SaveEventData() {

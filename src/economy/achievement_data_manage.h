@@ -44,6 +44,9 @@ class AchievementDataManage : public engine::Behaviour {
 
   private:
     void ShowCompletionNotice(int id);
+    // Mends a loaded entry against the table before it joins the list; false when it is
+    // dropped (a level the table lacks, a kind the list holds already).
+    bool MendStored(AchievementData& a) const;
 
     ManagerSaveFile save_{kSaveFile};
 };

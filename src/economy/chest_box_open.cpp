@@ -180,6 +180,25 @@ void ChestBoxOpen::ShowThisLayerAnim(engine::Vector3 boxOrigePos, int t, float s
     seq.SetTarget(this);
 }
 
+engine::Routine ChestBoxOpen::Baseer(engine::Vector2 centerPos, engine::Vector2 benPos,
+                                     int /*type*/) {
+    if (!_boxIcon) co_return;
+    engine::Transform* box = _boxIcon->GetTransform();
+    engine::Tweens::Kill(box);
+    engine::Sequence seq = engine::Tweens::MakeSequence();
+    seq.Append(engine::Tweens::ShakePosition(box, 0.5f, 5, 10, 50, true, true));
+    seq.Append(engine::Tweens::Scale(box, 1.0f, 0.3f));
+    seq.SetTarget(this);
+    const engine::Vector3 ben(benPos.x, benPos.y, 0), center(centerPos.x, centerPos.y, 0);
+    co_await engine::WaitForSeconds{0.5f};  // the shake; the curve runs beside the growth
+    for (float t = 0.05f;; t += 0.05f) {
+        box->SetLocalPosition(ben * ((1 - t) * (1 - t)) + center * (2 * t * (1 - t)) +
+                              origePos * (t * t));
+        if (t >= 0.9f) co_return;
+        co_await engine::WaitForSeconds{0.01f};
+    }
+}
+
 void ChestBoxOpen::InvokAni() {
     if (!IsShowing()) return;
     flying_ = false;

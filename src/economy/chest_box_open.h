@@ -49,6 +49,10 @@ class ChestBoxOpen : public engine::Behaviour {
     void BackGroudColor(int type);
     void InvokAni();
     void ShowThisLayerAnim(engine::Vector3 boxOrigePos, int type, float scale);
+    // Another flight, which no opening uses: the chest shakes, then grows to full size while it
+    // steps along the curve from `benPos` through `centerPos` toward the resting point every
+    // 0.01 s, up to nine tenths of the way. `type` is not used.
+    engine::Routine Baseer(engine::Vector2 centerPos, engine::Vector2 benPos, int type);
     // The overlay shows (its open button is active), from the flight to the end of the fade.
     bool IsShowing() const;
     // The chest is still flying in: taps reveal nothing yet.

@@ -1,11 +1,15 @@
 #include "economy/chest_data_manage.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_chest_data.h"
+#include "data/saturating.h"
+#include "data/stored_ids.h"
+#include "data/stored_values.h"
 #include "economy/chest_fragments.h"
 #include "economy/economy_clock.h"
 #include "economy/shared_record_json.h"
@@ -45,9 +49,28 @@ void ChestDataManage::LoadData() {
             _save_data.clear();
         }
     }
+    MendStoredValues();
+    engine::Debug::Log("LoadData");
+}
+
+void ChestDataManage::MendStoredValues() {
+    // A chest the table lacks could be neither shown nor opened.
+    if (ReadChestData::_instance)
+        StoredIds::DropUnknown(
+            _save_data, ReadChestData::_instance->ChestDataList,
+            [](const Entry& c) { return c->_chest_id; }, kSaveFile, "chest");
     last_once_id_ = 0;
+    for (const auto& chest : _save_data) last_once_id_ = std::max(last_once_id_, chest->once_id);
+    std::set<int64_t> ids;
     for (const auto& chest : _save_data) {
-        last_once_id_ = std::max(last_once_id_, chest->once_id);
+        // Each chest is opened by its once-id: a second chest of one id gets an id of its own.
+        if (!ids.insert(chest->once_id).second) {
+            const int64_t was = chest->once_id;
+            chest->once_id = last_once_id_ = EconomyClock::NextOnceId(last_once_id_);
+            ids.insert(chest->once_id);
+            StoredValues::Mended(kSaveFile, "once_id", std::to_string(was),
+                                 std::to_string(chest->once_id), "held by an earlier chest");
+        }
         // A ready time that does not read back restarts that chest's timer rather than
         // opening it for free.
         if (!EconomyClock::Parse(chest->_chest_start_time)) {
@@ -61,7 +84,6 @@ void ChestDataManage::LoadData() {
             }
         }
     }
-    engine::Debug::Log("LoadData");
 }
 
 void ChestDataManage::SaveData() {
@@ -144,7 +166,7 @@ void ChestDataManage::ChangeChestTime(int64_t /*onceId*/) {
         auto& profile = PlayerDataManage::_instance->_save_data;
         // The cool-down ends now: a video speed-up is not followed by one.
         profile._accelerate_time = EconomyClock::Text(now);
-        profile._accelerate_number += 1;
+        profile._accelerate_number = Saturating::Add(profile._accelerate_number, 1);
     }
     for (const auto& chest : _save_data) chest->SetReadyTime(chest->ReadyTime().AddMinutes(-10));
     SaveData();

@@ -57,6 +57,10 @@ class ChestDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded chests hold: chests the table lacks, once-ids held twice and
+    // unreadable ready times.
+    void MendStoredValues();
+
     ManagerSaveFile file_{kSaveFile};
     int64_t last_once_id_ = 0;
 };

@@ -1,9 +1,7 @@
 #include "economy/dimonds_unit.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "data/instance_field.h"
+#include "data/player_data_manage.h"
 #include "economy/economy_screen_kit.h"
 #include "economy/get_reward_group.h"
 #include "economy/shop_data_manage.h"
@@ -48,14 +46,35 @@ void DimondsUnit::SetData(const ShopData& data) {
         _dimondsNumber->GetGameObject()->SetActive(true);
         _dimondsNumber->SetText(std::to_string(data._diamond));
     }
+    if (_buttonText) {
+        _buttonText->SetColor(engine::Color::White());
+        _buttonText->SetText(UI("BuyNow"));
+    }
     if (!_buyButton) return;
-    // A pack is bought with real money, which no service here takes: it shows its price and
-    // cannot be taken.
     _buyButton->OnClick().Clear();
-    _buyButton->SetInteractable(false);
-    char price[32];
-    std::snprintf(price, sizeof price, "%g", static_cast<double>(data._price));
-    if (_buttonText) _buttonText->SetText(price);
+    _buyButton->SetInteractable(true);
+    engine::Ref<DimondsUnit> self(this);
+    _buyButton->OnClick().Subscribe(
+        [self] {
+            if (self) self->OnReceivePack();
+        },
+        this);
+}
+
+void DimondsUnit::OnReceivePack() {
+    Play(EffectSoundType::SmallButton);
+    if (PlayerDataManage::_instance)
+        PlayerDataManage::_instance->ChangeDiamondNumber(_data._diamond);
+    Play(EffectSoundType::Diamond);
+    ButtonScale(_buyButton ? _buyButton->GetGameObject() : nullptr);
+    FlyFromIcon();
+}
+
+void DimondsUnit::FlyFromIcon() {
+    if (GetRewardGroup* fly = GetRewardGroup::_instence(); fly && _icon) {
+        engine::Transform* icon = _icon->GetTransform();
+        fly->ShowThisLayer(2, icon->Parent()->TransformPoint(icon->LocalPosition()), true);
+    }
 }
 
 void DimondsUnit::SetData() {
@@ -118,11 +137,13 @@ void DimondsUnit::GetDimandTrue() {
     if (_buttonText) _buttonText->SetColor(engine::Color::White());
     Play(EffectSoundType::SmallButton);
     Play(EffectSoundType::Diamond);
-    if (ShopDataManage::_instance) ShopDataManage::_instance->DayReceiveShop();
-    if (GetRewardGroup* fly = GetRewardGroup::_instence(); fly && _icon) {
-        engine::Transform* icon = _icon->GetTransform();
-        fly->ShowThisLayer(2, icon->Parent()->TransformPoint(icon->LocalPosition()), true);
-    }
+    ShopDataManage* shop = ShopDataManage::_instance.Get();
+    if (!shop) return;
+    // A claim the shop refused paid nothing: no diamonds fly and no success is reported.
+    const int claims = shop->_save_data._receive_number;
+    shop->DayReceiveShop();
+    if (shop->_save_data._receive_number == claims) return;
+    FlyFromIcon();
     LogEvent("GetFreeDiamondSuccess", {{"GetFreeDiamondSuccess", ""}});
 }
 

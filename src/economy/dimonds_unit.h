@@ -1,5 +1,5 @@
 // A row of the shop's diamond tab: row 0 pays the free diamonds (up to five claims a day with a
-// growing wait, its wait refreshed every second), the others show the diamond packs.
+// growing wait, its wait refreshed every second), the others grant their diamond pack at a tap.
 #pragma once
 
 #include "economy/shop_data.h"
@@ -22,8 +22,9 @@ class DimondsUnit : public engine::Behaviour {
 
     static engine::GameObject* Build(engine::Transform* parent);
 
-    // A diamond pack: shown, not for sale here (there is no payment service).
+    // A diamond pack: its button credits the pack's diamonds at once.
     void SetData(const ShopData& data);
+    void OnReceivePack();
     // The free-diamond row.
     void SetData();
     void OnReceiveShop();
@@ -37,6 +38,8 @@ class DimondsUnit : public engine::Behaviour {
 
   private:
     engine::Routine UpTime();
+    // The diamonds fly to the counter from the row's icon.
+    void FlyFromIcon();
     void Refresh();
     bool firstPass_ = true;
 };

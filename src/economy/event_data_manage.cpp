@@ -9,6 +9,7 @@
 #include "data/read_stage_data.h"
 #include "data/saturating.h"
 #include "data/stored_ids.h"
+#include "data/stored_values.h"
 #include "economy/mail_data_manage.h"
 #include "engine/log/debug.h"
 
@@ -48,13 +49,42 @@ void EventDataManage::LoadEventData() {
         _event_list.clear();
         for (const EventData& e : *saved) _event_list.push_back(std::make_shared<EventData>(e));
         // The file keeps them until the next save.
-        if (ReadEventData::_instance)
+        if (ReadEventData::_instance) {
             StoredIds::DropUnknown(
                 _event_list, ReadEventData::_instance->EventDataList,
                 [](const Entry& e) { return e->id; }, kSaveFile, "event");
+            MendStoredValues();
+        }
     }
     if (ReadEventData::_instance)
         for (const auto& record : ReadEventData::_instance->GetOverallData()) AddEvent(record->ID);
+}
+
+void EventDataManage::MendStoredValues() {
+    const std::string file = kSaveFile;
+    std::vector<Entry> kept;
+    for (const Entry& e : _event_list) {
+        const std::string what = "event " + std::to_string(e->id);
+        // One entry per event: a second would count and send its mail twice.
+        if (std::any_of(kept.begin(), kept.end(), [&](const Entry& k) { return k->id == e->id; })) {
+            engine::Debug::LogError(file + ": a second entry of " + what + "; dropped");
+            continue;
+        }
+        // Kind, trigger, target and the mails it may send are the table's.
+        const auto record = ReadEventData::_instance->EventDataList.Find(e->id);
+        StoredValues::Expect(e->type, record->Type, file, what + " type", "the table's kind");
+        StoredValues::Expect(e->trigger_type, record->TriggerType, file, what + " trigger_type",
+                             "the table's trigger");
+        StoredValues::Expect(e->need_number, record->CompletedNumber, file, what + " need_number",
+                             "the table's target");
+        StoredValues::Expect(e->completed_number, record->TriggerNumber, file,
+                             what + " completed_number", "the table's number of mails");
+        StoredValues::AtLeast(e->number, 0, file, what + " number");
+        StoredValues::Clamp(e->quantity_completed, 0, std::max(e->completed_number, 0), file,
+                            what + " quantity_completed");
+        kept.push_back(e);
+    }
+    _event_list = std::move(kept);
 }
 
 void EventDataManage::SaveEventData() {

@@ -45,5 +45,8 @@ class EventDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends the loaded entries against the table and the rules of their counts.
+    void MendStoredValues();
+
     ManagerSaveFile save_{kSaveFile};
 };

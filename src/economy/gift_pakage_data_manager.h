@@ -39,6 +39,9 @@ class GiftPakageDataManager : public engine::Behaviour {
 
   private:
     bool IsOnOffer(int id);
+    // Mends what the loaded record holds: packs out of their places or kinds, done ids the
+    // table lacks or held twice, and dates that do not read back.
+    void MendStoredValues();
 
     ManagerSaveFile file_{kSaveFile};
 };

@@ -39,6 +39,12 @@ void LuckyTurn::TurnRandomValue(engine::GameObject* pressed) {
     TurntableControl* panel = TurntableControl::_inatance.Get();
     if (!panel) return;
     if (panel->_pay_type == 1) {
+        // A wheel with no slot left to win takes no diamonds: the spin is refused before the
+        // charge, which would otherwise buy nothing.
+        if (!DrawSlot(panel->turnTableRewards)) {
+            NoSlotToWin();
+            return;
+        }
         PlayerDataManage* profile = PlayerDataManage::_instance.Get();
         if (profile && profile->ChangeDiamondNumber(-panel->diamond_Number))
             OpenTrunAnimal();
@@ -85,10 +91,14 @@ bool LuckyTurn::EndValue(const std::vector<TurnTableReward>& slots) {
     return true;
 }
 
+void LuckyTurn::NoSlotToWin() {
+    engine::Debug::LogError("LuckyTurn: no slot of the wheel can be won, no spin");
+}
+
 bool LuckyTurn::OpenTrunAnimal() {
     TurntableControl* panel = TurntableControl::_inatance.Get();
     if (!panel || !EndValue(panel->turnTableRewards)) {
-        engine::Debug::LogError("LuckyTurn: no slot of the wheel can be won, no spin");
+        NoSlotToWin();
         return false;
     }
     if (anim) anim->Play("Pointer_Loop", 1);

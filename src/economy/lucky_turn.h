@@ -56,6 +56,8 @@ class LuckyTurn : public engine::Behaviour {
     void FixedUpdate() override;
 
   private:
+    // The refusal of a spin on a wheel whose slots are all won.
+    static void NoSlotToWin();
     engine::Routine TurnSound();
     float _endAngle = 0;
 };

@@ -1,11 +1,13 @@
 #include "economy/mail_data_manage.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "data/instance_field.h"
 #include "data/read_mail_data.h"
 #include "data/stored_ids.h"
+#include "data/stored_values.h"
 #include "economy/economy_clock.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
@@ -33,7 +35,29 @@ void MailDataManage::LoadData() {
                 [](const MailSave& m) { return m._id; }, kSaveFile, "mail");
     }
     for (const MailSave& m : _save_data) last_once_id_ = std::max(last_once_id_, m._once_id);
+    MendStoredValues();
     engine::Debug::Log("LoadData");
+}
+
+void MailDataManage::MendStoredValues() {
+    // A letter marked as being granted had its reward paid when its removal was not saved: it
+    // is dropped rather than paid twice.
+    std::erase_if(_save_data, [](const MailSave& m) {
+        if (!m.is_receive) return false;
+        engine::Debug::LogError(std::string(kSaveFile) + ": letter " + std::to_string(m._once_id) +
+                                " was being granted; dropped");
+        return true;
+    });
+    // Letters are claimed by once-id: a second letter of one id gets an id of its own.
+    std::set<int64_t> ids;
+    for (MailSave& m : _save_data) {
+        if (ids.insert(m._once_id).second) continue;
+        const int64_t was = m._once_id;
+        m._once_id = NextOnceId();
+        ids.insert(m._once_id);
+        StoredValues::Mended(kSaveFile, "_once_id", std::to_string(was), std::to_string(m._once_id),
+                             "held by an earlier letter");
+    }
 }
 
 void MailDataManage::SaveData() {

@@ -37,6 +37,8 @@ class MailDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends the loaded letters: one marked as being granted, once-ids held twice.
+    void MendStoredValues();
     // A once-id later than every one given so far: the clock's milliseconds, or one more than
     // the last id when the clock has not moved past it.
     int64_t NextOnceId();

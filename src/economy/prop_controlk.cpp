@@ -210,8 +210,13 @@ void PropControlk::RandomPropButton() {
         return;
     engine::Ref<PropControlk> self(this);
     RewardedVideoRequest::Request("RandomProp", [self] {
-        if (self) self->RandomPropTrue();
+        if (self) self->VedioCallBack(1, "RandomProp");
     });
+}
+
+void PropControlk::VedioCallBack(int code, const std::string& type) {
+    // The request closes the overlay on a success and shows its failure otherwise.
+    if (code == 1 && RewardedVideoRequest::SameType(type, "RandomProp")) RandomPropTrue();
 }
 
 void PropControlk::RandomPropTrue() {

@@ -3,6 +3,7 @@
 // filled (the main menu's prop dot).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle_ui/prop_data.h"
@@ -42,6 +43,8 @@ class PropControlk : public engine::Behaviour {
     void GetText();
     void SetADButton();
     void SetPropData(const PropData& data);
+    // The video's answer: a success for "RandomProp" gives the prop.
+    void VedioCallBack(int code, const std::string& type);
     void RandomPropTrue();
 
   protected:

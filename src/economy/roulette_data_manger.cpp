@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
+#include "data/read_chest_data.h"
 #include "data/read_roulette_data.h"
+#include "data/stored_values.h"
 #include "economy/chest_data_manage.h"
 #include "engine/log/debug.h"
 
@@ -52,9 +56,81 @@ std::optional<engine::DateTime> RouletteDataManger::ParseTime(const std::string&
 void RouletteDataManger::LoadData() {
     if (auto saved = file_.ReadRecord<RouletteDataSave>()) {
         _save_data = std::move(*saved);
+        MendStoredValues();
     } else if (file_.IsRead()) {
         InitData();
     }
+}
+
+namespace {
+
+bool KnownChest(int64_t id) {
+    return !ReadChestData::_instance ||
+           (std::in_range<int>(id) &&
+            ReadChestData::_instance->ChestDataList.Contains(static_cast<int>(id)));
+}
+
+// Why a slot of the wheel is not one the table can give; empty when it is. A slot copies its
+// row's type, quality and amount, but gold, whose amount follows the player's level.
+std::string SlotFault(const DataStruct::RouletteStruct& slot) {
+    if (const ReadRouletteData* table = ReadRouletteData::_instence.Get()) {
+        auto row = table->RouletteDataList_Dic.find(slot.ID);
+        if (row == table->RouletteDataList_Dic.end())
+            return "row " + std::to_string(slot.ID) + " is not in the roulette table";
+        const DataStruct::RouletteStruct& r = *row->second;
+        if (slot.type != r.type || slot.quality != r.quality ||
+            (slot.type != 2 && slot.value != r.value))
+            return "a prize row " + std::to_string(slot.ID) + " does not give";
+    }
+    if (slot.type < 1 || slot.type > 7) return "type " + std::to_string(slot.type) + " is no prize";
+    if (slot.type == 2 && slot.value <= 0)
+        return "gold " + std::to_string(slot.value) + " is not above 0";
+    if (slot.type == 5 && !KnownChest(slot.value))
+        return "chest " + std::to_string(slot.value) + " is not in the chest table";
+    if (slot.weight < 0) return "weight " + std::to_string(slot.weight) + " is below 0";
+    return {};
+}
+
+}  // namespace
+
+void RouletteDataManger::MendStoredValues() {
+    RouletteDataSave& s = _save_data;
+    StoredValues::Clamp(s._free_numer, 0, kFreeSpins, kSaveFile, "_free_numer");
+    // The next refresh is the midnight after the last one; the daily reset itself runs by the
+    // profile's day, so this mends only the time shown as left.
+    if (!ParseTime(s._next_time))
+        StoredValues::Date(s._next_time, TimeText(engine::Clock::Now().Date().AddDays(1)),
+                           kSaveFile, "_next_time", "the next midnight");
+    // A wheel is six slots drawn from the table: one that is not is drawn anew when it is next
+    // shown, as a wheel is after the daily refresh.
+    std::string fault;
+    if (!turntabledata.empty() && turntabledata.size() != 6)
+        fault = std::to_string(turntabledata.size()) + " slots, not 6";
+    for (size_t i = 0; i < turntabledata.size() && fault.empty(); ++i)
+        if (std::string why = SlotFault(turntabledata[i]); !why.empty())
+            fault = "slot " + std::to_string(i) + ": " + why;
+    if (!fault.empty()) {
+        engine::Debug::LogError(std::string(kSaveFile) + ": the wheel holds " + fault +
+                                "; it is drawn anew");
+        turntabledata.clear();
+    }
+    // A pending prize is a won slot's type (1 to 7) and amount; one that is not, or a chest the
+    // table lacks, cannot be granted and is dropped, at once in the file too (as a granted one
+    // would be).
+    if (s._last_type == 0 && s._last_value == 0) return;
+    std::string why;
+    if (s._last_type < 1 || s._last_type > 7)
+        why = "type " + std::to_string(s._last_type) + " is no prize";
+    else if (s._last_value <= 0)
+        why = "amount " + std::to_string(s._last_value) + " is not above 0";
+    else if (s._last_type == 5 && !KnownChest(s._last_value))
+        why = "chest " + std::to_string(s._last_value) + " is not in the chest table";
+    if (why.empty()) return;
+    engine::Debug::LogError(std::string(kSaveFile) + ": the pending prize's " + why +
+                            "; it is dropped");
+    s._last_type = 0;
+    s._last_value = 0;
+    SaveData();
 }
 
 void RouletteDataManger::InitData() {
@@ -91,8 +167,8 @@ void RouletteDataManger::TurnTableWeight() {
         ExtractTurnTableReward();
         return;
     }
-    // An already normalised wheel stays as it is: the panel asks on every refresh.
-    if (NormaliseWeights()) SaveData();
+    NormaliseWeights();
+    SaveData();
 }
 
 int64_t RouletteDataManger::TotalWeight() const {
@@ -101,18 +177,10 @@ int64_t RouletteDataManger::TotalWeight() const {
     return sum;
 }
 
-bool RouletteDataManger::NormaliseWeights() {
-    float sum = static_cast<float>(TotalWeight());
-    bool changed = false;
-    for (auto& slot : turntabledata) {
-        float share = static_cast<float>(slot.weight) * 100.0f / sum;
-        int weight = static_cast<int>(std::ceil(share));
-        if (weight != slot.weight) {
-            slot.weight = weight;
-            changed = true;
-        }
-    }
-    return changed;
+void RouletteDataManger::NormaliseWeights() {
+    const float sum = static_cast<float>(TotalWeight());
+    for (auto& slot : turntabledata)
+        slot.weight = static_cast<int>(std::ceil(static_cast<float>(slot.weight) * 100.0f / sum));
 }
 
 void RouletteDataManger::ProduceRewards(int id, int index) {
@@ -121,9 +189,7 @@ void RouletteDataManger::ProduceRewards(int id, int index) {
         engine::Debug::LogError("转盘ID与数据ID不匹配");
         return;
     }
-    auto& slot = turntabledata[static_cast<size_t>(index)];
-    if (slot.weight == 0) return;  // won already
-    slot.weight = 0;
+    turntabledata[static_cast<size_t>(index)].weight = 0;
     if (TotalWeight() <= 0) {
         ExtractTurnTableReward();
         return;
@@ -133,7 +199,6 @@ void RouletteDataManger::ProduceRewards(int id, int index) {
 }
 
 void RouletteDataManger::ChangeRewardNumber(int type, int64_t value) {
-    if (_save_data._last_type == type && _save_data._last_value == value) return;
     _save_data._last_type = type;
     _save_data._last_value = value;
     SaveData();
@@ -186,7 +251,6 @@ bool RouletteDataManger::GrantReward(int type, int64_t value) {
 }
 
 void RouletteDataManger::AddRewardData() {
-    if (_save_data._last_type == 0 && _save_data._last_value == 0) return;
     // A prize whose manager is missing stays pending rather than being lost.
     if (!GrantReward(_save_data._last_type, _save_data._last_value)) {
         engine::Debug::LogError("RouletteDataManger: the prize waits, its manager is absent");
@@ -200,9 +264,8 @@ void RouletteDataManger::AddRewardData() {
 
 void RouletteDataManger::ChangeFreeTime(int n) {
     n = std::abs(n);
-    int before = _save_data._free_numer;
-    _save_data._free_numer = before < n ? 0 : before - 1;
-    if (_save_data._free_numer != before) SaveData();
+    _save_data._free_numer = _save_data._free_numer < n ? 0 : _save_data._free_numer - 1;
+    SaveData();
 }
 
 double RouletteDataManger::RemainingTime() const {

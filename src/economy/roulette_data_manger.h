@@ -58,11 +58,13 @@ class RouletteDataManger : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded wheel holds against the tables and the rules of its fields.
+    void MendStoredValues();
     // Grants a prize through the manager it belongs to; false when that manager is absent.
     bool GrantReward(int type, int64_t value);
     int64_t TotalWeight() const;
-    // Every weight to its share of 100, rounded up; true when one changed.
-    bool NormaliseWeights();
+    // Every weight to its share of 100, rounded up.
+    void NormaliseWeights();
     // True when the manager a prize of that type goes to is present (managers read their saves
     // as they wake).
     static bool CanGrant(int type);

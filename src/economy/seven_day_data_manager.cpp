@@ -1,9 +1,12 @@
 #include "economy/seven_day_data_manager.h"
 
+#include <algorithm>
+
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/saturating.h"
 #include "data/seven_day_read_data.h"
+#include "data/stored_values.h"
 #include "economy/chest_data_manage.h"
 #include "economy/reward_library.h"
 #include "engine/log/debug.h"
@@ -36,6 +39,88 @@ void SevenDayDataManager::LoadData() {
     has_save_ = saved.has_value();
     if (!saved) return;
     _save_data = std::move(*saved);
+    MendStoredValues();
+}
+
+void SevenDayDataManager::MendStoredValues() {
+    SevenDaySaveData& s = _save_data;
+    for (auto it = s._signedList.begin(); it != s._signedList.end();) {
+        if (it->first >= 1 && it->first <= kCycleDays + 1) {
+            ++it;
+            continue;
+        }
+        engine::Debug::LogError(engine::Concat(kSaveFile, ": day ", it->first,
+                                               " is no day of a cycle (1 to ", kCycleDays + 1,
+                                               "); dropped"));
+        it = s._signedList.erase(it);
+    }
+    StoredValues::AtLeast(s.signedTime, 0, kSaveFile, "signedTime");
+    // A cycle that drew gold pays the library's gold for it: at least 1.
+    if (const int64_t gold = CycleGold(); s.goldNumber < 0 || (s.goldNumber == 0 && gold > 0)) {
+        const int64_t was = s.goldNumber;
+        s.goldNumber = gold;
+        StoredValues::Mended(kSaveFile, "goldNumber", std::to_string(was),
+                             std::to_string(s.goldNumber),
+                             "no gold the cycle's gold rewards can pay (the library's gold at "
+                             "the player's level now)");
+    }
+    MendDrawnRewards();
+    // A start that does not read back: today is taken as the day of the last day signed, so
+    // the next day's reward comes tomorrow and nothing is signed twice.
+    if (!engine::DateTime::Parse(s._startDay)) {
+        int last = 0;
+        for (const auto& [day, done] : s._signedList)
+            if (done && day <= kCycleDays) last = std::max(last, day);
+        StoredValues::Date(s._startDay,
+                           engine::Clock::Now().AddDays(-std::max(last - 1, 0)).ToString(),
+                           kSaveFile, "_startDay", "today is the day of the last day signed");
+    }
+}
+
+void SevenDayDataManager::MendDrawnRewards() {
+    if (!SevenDayReadData::_instence) return;
+    // Each day's reward is one of the candidates of its record of the sign-in table (records
+    // without candidates draw none); one that is not is drawn again from them.
+    std::vector<std::shared_ptr<DataStruct::SevenDayStruct>> days;
+    for (const auto& record : SevenDayReadData::_instence->SevenDataList) {
+        int64_t sum = 0;
+        for (const auto& c : record->_sevenDataRewardList) sum += c.weight;
+        if (sum > 0) days.push_back(record);
+    }
+    auto& drawn = _save_data._sevendayRewardList;
+    if (drawn.size() != days.size()) {
+        engine::Debug::LogError(engine::Concat(kSaveFile, ": ", drawn.size(),
+                                               " drawn rewards, not one for each of the ",
+                                               days.size(), " days; drawn again"));
+        drawn = GetRewardList();
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto& candidates = days[i]->_sevenDataRewardList;
+        const SevenDayReward& d = drawn[i];
+        if (std::any_of(candidates.begin(), candidates.end(), [&](const SevenDayReward& c) {
+                return c.level == d.level && c.type == d.type && c.weight == d.weight;
+            }))
+            continue;
+        const std::vector<SevenDayReward> again = GetRewardList();
+        engine::Debug::LogError(engine::Concat(kSaveFile, ": day ", i + 1, "'s reward (level ",
+                                               d.level, ", type ", d.type,
+                                               ") is not one its day can draw; drawn again"));
+        drawn[i] = again[i];
+    }
+    // A reward drawn again may be the cycle's first gold: it pays the library's gold.
+    if (_save_data.goldNumber <= 0) _save_data.goldNumber = CycleGold();
+}
+
+int64_t SevenDayDataManager::CycleGold() const {
+    for (const auto& reward : _save_data._sevendayRewardList) {
+        if (reward.type != 2) continue;
+        if (!RewardLibrary::_instence) {
+            engine::Debug::LogError("SevenDayDataManager: no reward library, the gold pays 0");
+            return 0;
+        }
+        return RewardLibrary::_instence->GetRewardData(reward.level, reward.type).number;
+    }
+    return 0;
 }
 
 bool SevenDayDataManager::IsNeedRefresh() {
@@ -56,15 +141,7 @@ void SevenDayDataManager::InitData() {
     _save_data = SevenDaySaveData{};
     _save_data._startDay = engine::Clock::Now().ToString();
     _save_data._sevendayRewardList = GetRewardList();
-    for (const auto& reward : _save_data._sevendayRewardList) {
-        if (reward.type != 2) continue;
-        if (RewardLibrary::_instence)
-            _save_data.goldNumber =
-                RewardLibrary::_instence->GetRewardData(reward.level, reward.type).number;
-        else
-            engine::Debug::LogError("SevenDayDataManager: no reward library, the gold pays 0");
-        break;
-    }
+    _save_data.goldNumber = CycleGold();
     for (int day = 1; day <= kCycleDays + 1; ++day) _save_data._signedList[day] = false;
     _save_data.signedTime = 0;
     NowDay = 0;

@@ -37,6 +37,13 @@ class SevenDayDataManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded cycle holds against the rules of its fields.
+    void MendStoredValues();
+    // Each drawn reward must be one its day's record of the sign-in table can give.
+    void MendDrawnRewards();
+    // The gold of every gold reward of the cycle: the library's amount for the first drawn gold
+    // reward, at the player's level now; 0 when no gold was drawn.
+    int64_t CycleGold() const;
     bool Grant(int type, int64_t number);
 
     ManagerSaveFile file_{kSaveFile};  // read before written

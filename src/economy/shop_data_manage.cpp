@@ -1,14 +1,16 @@
 #include "economy/shop_data_manage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_chest_data.h"
 #include "data/read_shop_data.h"
+#include "data/stored_values.h"
 #include "economy/chest_fragments.h"
 #include "economy/economy_clock.h"
-#include "engine/log/debug.h"
 
 engine::Ref<ShopDataManage> ShopDataManage::_instance;
 
@@ -28,9 +30,35 @@ void ShopDataManage::LoadData() {
     if (!text) return;
     try {
         _save_data = engine::json::FromJson<ShopSave>(engine::json::Parse(*text));
+        MendStoredValues();
     } catch (const engine::json::JsonError& e) {
         file_.SetAside(e.what());
         _save_data = ShopSave{};
+    }
+}
+
+void ShopDataManage::MendStoredValues() {
+    ShopSave& s = _save_data;
+    const int perDay = ShopSave{}._max_receive_number;
+    StoredValues::Expect(s._max_receive_number, perDay, kSaveFile, "_max_receive_number",
+                         "the free claims of a day");
+    StoredValues::Clamp(s._receive_number, 0, perDay, kSaveFile, "_receive_number");
+    // A claim pays 1 after the daily reset and one more with each claim of the day.
+    StoredValues::Clamp(s._shop_diamond, 1, perDay + 1, kSaveFile, "_shop_diamond");
+    // No more claims in all than a day's claims on every day since 1970.
+    const int64_t days = PlayerDataManage::DayNumber(engine::Clock::Now()) + int64_t{1};
+    const int most = static_cast<int>(std::clamp<int64_t>(perDay * days, 0, INT32_MAX));
+    StoredValues::Clamp(s._all_receive_number, s._receive_number, std::max(most, s._receive_number),
+                        kSaveFile, "_all_receive_number");
+    // An unreadable time of the next claim: the full wait after today's claims, from now (the
+    // first claim of a day is ready at once, as after the daily reset).
+    if (!s.ReadShopTime()) {
+        const engine::DateTime next =
+            s._receive_number == 0
+                ? engine::DateTime::FromParts(1970, 1, 1)
+                : engine::Clock::Now().AddSeconds(WaitAfterClaim(s._receive_number));
+        StoredValues::Date(s._shop_time, EconomyClock::Text(next), kSaveFile, "_shop_time",
+                           "the wait after today's claims, from now");
     }
 }
 
@@ -65,12 +93,8 @@ bool ShopDataManage::IsDayReceive() const {
 }
 
 void ShopDataManage::DayReceiveShop() {
+    // Only the day's limit is kept here; the free row's button keeps the wait between claims.
     if (_save_data._receive_number >= _save_data._max_receive_number) return;
-    // A claim whose wait has not run out pays nothing.
-    if (!_save_data.IsOverdue()) {
-        engine::Debug::LogError("ShopDataManage: the next free claim is not ready");
-        return;
-    }
     if (!PlayerDataManage::_instance ||
         !PlayerDataManage::_instance->ChangeDiamondNumber(_save_data._shop_diamond))
         return;

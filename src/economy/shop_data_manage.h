@@ -20,7 +20,8 @@ class ShopDataManage : public engine::Behaviour {
     void SaveData();
     // The daily reset: five claims again, the first at once and worth 1.
     void UpdateDayReceive();
-    // Pays one free claim when one is ready.
+    // Pays one free claim unless the day's limit is reached (the free row's button keeps the
+    // wait between claims).
     void DayReceiveShop();
     // A free claim is ready now.
     bool IsDayReceive() const;
@@ -38,5 +39,8 @@ class ShopDataManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded save holds against the rules of the free claims.
+    void MendStoredValues();
+
     ManagerSaveFile file_{kSaveFile};
 };

@@ -26,12 +26,17 @@ std::optional<int64_t> TimeOfDaySeconds(std::string_view text) {
 
 }  // namespace
 
-engine::DateTime ShopSave::ShopTime() const {
+std::optional<engine::DateTime> ShopSave::ReadShopTime() const {
     if (auto t = EconomyClock::Parse(_shop_time)) return *t;
-    engine::DateTime today = engine::Clock::Now().Date();
-    // A new record's "0:0:0" is today at midnight; text in neither form reads the same way.
+    // A new record's "0:0:0" is a time without a date: today at that time.
     auto seconds = TimeOfDaySeconds(_shop_time);
-    return today.AddMilliseconds(seconds.value_or(0) * 1000);
+    if (!seconds) return std::nullopt;
+    return engine::Clock::Now().Date().AddMilliseconds(*seconds * 1000);
+}
+
+engine::DateTime ShopSave::ShopTime() const {
+    // Text in neither form (the load mends it) reads as today at midnight.
+    return ReadShopTime().value_or(engine::Clock::Now().Date());
 }
 
 bool ShopSave::IsOverdue() const {

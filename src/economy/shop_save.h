@@ -1,6 +1,7 @@
 // The shop's free-diamond state: the next claim's amount and time, and today's claims.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/json/json.h"
@@ -18,6 +19,8 @@ struct ShopSave {
     // The wait left; zero when overdue.
     engine::TimeSpan RemainingTime() const;
     engine::DateTime ShopTime() const;
+    // `_shop_time` read back; none when it is in neither stored form.
+    std::optional<engine::DateTime> ReadShopTime() const;
 };
 
 ENGINE_JSON_RECORD(ShopSave, _shop_diamond, _shop_time, _receive_number, _max_receive_number,

@@ -11,6 +11,7 @@
 #include "data/read_task_data.h"
 #include "data/saturating.h"
 #include "data/stored_ids.h"
+#include "data/stored_values.h"
 #include "economy/achievement_data_manage.h"
 #include "engine/math/random.h"
 
@@ -34,10 +35,22 @@ void TaskDataManage::LoadData() {
         _task_list.clear();
         for (const TaskData& t : *saved) _task_list.push_back(std::make_shared<TaskData>(t));
         // The file keeps them until the next save.
-        if (ReadTaskData::_instance)
+        if (ReadTaskData::_instance) {
             StoredIds::DropUnknown(
                 _task_list, ReadTaskData::_instance->TaskDataList,
                 [](const Entry& t) { return t->id; }, kSaveFile, "task");
+            // The kind and the target are the table's; the portrait one of five.
+            for (const Entry& t : _task_list) {
+                const auto record = ReadTaskData::_instance->TaskDataList.Find(t->id);
+                const std::string task = "task " + std::to_string(t->id);
+                StoredValues::Expect(t->type, record->Type, kSaveFile, task + " type",
+                                     "the task table's type");
+                StoredValues::Expect(t->need_number, record->TaskNumber, kSaveFile,
+                                     task + " need_number", "the task table's target");
+                StoredValues::AtLeast(t->number, 0, kSaveFile, task + " number");
+                StoredValues::Clamp(t->icon, 1, 5, kSaveFile, task + " icon");
+            }
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 
 class Boss116Weapon : public BossBoomWeapon {
   public:
+    // A smaller blast than the common bomb's until the boss gives the shell its own.
+    Boss116Weapon() { _weapon_boom = 3; }
+
     std::string ClassName() const override { return "Boss116Weapon"; }
 
   protected:

@@ -81,8 +81,7 @@ void Boss117::ShowAttackEffect() {
 
 void Boss117::EnemyDeath() {
     if (is_death) return;
-    if (_buff_effect) _buff_effect->SetActive(false);
-    DieAsBrother();
+    DieAsBrother(_buff_effect.Get());
     // The pair is one boss to the stage: the second death clears the boss stage.
     if (BrotherDead()) {
         EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();

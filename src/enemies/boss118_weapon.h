@@ -8,6 +8,9 @@ class Boss118Weapon : public BossBoomWeapon {
   public:
     static constexpr int kPathPoints = 60;
 
+    // A smaller blast than the common bomb's until the boss gives the bomb its own.
+    Boss118Weapon() { _weapon_boom = 3; }
+
     engine::Ref<engine::GameObject> _skill_effect;
     engine::PrefabRef _skill_boom_effect;
 

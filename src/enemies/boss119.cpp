@@ -97,9 +97,10 @@ void Boss119::Update() {
             EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
             if (spawner) spawner->InitOneEnemy(GetGameObject());
             Invoke("DestroyEnemy", 3);
-            // One boss became two: the boss stage's count of live bosses grows by one, so it
-            // is cleared only when the last of the clones dies.
-            if (spawner) ++spawner->_endless_number;
+            // One boss became two: the count of bosses still to die grows by one (a count of 0
+            // or 1 stands for the one boss), so the boss stage is cleared only when the last
+            // clone dies, also when a clone splits again.
+            if (spawner) spawner->_endless_number = std::max(spawner->_endless_number, 1) + 1;
         }
     }
 }

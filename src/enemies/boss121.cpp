@@ -149,14 +149,12 @@ engine::Routine Boss121::CreateObstacle() {
         const Vector3 point = at - (me - at).Normalized() * kWallBehind;
         if (_skill_2_cube) {
             GameObject* wall = engine::Instantiate(_skill_2_cube, point, engine::Quaternion());
-            Vector3 look(me.x, point.y, me.z);
-            if ((look - point).SqrMagnitude() > 1e-8f) wall->GetTransform()->LookAt(look);
+            if ((me - point).SqrMagnitude() > 1e-8f) wall->GetTransform()->LookAt(me);
             engine::Destroy(wall, kWallLife);
             _skill_3_obj_list.emplace_back(wall);
         }
         if (i == walls - 1) {
-            const int r = engine::Random::Range(0, 100);
-            if (kSkill3Chance > static_cast<float>(r)) lunge = true;
+            if (kSkill3Chance > static_cast<float>(LungeRoll())) lunge = true;
         }
         co_await engine::WaitForSeconds{kWallGap};
     }
@@ -169,6 +167,10 @@ engine::Routine Boss121::CreateObstacle() {
     else
         SetStarAI();
     is_used_skill_2 = false;
+}
+
+int Boss121::LungeRoll() {
+    return engine::Random::Range(0, 99);
 }
 
 void Boss121::UsedSkill3() {

@@ -68,6 +68,9 @@ class Boss121 : public BossBaseClass {
     static constexpr float kSkill2Range = 30;
     static constexpr float kSkill3Chance = 50;
     static constexpr float kSkill3Reach = 5;
+    // The lunge roll after the second wall: a whole number from 0 up to but not including 99;
+    // the boss lunges when the chance is above it.
+    static int LungeRoll();
 
   protected:
     void Start() override;

@@ -142,12 +142,16 @@ void Boss124::StartHelp() {
     StartCoroutine("HelpMe", HelpMe());
 }
 
+int Boss124::SummonPoint(int n) {
+    return engine::Random::Range(0, n - 1);
+}
+
 engine::Routine Boss124::HelpMe() {
     for (int pass = 0; pass < 30; ++pass) {
         if (is_death) co_return;
         EnemySpwanManager* spawner = EnemySpwanManager::_instance.Get();
         const int n = spawner ? static_cast<int>(spawner->SpwanPosList.size()) : 0;
-        const int k = engine::Random::Range(0, n);  // 0 .. n - 1
+        const int k = SummonPoint(n);
         if (k < n) {
             if (GameObject* zombie =
                     spawner->SummonZombies(spawner->SpwanPosList[static_cast<size_t>(k)])) {
@@ -158,6 +162,8 @@ engine::Routine Boss124::HelpMe() {
                     if (auto* e = zombie->GetComponent<EnemyControll>())
                         e->all_buff[MonsterBuffObjectType::Surplus] = mark;
                 }
+                // Only a zombie made joins the stage's total: one the spawner could not build
+                // would stay among the enemies left for the rest of the stage.
                 CountEnemy();
             }
         }

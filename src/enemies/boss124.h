@@ -37,6 +37,9 @@ class Boss124 : public AnimatedSkillBoss {
     void ShellBoom();
     void Skill_2_End();
     engine::Routine HelpMe();
+    // The summons' spawn point among `n`: from 0 up to but not including n - 1, and 0 when that
+    // range is empty (with no points at all, no zombie is placed).
+    static int SummonPoint(int n);
     // Clip events.
     void StartSkill_1();
     void Skill_1_End();

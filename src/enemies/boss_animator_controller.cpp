@@ -86,7 +86,6 @@ void BossAnimatorController::StartMove() {
 void BossAnimatorController::EndMove() {
     _is_Bessel_Move = false;
     point_index = 0;
-    Timer = 0;
 }
 
 void BossAnimatorController::StartForwardMove() {

@@ -27,8 +27,9 @@ void BossBrother::WatchBrother() {
     }
 }
 
-void BossBrother::DieAsBrother() {
+void BossBrother::DieAsBrother(engine::GameObject* buffEffect) {
     StartCoroutine("CoinCreat", CoinCreat());
+    if (buffEffect) buffEffect->SetActive(false);
     LeaveBattle();
     *deadMark_ = true;
 }

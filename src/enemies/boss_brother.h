@@ -35,9 +35,9 @@ class BossBrother : public BossBaseClass {
     virtual void StartBuff() = 0;
     virtual void EndBuff() = 0;
 
-    // The pair's death up to the kill count: coins, then the shared leaving, and this boss
-    // marked dead for its brother.
-    void DieAsBrother();
+    // The pair's death up to the kill count: coins, then `buffEffect` hidden when there is
+    // one, then the shared leaving, and this boss marked dead for its brother.
+    void DieAsBrother(engine::GameObject* buffEffect = nullptr);
 
   private:
     float buffLength_;

@@ -199,7 +199,6 @@ void BossControll::Update() {
         _is_used = false;
         _used_time = 0;
         if (HasKind(BossType::BOSS_6)) UsedSkill();
-        return;
     }
     if (_is_used_skill) return;
     engine::Animator* a = _enemy_animator.Get();
@@ -303,7 +302,8 @@ Vector3 BossControll::RandomGoldPos(Vector3 pos) {
     const float top = std::nextafter(10.0f, 0.0f);
     const float dx = engine::Random::Range(0.0f, top);
     const float dz = engine::Random::Range(0.0f, top);
-    switch (engine::Random::Range(1, 5)) {
+    // The quadrant from 1 up to but not including 4: the coins fall in the first three.
+    switch (engine::Random::Range(1, 4)) {
         case 1:
             return Vector3(pos.x + dx, pos.y, pos.z + dz);
         case 2:

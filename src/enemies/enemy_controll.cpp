@@ -41,12 +41,16 @@ int SceneEnemyCount() {
 }  // namespace
 
 int EnemyControll::CoinChanceDraw() {
-    return engine::Random::Range(1, 101);
+    return engine::Random::Range(1, 100);
 }
 
 int EnemyControll::CrowdSoundDraw() {
-    int k = engine::Random::Range(0, SceneEnemyCount());
-    return engine::Random::Range(0, k);
+    const int k = engine::Random::Range(0, SceneEnemyCount() - 1);
+    return engine::Random::Range(0, k - 1);
+}
+
+int EnemyControll::DeathSoundDraw() {
+    return engine::Random::Range(0, SceneEnemyCount() - 1);
 }
 
 void EnemyControll::PlayOwnSound(EffectSoundType sound) {
@@ -261,8 +265,8 @@ void EnemyControll::EnemyRepel() {
 engine::Vector3 EnemyControll::RandomGoldPos(Vector3 pos) {
     float u = engine::Random::Range(0.0f, 1.0f);
     float v = engine::Random::Range(0.0f, 1.0f);
-    int q = engine::Random::Range(1, 5);
-    switch (q) {
+    // The quarter from 1 up to but not including 4: the coins fall in the first three.
+    switch (engine::Random::Range(1, 4)) {
         case 1:
             return {pos.x + u, pos.y, pos.z + v};
         case 2:
@@ -312,8 +316,7 @@ void EnemyControll::EnemyDeath() {
         GetTransform()->SetParent(nullptr);
         if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
         if (!is_surplus && stage) stage->Kill_Enemy(_enemy_id);
-        if (engine::Random::Range(0, SceneEnemyCount()) <= 14)
-            PlayOwnSound(EffectSoundType::Enemy_Death);
+        if (DeathSoundDraw() <= 14) PlayOwnSound(EffectSoundType::Enemy_Death);
     } else {
         if (_death_boom_effect) {
             GameObject* fx = engine::Instantiate(_death_boom_effect, Vector3(p.x, 0.5f, p.z),

@@ -78,9 +78,18 @@ class EnemyControll : public engine::Behaviour {
     // Level factors of attack and hit points, in single precision.
     static float AttackFactor(int level);
     static float HpFactor(int level);
-    // The coin roll of a death, for enemies and bosses alike: a whole number from 1 to 100;
-    // coins drop when the record's chance in percent is at least the roll.
+    // The coin roll of a death, for enemies and bosses alike: a whole number from 1 up to but
+    // not including 100; coins drop when the record's chance in percent is at least the roll,
+    // so a chance of 100 always drops and 0 never.
     static int CoinChanceDraw();
+    // The double draw that thins the crowd's growls, bite and run sounds: with n enemies in the
+    // scene, k from 0 up to but not including n - 1, then m from 0 up to but not including
+    // k - 1 (an empty range gives 0). A sound plays when m is at most 9, so it always plays
+    // with 11 or fewer enemies and rarely in a large crowd.
+    static int CrowdSoundDraw();
+    // The death sound's draw: from 0 up to but not including n - 1 with n enemies in the scene;
+    // the sound plays when it is at most 14.
+    static int DeathSoundDraw();
 
     ENGINE_METHODS(EnemyControll, Behaviour, ENGINE_METHOD(EnemyControll, test),
                    ENGINE_METHOD(EnemyControll, DestroyEnemy))
@@ -92,8 +101,6 @@ class EnemyControll : public engine::Behaviour {
 
   private:
     void ShowBlood();
-    // The double draw that thins the crowd's sounds: k under the enemy count, m under k.
-    static int CrowdSoundDraw();
     void PlayOwnSound(EffectSoundType sound);
     bool subscribed_ = false;
 };

@@ -347,7 +347,7 @@ engine::Routine EnemySpwanManager::InitItemBox() {
 }
 
 ItemBoxType EnemySpwanManager::RandomItemBoxType() {
-    return static_cast<ItemBoxType>(engine::Random::Range(1, 6));
+    return static_cast<ItemBoxType>(engine::Random::Range(1, 5));
 }
 
 void EnemySpwanManager::InitRandomItemBox() {
@@ -546,7 +546,10 @@ engine::Vector3 EnemySpwanManager::GetRandomPoint(float _distance_min, float _di
 }
 
 bool EnemySpwanManager::ClearBossID() {
-    --_endless_number;
+    // The count stays at 0 or above: a boss the boss stage brings leaves it at 0, and a split
+    // or a copy then counts from 1, so a count run below 0 by earlier bosses cannot let the
+    // first of two clones clear the boss.
+    _endless_number = std::max(_endless_number - 1, 0);
     if (_endless_number > 0) return false;
     _last_boss_id = _boss_id;
     _boss_id = 0;

@@ -93,7 +93,8 @@ class EnemySpwanManager : public engine::Behaviour {
     // `maker` is the stage's boss or counted with it: the current boss is cleared only when
     // every one of them has died, each death lowering `_endless_number` once.
     void AddSurplusBoss(const engine::GameObject* maker, engine::GameObject* surplus);
-    // The type of a wave or signal-gun crate: a whole number from 1 to 5, each as likely.
+    // The type of a wave or signal-gun crate: a whole number from 1 up to but not including 5,
+    // each as likely.
     static ItemBoxType RandomItemBoxType();
 
     ENGINE_METHODS(EnemySpwanManager, Behaviour,

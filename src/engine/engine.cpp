@@ -143,6 +143,7 @@ void Engine::Step(float dt) {
     EngineInternals::RunFrameCall(kLateUpdateCall);
     RunPhase(&System::OnLateFrame);
     EngineInternals::Flush();
+    RunPhase(&System::OnFrameEnd);
 }
 
 void Engine::RunFrames(int frames, float dt) {

@@ -4,7 +4,8 @@
 // One frame, `Step(dt)`: injected input; messages from the host; a finished scene load; the
 // fixed steps due (FixedUpdate, then physics contacts); pending Starts; Update; due calls by
 // name and delayed destroys; routines; animators; the navigation crowd; tweens; LateUpdate;
-// late systems (audio, UI); then the flush that destroys what was destroyed this frame.
+// late systems (audio, UI); the flush that destroys what was destroyed this frame; then the
+// frame-end systems, which see everything the frame did.
 //
 // Semantics chosen where a game engine leaves them open:
 // - Awake and OnEnable run inside Instantiate/AddComponent, unless inside a build (a scene or
@@ -63,6 +64,7 @@ class System {
     virtual void OnNavigate() {}    // after animators
     virtual void OnTween() {}       // after navigation
     virtual void OnLateFrame() {}   // after LateUpdate: audio, UI
+    virtual void OnFrameEnd() {}    // after the flush of destroyed objects: the frame is done
     // Told of the freeing of the objects it asked to hear of (HearWhenFreed): those it keeps
     // a pointer to. Others are not dispatched, so a freed object costs nothing here.
     virtual void OnObjectFreed(Object* /*obj*/) {}

@@ -1,9 +1,12 @@
 #include "lobby/challenge_stage_manage.h"
 
+#include <cstdlib>
+
 #include "battle_ui/gaming_ui_control.h"
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
 #include "data/read_challenge_stage_data.h"
+#include "data/stored_values.h"
 #include "engine/log/debug.h"
 #include "services/ui_data_manger.h"
 
@@ -21,7 +24,46 @@ void ChallengeStageManage::OnDestroy() {
 
 void ChallengeStageManage::LoadData() {
     _save_data = ChallengeStageSaveData{};
-    if (auto saved = file_.ReadRecord<ChallengeStageSaveData>()) _save_data = std::move(*saved);
+    if (auto saved = file_.ReadRecord<ChallengeStageSaveData>()) {
+        _save_data = std::move(*saved);
+        MendStoredValues();
+    }
+}
+
+void ChallengeStageManage::MendStoredValues() {
+    ChallengeStageSaveData& s = _save_data;
+    StoredValues::Clamp(s._play_time, 0, kWeekAttempts, kSaveFile, "_play_time");
+    // A week whose start does not read back is counted from now: its attempts and level stay
+    // as they are, and the next week's attempts come a full week later, never at once.
+    if (!s._open_time.empty() && !engine::DateTime::Parse(s._open_time))
+        StoredValues::Date(s._open_time, engine::Clock::Now().ToString(), kSaveFile, "_open_time",
+                           "the week starts now, with the attempts it had");
+    // The difficulty and level name a level of the challenge table: the nearest one stands in.
+    const ReadChallengeStageData* table = ReadChallengeStageData::_instance.Get();
+    if (!table || table->_challenge_stage_list.empty() ||
+        table->GetStructByLevel(s._difficulty, s._level))
+        return;
+    auto distance = [](int a, int b) { return std::abs(static_cast<int64_t>(a) - b); };
+    std::shared_ptr<DataStruct::ChallengeStageStruct> best;
+    for (const auto& row : table->_challenge_stage_list) {
+        if (!best) {
+            best = row;
+            continue;
+        }
+        const auto d = distance(row->Difficulty, s._difficulty);
+        const auto bd = distance(best->Difficulty, s._difficulty);
+        if (d < bd || (d == bd && row->Difficulty < best->Difficulty) ||
+            (row->Difficulty == best->Difficulty &&
+             distance(row->Level, s._level) < distance(best->Level, s._level)))
+            best = row;
+    }
+    engine::Debug::LogError(engine::Concat(kSaveFile, ": difficulty ", s._difficulty, " level ",
+                                           s._level,
+                                           " is not in the challenge table; set to "
+                                           "difficulty ",
+                                           best->Difficulty, " level ", best->Level));
+    s._difficulty = best->Difficulty;
+    s._level = best->Level;
 }
 
 void ChallengeStageManage::SaveData() {

@@ -48,6 +48,8 @@ class ChallengeStageManage : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded save holds against the rules of its fields and the table.
+    void MendStoredValues();
     // Opens the mode, or starts a new week, when its time has come.
     void WeeklyCycle();
     void ShowChallengeLevel();

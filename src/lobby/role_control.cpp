@@ -267,7 +267,7 @@ bool RoleControl::Shortage() {
 
 void RoleControl::UpRoleLevel() {
     RolesDataManage* r = RolesDataManage::_instance.Get();
-    if (!r || !is_OpenRoleExplicit) return;
+    if (!r) return;
     LobbyToServices::ButtonScale(uplevel_button ? uplevel_button->GetTransform() : nullptr);
     LobbyToServices::PlaySmallButton();
     if (r->IsRoleMax(Role_type)) {
@@ -314,7 +314,7 @@ void RoleControl::RefreshAfterPurchase() {
 
 void RoleControl::UpRoleRank() {
     RolesDataManage* r = RolesDataManage::_instance.Get();
-    if (!r || !is_OpenRoleExplicit) return;
+    if (!r) return;
     LobbyToServices::ButtonScale(advanced_Button ? advanced_Button->GetTransform() : nullptr);
     LobbyToServices::PlaySmallButton();
     // Only a role at the top of its first stage advances: a press that comes late (the button

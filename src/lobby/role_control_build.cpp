@@ -33,17 +33,23 @@ engine::GameObject* Plate(const std::string& name, engine::Transform* parent, en
     return plate;
 }
 
-// A list that scrolls vertically inside `frame`, its rows laid out by a RowList.
-RowList* VerticalList(engine::GameObject* frame, float width) {
+// The content of a view that scrolls vertically inside `frame`, hung from the frame's top.
+engine::RectTransform* ScrollContent(engine::GameObject* frame, float width, float height) {
     frame->AddComponent<engine::RectMask2D>();
     auto* scroll = frame->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
-    auto* content = engine::RectTransform::Of(Rect("Content", frame->GetTransform(), {width, 0}));
+    auto* content =
+        engine::RectTransform::Of(Rect("Content", frame->GetTransform(), {width, height}));
     content->SetAnchors({0.5f, 1}, {0.5f, 1});
     content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});
     scroll->SetContent(content);
-    return content->GetGameObject()->AddComponent<RowList>();
+    return content;
+}
+
+// A list that scrolls vertically inside `frame`, its rows laid out by a RowList.
+RowList* VerticalList(engine::GameObject* frame, float width) {
+    return ScrollContent(frame, width, 0)->GetGameObject()->AddComponent<RowList>();
 }
 
 // A role model for the details: body and weapon renderers, its animator and a voice.
@@ -77,18 +83,18 @@ RoleControl* RoleControl::Build(engine::Transform* page) {
     engine::Transform* p = plane->GetTransform();
     engine::Text* tip = Label("roletip_text", p, {900, 60}, {0, 800});
 
-    // The cards, three to a row: each slot holds its card (the card glides, the slot stays).
+    // The cards, three to a row, side by side in one container: a pressed card glides in it to
+    // the first card's place, `frist_role`.
+    constexpr int kCardRows = (kRoles + kPerRow - 1) / kPerRow;
+    constexpr float kCardWidth = 340, kCardHeight = 420;
     auto* cardsFrame = Rect("AllRole", p, {1040, 1500}, {0, -50});
-    RowList* cardRows = VerticalList(cardsFrame, 1040);
-    cardRows->unit = engine::Resources::MakePrefab("RoleRow", [](engine::Transform* parent) {
-        auto* row = Rect("RoleRow", parent, {1040, 420});
-        for (int i = 0; i < kPerRow; ++i)
-            RoleItem::Build(
-                Rect("RoleSlot", row->GetTransform(), {320, 420}, {-340.0f + 340.0f * i, 0})
-                    ->GetTransform());
-        return row;
-    });
-    cardRows->Fit((kRoles + kPerRow - 1) / kPerRow);
+    engine::Transform* cards = ScrollContent(cardsFrame, 1040, kCardRows * kCardHeight);
+    auto place = [&](int i) {
+        return engine::Vector2{kCardWidth * static_cast<float>(i % kPerRow - 1),
+                               kCardHeight * (static_cast<float>(kCardRows) / 2 - 0.5f -
+                                              static_cast<float>(i / kPerRow))};
+    };
+    engine::Transform* first = Rect("frist_role", cards, {320, 420}, place(0))->GetTransform();
     // The details of the pressed role.
     auto* show = Rect("roleShow_details", p, {1080, 1500}, {0, -100});
     engine::Transform* s = show->GetTransform();
@@ -157,13 +163,11 @@ RoleControl* RoleControl::Build(engine::Transform* page) {
         c->allRole_model_advanced.push_back(
             Model("Soldier" + std::to_string(t) + "_Advanced", modelParent->GetTransform(), type));
     }
-    engine::Transform* first = cardRows->Row(0)->GetTransform()->GetChild(0);
-    for (int r = 0; r < cardRows->Count(); ++r)
-        for (engine::Transform* slot : cardRows->Row(r)->GetTransform()->Children()) {
-            RoleItem* card = slot->GetChild(0)->GetGameObject()->GetComponent<RoleItem>();
-            card->frist_role = first;
-            c->AllRole.push_back(card);
-        }
+    for (int i = 0; i < kCardRows * kPerRow; ++i) {
+        RoleItem* card = RoleItem::Build(cards, place(i));
+        card->frist_role = first;
+        c->AllRole.push_back(card);
+    }
     c->anim = plane->AddComponent<engine::Animator>();
     c->anim->SetController(kController);
     up->OnClick().Subscribe([c] { c->UpRoleLevel(); }, c);

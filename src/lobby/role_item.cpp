@@ -38,8 +38,8 @@ void SetBlend(engine::GameObject* go, float white, float translucent) {
 }
 }  // namespace
 
-RoleItem* RoleItem::Build(engine::Transform* parent) {
-    engine::Button* card = ButtonWidget("RoleItem", parent, {300, 400});
+RoleItem* RoleItem::Build(engine::Transform* parent, engine::Vector2 pos) {
+    engine::Button* card = ButtonWidget("RoleItem", parent, {300, 400}, pos);
     engine::Transform* t = card->GetTransform();
     StillImage("头像", t, {200, 200}, {0, 60});
     auto* root = Rect("RoleIcon_Root", t, {200, 200}, {0, 60});
@@ -206,14 +206,6 @@ void RoleItem::InitRole(bool with_model) {
     Show("未解锁提示", false);
 }
 
-engine::Vector3 RoleItem::FirstSlot() const {
-    // The first slot's place in this card's own parent space, where the card moves.
-    if (!frist_role) return InitPosition;
-    engine::Transform* parent = GetTransform()->Parent();
-    const engine::Vector3 world = frist_role->Position();
-    return parent ? parent->InverseTransformPoint(world) : world;
-}
-
 void RoleItem::OnClick() {
     LobbyToServices::PlaySmallButton();
     Press(true);
@@ -232,7 +224,8 @@ void RoleItem::Press(bool guarded) {
         if (panel->Role_type == Role_type) return;
     }
     StopAllCoroutines();
-    StartCoroutine(IconMove(FirstSlot(), false));
+    // The first slot shares the cards' container: its local position is where the card goes.
+    StartCoroutine(IconMove(frist_role ? frist_role->LocalPosition() : InitPosition, false));
     panel->Role_type = Role_type;
     panel->Role_level = Role_level;
     panel->OtherOnClick_Role();

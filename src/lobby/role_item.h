@@ -24,8 +24,8 @@ class RoleItem : public engine::Behaviour {
     engine::Ref<engine::GameObject> RoleIcon, RoleIcon_Root, Init_RoleIcon, Advanced_RoleIcon;
     float wait_Move = 0.02f;
 
-    // Builds a card (its button bound) under `parent`.
-    static RoleItem* Build(engine::Transform* parent);
+    // Builds a card (its button bound) under `parent`, centred at `pos` from its centre.
+    static RoleItem* Build(engine::Transform* parent, engine::Vector2 pos = {0, 0});
 
     void InitRole(bool with_model);
     void InitRoleP(bool at_once);
@@ -46,5 +46,4 @@ class RoleItem : public engine::Behaviour {
     engine::Text* FindText(const char* path) const;
     void Show(const char* path, bool on) const;
     void Press(bool guarded);
-    engine::Vector3 FirstSlot() const;
 };

@@ -9,6 +9,7 @@
 #include "data/read_roles_data.h"
 #include "data/read_weapon_data.h"
 #include "data/saturating.h"
+#include "data/stored_values.h"
 #include "data/write_read_d_json_data.h"
 #include "engine/log/debug.h"
 
@@ -140,6 +141,11 @@ int RolesDataManage::GetRoleLevel(RoleType type) const {
 void RolesDataManage::RepairRanks() {
     const ReadRolesData& table = *ReadRolesData::_instance;
     for (const auto& [type, r] : _rolesList) {
+        const std::string role = "role " + DataStruct::RoleTypeName(type);
+        // Every stage of a role ends at level 50; nothing changes it.
+        StoredValues::Expect(r->MaxLevel, RolesSaveData{}.MaxLevel, kSaveFile, role + " MaxLevel",
+                             "the top level of every stage");
+        StoredValues::AtLeast(r->piece_number, 0, kSaveFile, role + " piece_number");
         const int was_level = r->level;
         const int was_advanced = r->is_advanced;
         if (r->level < 0) r->level = 0;

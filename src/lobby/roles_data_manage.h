@@ -72,8 +72,9 @@ class RolesDataManage : public engine::Behaviour {
     Record Find(RoleType type) const;
     const Record& At(RoleType type) const;
     std::shared_ptr<DataStruct::RolesStruct> RowAt(RoleType type) const;
-    // After a load: a negative level or advance count is taken as 0, and an owned role whose
-    // rank the role table lacks is set to the nearest rank it has.
+    // After a load: a negative level, advance or fragment count is taken as 0, the top level
+    // of a stage is 50, and an owned role whose rank the role table lacks is set to the
+    // nearest rank it has.
     void RepairRanks();
 
     bool save_read_ = false;

@@ -2,6 +2,7 @@
 
 #include "data/instance_field.h"
 #include "data/player_data_manage.h"
+#include "data/stored_values.h"
 #include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
@@ -14,7 +15,12 @@ void SpecialStageDataManage::Awake() {
     _save_data = SpecialStageSaveData{};
     _pass_special_time = 0;
     countTime = 0;
-    // The save is read on waking, before anything can open or close a stage and save.
+}
+
+void SpecialStageDataManage::Start() {
+    if (!InstanceField::Holds(_instance, this)) return;
+    // Read when first active: the opening counts from the first frame on and waits for the
+    // read, and the stage run closes a stage only in a battle, long after this.
     LoadData();
 }
 
@@ -23,7 +29,35 @@ void SpecialStageDataManage::OnDestroy() {
 }
 
 void SpecialStageDataManage::LoadData() {
-    if (auto saved = file_.ReadRecord<SpecialStageSaveData>()) _save_data = std::move(*saved);
+    if (auto saved = file_.ReadRecord<SpecialStageSaveData>()) {
+        _save_data = std::move(*saved);
+        MendStoredValues();
+    }
+}
+
+void SpecialStageDataManage::MendStoredValues() {
+    SpecialStageSaveData& s = _save_data;
+    StoredValues::Clamp(s._last_type, 0, 2, kSaveFile, "_last_type");
+    if (!s.is_special_stage) {
+        StoredValues::Expect(s.special_type, 0, kSaveFile, "special_type",
+                             "0 while no special stage is open");
+        return;
+    }
+    // An open stage needs a kind (1 survival, 2 boss) and an opening that times its ten
+    // minutes; without either it is closed, as its time running out would close it.
+    if (s.special_type != 1 && s.special_type != 2) {
+        StoredValues::Mended(kSaveFile, "special_type", std::to_string(s.special_type), "0",
+                             "no special-stage kind; the open stage is closed");
+        s.special_type = 0;
+    } else if (!engine::DateTime::Parse(s.special_time)) {
+        StoredValues::Date(s.special_time, "", kSaveFile, "special_time",
+                           "an opening that cannot be timed closes the open stage");
+        s._last_type = s.special_type;
+        s.special_type = 0;
+    } else {
+        return;
+    }
+    s.is_special_stage = false;
 }
 
 void SpecialStageDataManage::SaveData() {
@@ -82,8 +116,6 @@ double SpecialStageDataManage::ComputeTime() {
 
 void SpecialStageDataManage::SpecialStageComplete() {
     _pass_special_time = 0;
-    // Closing a stage that is not open keeps the kind of the last one that was.
-    if (!_save_data.is_special_stage && _save_data.special_type == 0) return;
     _save_data.is_special_stage = false;
     _save_data._last_type = _save_data.special_type;
     _save_data.special_type = 0;

@@ -24,7 +24,7 @@ class SpecialStageDataManage : public engine::Behaviour {
     int IsSpecialStage() const;
     // Seconds the open stage has left; closes it and answers 0 once its time is up.
     double ComputeTime();
-    // Closes the open stage and remembers its kind.
+    // Closes the open stage and remembers its kind (0 when none was open).
     void SpecialStageComplete();
     // Opens a stage of a random kind now.
     void EnterSpecialLevel();
@@ -35,9 +35,12 @@ class SpecialStageDataManage : public engine::Behaviour {
 
   protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
   private:
+    // Mends what the loaded save holds against the rules of its fields.
+    void MendStoredValues();
     ManagerSaveFile file_{kSaveFile};  // read before written
 };

@@ -38,10 +38,10 @@ TEST(AutopilotInBattle, LeadsTheSquadOutOfABossSweep) {
         farthest = std::max(farthest, Vector3::Distance(at, boss->GetTransform()->Position()));
     }
     EXPECT_GT(farthest, 14);  // left to itself it keeps only 7 from a boss
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "boss arrives: Boss_116(Clone) with " +
-                             std::to_string(boss->enemy_max_hp) + " HP"),
-              1);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(),
+                   "boss arrives: Sweeper with " + std::to_string(boss->enemy_max_hp) + " HP"),
+        1);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ PlayerDataManage& Profile() {
     return *PlayerDataManage::_instance;
 }
 
+// Writes of the profile's file: what the frame saved is committed first.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 

@@ -32,6 +32,7 @@ TEST(SaveService, RoundTripsTheExactTextIncludingChinese) {
     };
     for (const auto& text : texts) {
         ASSERT_TRUE(Service().ForceSaveJson(text, "Probe.json"));
+        ASSERT_TRUE(Service().CommitSaves());
         auto back = Service().LoadJsonFromFile("Probe.json");
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, text);
@@ -42,6 +43,7 @@ TEST(SaveService, TheFileIsOneLineOfBase64OfTheCipherText) {
     DataWorld w;
     w.Launch();
     Service().ForceSaveJson("", "Empty.json");
+    Service().CommitSaves();
     // An empty text is one block of padding: 16 bytes, 24 Base64 characters.
     std::string empty = ReadFile(w.SavePath("Empty.json"));
     EXPECT_EQ(empty.size(), 24u);
@@ -49,6 +51,7 @@ TEST(SaveService, TheFileIsOneLineOfBase64OfTheCipherText) {
     EXPECT_EQ(Service().LoadJsonFromFile("Empty.json").value(), "");
 
     Service().ForceSaveJson(R"({"Level":3})", "A.json");
+    Service().CommitSaves();
     std::string content = ReadFile(w.SavePath("A.json"));
     EXPECT_EQ(content.find_first_not_of(
                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
@@ -56,6 +59,7 @@ TEST(SaveService, TheFileIsOneLineOfBase64OfTheCipherText) {
     EXPECT_EQ(content.size() % 4, 0u);
     // ECB under a fixed key: the same state gives the same bytes.
     Service().ForceSaveJson(R"({"Level":3})", "B.json");
+    Service().CommitSaves();
     EXPECT_EQ(ReadFile(w.SavePath("B.json")), content);
     EXPECT_FALSE(fs::exists(w.SavePath("A.json.tmp")));
 }
@@ -67,6 +71,7 @@ TEST(SaveService, LogsItsMessagesExactly) {
     EXPECT_FALSE(Service().LoadJsonFromFile("Nothing.json").has_value());
     EXPECT_TRUE(engine::Debug::Contains("文件不存在"));
     Service().ForceSaveJson("{}", "X.json");
+    Service().CommitSaves();
     EXPECT_TRUE(engine::Debug::Contains("保存文件成功:" + w.SavePath("X.json").string()));
     Service().LoadJsonFromFile("X.json");
     EXPECT_TRUE(engine::Debug::Contains("X.json数据读取成功"));
@@ -284,12 +289,17 @@ TEST(SaveService, AFailedWriteIsAnErrorNotASuccessAndKeepsTheOldFile) {
     DataWorld w;
     w.Launch();
     Service().ForceSaveJson(R"({"v":1})", "Keep.json");
-    // A folder where the temporary file would go makes the write fail.
+    w.Step();
+    // A folder where the temporary file would go makes the write fail at the commit.
     fs::create_directories(w.SavePath("Keep.json.tmp"));
     engine::Debug::ClearLog();
-    EXPECT_FALSE(Service().ForceSaveJson(R"({"v":2})", "Keep.json"));
+    EXPECT_TRUE(Service().ForceSaveJson(R"({"v":2})", "Keep.json"));
+    EXPECT_FALSE(Service().CommitSaves());
     EXPECT_FALSE(engine::Debug::Contains("保存文件成功"));
-    EXPECT_EQ(engine::Debug::Errors().size(), 1u);
+    ASSERT_EQ(engine::Debug::Errors().size(), 1u);
+    EXPECT_EQ(
+        engine::Debug::Errors()[0].rfind("保存文件失败:" + w.SavePath("Keep.json").string(), 0), 0u)
+        << engine::Debug::Errors()[0];
     EXPECT_EQ(Service().LoadJsonFromFile("Keep.json").value(), R"({"v":1})");
 }
 
@@ -312,7 +322,9 @@ TEST(SaveService, TemporaryFilesLeftByAWriteCutShortAreRemovedAtStart) {
 TEST(SaveService, FileNamesCannotLeaveTheDataFolder) {
     DataWorld w;
     w.Launch();
-    for (const char* name : {"../Escape.json", "a/b.json", "..", ""}) {
+    // Nor may a save take the name of one of the service's own files.
+    for (const char* name : {"../Escape.json", "a/b.json", "..", "", "SaveCommit.journal",
+                             "X.json.new", "X.json.tmp"}) {
         EXPECT_FALSE(Service().ForceSaveJson("{}", name)) << name;
         EXPECT_FALSE(Service().LoadJsonFromFile(name).has_value()) << name;
     }
@@ -349,6 +361,7 @@ TEST(SaveCipher, TheKeySettingIsReadFromTheEnvironmentAndNeverLogged) {
     WriteFile(w.SavePath("Bad.json"), "garbage");
     Service().LoadJsonFromFile("Bad.json");
     Service().ForceSaveJson("{}", "Ok.json");
+    Service().CommitSaves();
     EXPECT_EQ(Service().LoadJsonFromFile("Ok.json").value(), "{}");
     RSAEncryption::UseShippedKey();
     EXPECT_FALSE(Service().LoadJsonFromFile("Ok.json").has_value());  // another key: kept aside

@@ -31,9 +31,9 @@ TEST_F(ClipBossPlay, EachBossArrivesAndIsBroughtDown) {
         const char* boss;
         int bosses;  // boss 124's copy is a boss of its own
     } rows[] = {
-        {1017, "boss arrives: Boss_122(Clone)", 1},
-        {1020, "boss arrives: Boss_123(Clone)", 1},
-        {1023, "boss arrives: Boss_124(Clone)", 2},
+        {1017, "boss arrives: Flame Leaper with ", 1},
+        {1020, "boss arrives: Cleaver with ", 1},
+        {1023, "boss arrives: Brood Gunner", 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stage);
@@ -41,7 +41,9 @@ TEST_F(ClipBossPlay, EachBossArrivesAndIsBroughtDown) {
         Outcome r = Squad("--battles 1 --seed 7 --stage " + std::to_string(row.stage));
         EXPECT_TRUE(r.Has("battle on stage " + std::to_string(row.stage))) << r.out;
         EXPECT_EQ(Count(r.out, row.boss), row.bosses) << r.out;
-        EXPECT_EQ(Count(r.out, "boss down"), row.bosses) << r.out;
+        // Each kill is told once, by its boss's death.
+        EXPECT_EQ(Count(r.out, "boss dies: "), row.bosses) << r.out;
+        EXPECT_EQ(Count(r.out, "boss down"), 0) << r.out;
         EXPECT_TRUE(r.Has("victory on stage " + std::to_string(row.stage))) << r.out;
     }
 }

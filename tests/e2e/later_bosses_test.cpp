@@ -29,10 +29,10 @@ TEST_F(LaterBossPlay, EachLaterBossArrivesAndDies) {
         int stage;
         std::vector<std::string> bosses;
     } rows[] = {
-        {1016, {"Boss_116"}}, {1019, {"Boss_117", "Boss_118"}},
-        {1022, {"Boss_119"}}, {1025, {"Boss_120"}},
-        {1026, {"Boss_111"}},  // the older boss controller
-        {1028, {"Boss_121"}},
+        {1016, {"Sweeper"}},     {1019, {"Rage Brother", "Rage Brother (the thrower)"}},
+        {1022, {"Splitter"}},    {1025, {"Diver"}},
+        {1026, {"Old Butcher"}},  // the older boss controller
+        {1028, {"Wallbuilder"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stage);
@@ -41,8 +41,8 @@ TEST_F(LaterBossPlay, EachLaterBossArrivesAndDies) {
         Outcome r = Squad("--battles 1 --seed 7 --stage " + stage);
         EXPECT_TRUE(r.Has("battle on stage " + stage)) << r.out;
         for (const std::string& boss : row.bosses) {
-            EXPECT_TRUE(r.Has("boss arrives: " + boss)) << r.out;
-            EXPECT_TRUE(r.Has("boss dies: " + boss)) << r.out;
+            EXPECT_TRUE(r.Has("boss arrives: " + boss + " with ")) << r.out;
+            EXPECT_TRUE(r.Has("boss dies: " + boss + "\n")) << r.out;
         }
         EXPECT_TRUE(r.Has("victory on stage " + stage)) << r.out;
     }

@@ -13,7 +13,8 @@ using Play = testing_support::SquadRun;
 }  // namespace
 
 TEST_F(Play, FirstLaunchIsLedThroughTheGuidedBattleBackToTheLobby) {
-    Outcome r = Squad("--battles 0");
+    // Verbose: the analytics and the scene loads are read too.
+    Outcome r = Squad("--battles 0 --verbose");
     EXPECT_TRUE(r.Has("battle on stage 1001 (the guided first battle)")) << r.out;
     EXPECT_GE(Count(r.out, "tap the guide's dialogue"), 5) << r.out;
     EXPECT_TRUE(r.Has("victory on stage 1001")) << r.out;
@@ -47,16 +48,30 @@ TEST_F(Play, ThreeWinsInARowUnlockTheNextStagesWithTheirStarsAndChests) {
     EXPECT_LE(static_cast<int>(chests.size()), starTotal + testing_support::LedgerOf(r.out).chests)
         << chests.dump();
     EXPECT_TRUE(r.Has("summary: 3 battles, 3 won, 0 lost")) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1001 (ordinary, guided): won, ")) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1003 (ordinary): won, ")) << r.out;
 }
 
 TEST_F(Play, ASquadLeftWithoutInputOnAFarStageLosesAndTheDefeatIsCredited) {
     ProfileAt(1030);
     Outcome r = Squad("--battles 1 --hands-off");
+    // Every member's fall is told by its role, the last one's as the end of the squad, before
+    // the result screen.
+    EXPECT_TRUE(r.Has("the captain falls: ")) << r.out;
+    EXPECT_EQ(Count(r.out, ", the last of the squad\n"), 1) << r.out;
+    EXPECT_LT(r.out.find(", the last of the squad"), r.out.find("screen result screen")) << r.out;
+    const std::regex fall(
+        R"((?:a soldier|the captain) falls: ([A-Z][a-z]+)(?: \(squad of \d+\)|, the last))");
+    EXPECT_EQ(std::distance(std::sregex_iterator(r.out.begin(), r.out.end(), fall),
+                            std::sregex_iterator()),
+              Count(r.out, " falls: "))
+        << r.out;
     std::smatch m;
     ASSERT_TRUE(
         std::regex_search(r.out, m, std::regex(R"(defeat on stage 1030: 0 stars, (\d+) kills)")))
         << r.out;
-    EXPECT_TRUE(r.Has("summary: 1 battles, 0 won, 1 lost")) << r.out;
+    EXPECT_TRUE(r.Has("summary: 1 battle, 0 won, 1 lost")) << r.out;
+    EXPECT_TRUE(r.Has("  stage 1030 (ordinary): lost, 0 stars, " + m[1].str() + " kills")) << r.out;
     EXPECT_EQ(Save("PlayerDataManage.json").at("stage_id"), 1030);
     EXPECT_EQ(Stars()[1030], 0);
     EXPECT_EQ(Count(r.out, "screen result screen"), 1) << r.out;
@@ -69,7 +84,7 @@ TEST_F(Play, ARelaunchTheNextDayRunsTheDailyReset) {
     EXPECT_FALSE(Save("ChallengeStageManage.json").at("_is_open").get<bool>());
     Outcome same = Squad("--battles 0 --clock '2027/01/05 18:00:00'");
     EXPECT_EQ(Save("PlayerDataManage.json").at("_sign_day_number"), before.at("_sign_day_number"));
-    Outcome next = Squad("--battles 0 --clock '2027/01/06 09:00:00'");
+    Outcome next = Squad("--battles 0 --verbose --clock '2027/01/06 09:00:00'");
     const Json after = Save("PlayerDataManage.json");
     EXPECT_EQ(after.at("signInDay").get<int>(), before.at("signInDay").get<int>() + 1);
     EXPECT_EQ(after.at("_sign_day_number").get<int>(),

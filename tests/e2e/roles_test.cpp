@@ -35,9 +35,12 @@ TEST_F(Roles, TheAutopilotLevelsUpAndAdvancesWhatItCanPay) {
     GiftsTaken();
     Outcome r = Squad("--battles 0");
     EXPECT_TRUE(r.Has("tap the roles tab")) << r.out;
-    EXPECT_TRUE(r.Has("bought level 4 of SGMAN for 67 gold, 0 diamonds, 1 fragments")) << r.out;
-    EXPECT_TRUE(r.Has("bought level 5 of SGMAN for 78 gold, 0 diamonds, 1 fragments")) << r.out;
-    EXPECT_TRUE(r.Has("advanced RIFLEMAN for 430000 gold, 100 diamonds, 30 fragments")) << r.out;
+    EXPECT_TRUE(r.Has("tap the Shotgunner card")) << r.out;
+    EXPECT_TRUE(r.Has("bought level 4 of Shotgunner for 67 gold, 0 diamonds, 1 fragment\n"))
+        << r.out;
+    EXPECT_TRUE(r.Has("bought level 5 of Shotgunner for 78 gold, 0 diamonds, 1 fragment\n"))
+        << r.out;
+    EXPECT_TRUE(r.Has("advanced Rifleman for 430000 gold, 100 diamonds, 30 fragments")) << r.out;
     EXPECT_TRUE(r.Has("tap the map tab, leaving the roles")) << r.out;
     const Json roles = Save("RolesDataManage.json");
     EXPECT_EQ(roles.at("SGMAN").at("level"), 5);
@@ -55,7 +58,8 @@ TEST_F(Roles, TheAutopilotLevelsUpAndAdvancesWhatItCanPay) {
 
 TEST_F(Roles, TheGuidesLastStepOpensThePlayerLevelPanelAndItsCloseReturns) {
     Outcome r = Squad("--battles 0");
-    const size_t lobby = r.out.rfind("scene UIScenes");
+    // The guided battle's rewards are told when the lobby is back.
+    const size_t lobby = r.out.rfind("rewards: ");
     ASSERT_NE(lobby, std::string::npos) << r.out;
     const std::string after = r.out.substr(lobby);
     const size_t close = after.find("tap close on the player level panel");

@@ -24,10 +24,18 @@ TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
         {"--battles many", "not \"many\""},
         {"--stage -3", "--stage: a stage id is a whole number from the stage table"},
         {"--stage 5", "--stage: 5 is not a stage id of the stage table (1001 to "},
-        {"--frames -1", "--frames: the number of frames is a whole number from 0 up"},
-        {"--game-time -1", "--game-time: the game time is a number of seconds from 0 up"},
+        {"--frames -1", "--frames: the number of frames is a whole number from 1 up"},
+        {"--frames 0", "--frames: the number of frames is a whole number from 1 up, not \"0\""},
+        {"--game-time -1", "--game-time: the game time is a number of seconds above 0"},
+        {"--game-time 0", "--game-time: the game time is a number of seconds above 0, not \"0\""},
         {"--game-time 1e999", "not \"1e999\""},
         {"--video-failures 1.5", "--video-failures: the share is a number from 0 to 1"},
+        {"--seed", "--seed: needs a value: a whole number from 0 to 2^64 - 1"},
+        {"--clock --quiet", "--clock: needs a value: a local time \"yyyy/MM/dd HH:mm:ss\""},
+        {"--seed 1 --seed 2", "--seed: given 2 times; give it once"},
+        {"--seed 1 2", "squad play: not an option of play: 2 (squad play --help lists them)"},
+        {"--fast", "squad play: not an option of play: --fast"},
+        {"--quiet --verbose", "--verbose: prints more and --quiet prints less; give one of them"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args);
@@ -37,6 +45,30 @@ TEST_F(Runner, BadOptionsAreRefusedInPlainSentencesBeforeAnythingIsPlayed) {
         EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(\d{21})"))) << r.out;
         EXPECT_FALSE(r.Has("scene ")) << r.out;
     }
+    // A command other than play is named; so is a missing one.
+    for (const auto& [line, says] :
+         {std::pair{" foo", "squad: there is no command \"foo\"; the one command is play"},
+          std::pair{"", "squad: name a command: squad play [options]"}}) {
+        Outcome r = Shell(Binary() + line);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_TRUE(r.Has(says)) << r.out;
+    }
+    // A stage the table lacks is refused on standard error before the data folder is made.
+    const fs::path fresh = data_ / "never-made";
+    Outcome refused = Shell("{ " + Binary() + " play --stage 99999 --data '" + fresh.string() +
+                            "' >/dev/null; }");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.Has("--stage: 99999 is not a stage id of the stage table (1001 to "))
+        << refused.out;
+    EXPECT_FALSE(fs::exists(fresh));
+    // The help names what each option takes.
+    Outcome help = Shell(Binary() + " play --help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* shown :
+         {"--battles NUMBER", "--stage STAGE", "--seed NUMBER", "--data FOLDER", "--clock TIME",
+          "--frames NUMBER", "--game-time SECONDS", "--video-failures SHARE", "--verbose"})
+        EXPECT_TRUE(help.Has(shown)) << shown << '\n' << help.out;
+    EXPECT_FALSE(help.Has("TEXT")) << help.out;
     // The seed's whole range is taken.
     for (const char* seed : {"0", "18446744073709551615"}) {
         Outcome r = Run(std::string("--frames 1 --seed ") + seed);
@@ -69,6 +101,35 @@ TEST_F(Runner, ARunCutShortOrWithAnErrorExitsOneAfterItsSummaryWithTheReason) {
     }
 }
 
+// The analytics events, the scene loads and the saves are bookkeeping: the transcript leaves them
+// to --verbose (the events stay in analytics.log), and --verbose adds them and nothing else.
+TEST_F(Runner, TheBookkeepingLinesAreLeftToVerbose) {
+    const std::string args = "--battles 0 --seed 3 --clock '2027/01/05 10:00:00'";
+    const std::regex bookkeeping(R"(\[\d+:\d\d\.\d\] (?:analytics|saved|scene) [^\n]*\n)");
+    const auto logLines = [&] {
+        std::ifstream in(data_ / "analytics.log");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += !line.empty();
+        return n;
+    };
+    const Outcome plain = Squad(args);
+    EXPECT_FALSE(std::regex_search(plain.out, bookkeeping)) << plain.out;
+    EXPECT_GT(logLines(), 0);
+    // The summary still counts the saves written.
+    EXPECT_TRUE(std::regex_search(plain.out, std::regex(R"(; [1-9]\d* saves written\n)")))
+        << plain.out;
+
+    // The same first launch once more, verbose.
+    fs::remove_all(data_);
+    fs::create_directories(data_);
+    const Outcome verbose = Squad(args + " --verbose");
+    EXPECT_EQ(testing_support::Count(verbose.out, "] analytics {"), logLines()) << verbose.out;
+    EXPECT_TRUE(verbose.Has("] saved PlayerDataManage.json")) << verbose.out;
+    EXPECT_TRUE(verbose.Has("] scene UIScenes\n")) << verbose.out;
+    // Less those lines, it is the plain transcript.
+    EXPECT_EQ(std::regex_replace(verbose.out, bookkeeping, ""), plain.out);
+}
+
 TEST_F(Runner, AMissingDataFolderIsMadeAndTheTranscriptSaysSo) {
     const fs::path folder = data_ / "new" / "profile";
     Outcome r = Shell(Binary() + " play --battles 0 --data '" + folder.string() + "'");
@@ -87,7 +148,7 @@ TEST_F(Runner, AMissingDataFolderIsMadeAndTheTranscriptSaysSo) {
 }
 
 // Read-only for the player who runs it; root writes anyway, so as root the game runs as the
-// unprivileged user "nobody".
+// unprivileged user "nobody", which must be able to run the build and read the shipped tables.
 TEST_F(Runner, AReadOnlyDataFolderPlaysButExitsOneNamingTheSavesNotWritten) {
     fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read |
@@ -96,6 +157,11 @@ TEST_F(Runner, AReadOnlyDataFolderPlaysButExitsOneNamingTheSavesNotWritten) {
     if (::geteuid() == 0) {
         if (Shell("command -v setpriv").exitCode != 0) GTEST_SKIP() << "root without setpriv";
         prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        const std::string table =
+            (fs::path(SQUAD_ASSETS_DIR) / "Resources" / "Json" / "stageData_CH_an.json").string();
+        if (Shell(prefix + "test -x " + Binary() + " -a -r '" + table + "'").exitCode != 0)
+            GTEST_SKIP() << "the user \"nobody\" cannot run " << Binary() << " or read " << table
+                         << ": a folder above the checkout is private to its owner";
     }
     Outcome r = Run("--battles 0 --quiet", prefix);
     EXPECT_EQ(r.exitCode, 1) << r.out;

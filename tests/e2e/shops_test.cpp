@@ -42,7 +42,7 @@ class Shops : public testing_support::SquadRun {
     }
     static int CardsShown(const std::string& out) {
         int n = 0;
-        const std::regex closing(R"(tap to close the chest opening \((\d+) fragments\))");
+        const std::regex closing(R"(tap to close the chest opening \((\d+) fragments?\))");
         for (std::sregex_iterator it(out.begin(), out.end(), closing), end; it != end; ++it)
             n += std::stoi((*it)[1]);
         return n;
@@ -51,7 +51,7 @@ class Shops : public testing_support::SquadRun {
     static int FragmentsSpent(const std::string& out) {
         int n = 0;
         const std::regex bought(
-            R"((?:bought level \d+ of|advanced) \w+ for \d+ gold, \d+ diamonds, (\d+) fragments)");
+            R"((?:bought level \d+ of|advanced) \w+ for \d+ gold, \d+ diamonds?, (\d+) fragments?)");
         for (std::sregex_iterator it(out.begin(), out.end(), bought), end; it != end; ++it)
             n += std::stoi((*it)[1]);
         return n;
@@ -74,14 +74,15 @@ class Shops : public testing_support::SquadRun {
 TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     Prepare(100);
     const Outcome r = Squad("--battles 0 --clock '2027/01/05 10:00:00'");
-    EXPECT_EQ(Count(r.out, "tap open chest"), 2) << r.out;
+    EXPECT_EQ(Count(r.out, "tap open the Common Chest on the chest tab"), 1) << r.out;
+    EXPECT_EQ(Count(r.out, "tap open the Fine Chest on the chest tab"), 1) << r.out;
     // The chests opened are gone; the rare one is still held, half an hour nearer.
     const testing_support::Ledger wheel = WheelGave(r.out);
     const Json chests = Save("ChestDataManage.json");
     ASSERT_EQ(static_cast<long long>(chests.size()), 1 + wheel.chests) << chests.dump();
     EXPECT_EQ(chests[0].at("once_id"), 3);
     EXPECT_TRUE(r.Has("tap take the free acceleration on the chest tab")) << r.out;
-    EXPECT_TRUE(r.Has("tap use an acceleration prop on chest 1003")) << r.out;
+    EXPECT_TRUE(r.Has("tap use an acceleration prop on the Rare Chest")) << r.out;
     EXPECT_EQ(chests[0].at("_chest_start_time"), "2027/01/05 10:30:00");
     // Every card tapped through is a fragment in the roles save (the two chests' and the one
     // bought in the shop), less what the squad's growth spent on them.
@@ -92,9 +93,9 @@ TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     // The free diamonds (1), a chest of 30 and a prop of 20 from 100 diamonds, with what the
     // wheel's free spins gave.
     const testing_support::Ledger ledger = testing_support::LedgerOf(r.out);
-    EXPECT_TRUE(r.Has("tap claim 1 free diamonds in the shop")) << r.out;
-    EXPECT_TRUE(r.Has("tap buy chest 1001 for 30 diamonds")) << r.out;
-    EXPECT_TRUE(r.Has("tap buy prop 2 for 20 diamonds")) << r.out;
+    EXPECT_TRUE(r.Has("tap claim 1 free diamond in the shop")) << r.out;
+    EXPECT_TRUE(r.Has("tap buy 1 Common Chest for 30 diamonds")) << r.out;
+    EXPECT_TRUE(r.Has("tap buy 1 slow-down for 20 diamonds")) << r.out;
     EXPECT_TRUE(r.Has("tap the daily video prop on the prop panel")) << r.out;
     const Json profile = Save("PlayerDataManage.json");
     EXPECT_EQ(profile.at("Diamonds"), 100 + ledger.diamonds);
@@ -102,12 +103,13 @@ TEST_F(Shops, ReadyChestsAreOpenedTheirCardsShownAndTheShopAndVideoPropSpent) {
     EXPECT_EQ(profile.at("ad_prop_time"), 0);
     int64_t props = 0;
     for (int type = 1; type <= 4; ++type) props += Props(type);
-    // The slow-down bought, the video prop, and the acceleration taken and spent, beside the
-    // wheel's.
+    // The slow-down bought and the acceleration taken and spent, beside what the transcript says
+    // the video prop and the wheel gave.
     EXPECT_GE(Props(2), 1);
-    long long wheelProps = 0;
-    for (const auto& [name, n] : wheel.props) wheelProps += n;
-    EXPECT_EQ(props, 2 + wheelProps);
+    EXPECT_EQ(Count(r.out, "the daily video prop gave 1 "), 1) << r.out;
+    long long granted = 0;
+    for (const auto& [name, n] : ledger.props) granted += n;
+    EXPECT_EQ(props, 1 + granted) << r.out;
     EXPECT_EQ(Save("ShopDataManage.json").at("_receive_number"), 1);
 }
 
@@ -122,14 +124,14 @@ TEST_F(Shops, TheFreeDiamondsWaitAcrossARelaunchAndComeBackTheNextDay) {
     EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"), day1) << r.out;
     // The same day, while the wait after the first claim runs: nothing to claim.
     const Outcome same = Squad("--battles 0 --clock '2027/01/05 10:02:00'");
-    EXPECT_FALSE(same.Has("free diamonds in the shop")) << same.out;
+    EXPECT_FALSE(same.Has("free diamond")) << same.out;
     EXPECT_EQ(Save("ShopDataManage.json").at("_receive_number"), 1);
     EXPECT_EQ(Save("ShopDataManage.json").at("_all_receive_number"), 1);
     EXPECT_EQ(Save("PlayerDataManage.json").at("Diamonds"),
               day1 + testing_support::LedgerOf(same.out).diamonds);
     // The next day the count starts again and the first claim pays 1.
     const Outcome next = Squad("--battles 0 --clock '2027/01/06 09:00:00'");
-    EXPECT_TRUE(next.Has("tap claim 1 free diamonds in the shop")) << next.out;
+    EXPECT_TRUE(next.Has("tap claim 1 free diamond in the shop")) << next.out;
     const Json after = Save("ShopDataManage.json");
     EXPECT_EQ(after.at("_receive_number"), 1);
     EXPECT_EQ(after.at("_all_receive_number"), 2);

@@ -296,6 +296,7 @@ TEST(ChestLoad, AnUnreadableFileIsKeptAsideAndAnUnreadableTimeRestartsThatTimer)
     EXPECT_TRUE(Chests()._save_data.empty());
     EXPECT_GE(DataWorld::CountLog(kSave), 1);
     Chests().AddChest(1);
+    w.Step();  // the frame ends: the new file lands
     int aside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(w.data))
         if (entry.path().filename().string().rfind(kSave, 0) == 0) ++aside;

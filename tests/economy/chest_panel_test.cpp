@@ -176,6 +176,28 @@ TEST_F(ChestPanel, AccelerationsFollowTheDailyLimitsAndTheCoolDown) {
     EXPECT_EQ(PlayerDataManage::_instance->_save_data._accelerate_number, 3);
 }
 
+// The other flight, which no opening uses: after its shake the chest grows to full size and
+// steps along its curve, stopping nine tenths of the way to its resting point.
+TEST_F(ChestPanel, TheOtherFlightStopsNineTenthsAlongItsCurve) {
+    Open(0, {});
+    ChestBoxOpen& open = *ChestBoxOpen::_instence();
+    engine::Transform* box = open._boxIcon->GetTransform();
+    box->SetLocalScale({0.5f, 0.5f, 1});
+    const engine::Vector2 center{100, 300}, ben{-400, -600};
+    const engine::RoutineHandle flight = open.StartCoroutine(open.Baseer(center, ben, 0));
+    w.StepSeconds(0.4);
+    EXPECT_TRUE(open.IsRunning(flight)) << "the shake first";
+    w.StepSeconds(0.6);
+    EXPECT_FALSE(open.IsRunning(flight));
+    const float t = 0.9f;
+    const engine::Vector3 end = engine::Vector3(ben.x, ben.y, 0) * ((1 - t) * (1 - t)) +
+                                engine::Vector3(center.x, center.y, 0) * (2 * t * (1 - t)) +
+                                open.origePos * (t * t);
+    EXPECT_NEAR(box->LocalPosition().x, end.x, 0.01f);
+    EXPECT_NEAR(box->LocalPosition().y, end.y, 0.01f);
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 1.0f);
+}
+
 TEST(ChestPanelSnap, ShortListsSnapToAnEndWithoutAStep) {
     for (int rows : {3, 4, 5}) {
         SCOPED_TRACE(rows);

@@ -64,9 +64,9 @@ TEST_F(GiftTest, EveryEvaluationWritesTheFile) {
     EXPECT_TRUE(Pack(4).is_showed);
     const std::string file = w.ReadSave(kSave);
     // Each frame evaluates pack 1 (on offer, so the first-gift walk stops) and packs 3 to 5:
-    // four evaluations, four writes of the same text.
+    // four evaluations saving the same text, written once when the frame ends.
     w.Step(10);
-    EXPECT_EQ(Writes(w, kSave), seen + 10 * 4);
+    EXPECT_EQ(Writes(w, kSave), seen + 10);
     EXPECT_EQ(w.ReadSave(kSave), file);
     // Once the windows have ended the packs are done; the evaluations go on writing.
     At(2.5);
@@ -75,7 +75,7 @@ TEST_F(GiftTest, EveryEvaluationWritesTheFile) {
     // Ended windows hide the packs by their dates; the done list holds only packs taken.
     EXPECT_TRUE(Gifts()._sava_data._get_gift_list.empty());
     w.Step(10);
-    EXPECT_GE(Writes(w, kSave), ended + 10 * 4);
+    EXPECT_EQ(Writes(w, kSave), ended + 10);
 }
 
 TEST_F(GiftTest, APackOnOfferIsGrantedOnceAndASecondTakeGrantsNothing) {
@@ -230,6 +230,59 @@ TEST(GiftLoad, AnUnreadableFileIsKeptAsideAndThePacksStartAfresh) {
     for (const auto& entry : std::filesystem::directory_iterator(w.data))
         if (entry.path().filename().string().rfind(kSave, 0) == 0) ++files;
     EXPECT_EQ(files, 2);
+}
+
+// Dates that do not read back never put a pack on offer before its time: a limited-time pack
+// whose dates all fail takes the cycle of the others, one whose end and next cycle fail has
+// them worked out from its start, and pack 2, never seen, starts three days after pack 1.
+// Without a date that reads back, a limited-time pack's window ends now and the next cycle
+// comes a day later.
+TEST(GiftLoad, UnreadableDatesOfferNoPackBeforeItsTime) {
+    DataWorld w(RewardTables(), kStart);
+    w.Launch();
+    for (int id : {1, 3, 4, 5}) Gifts().GetReward(id);
+    engine::json::Json save = w.SaveJson(kSave);
+    save["ShowGiftList"][1].update({{"StartTime", "garbage"}, {"DisapperTime", 7}});
+    save["ExpessGiftList"][0].update(
+        {{"StartTime", "x"}, {"DisapperTime", "y"}, {"RefreshTime", 7}});
+    save["ExpessGiftList"][1].update({{"DisapperTime", "x"}, {"RefreshTime", "y"}});
+    save["_get_gift_list"] = engine::json::Json::array({1, 5});
+    w.WriteSave(kSave, save.dump());
+    w.clock->Set(kStart.AddDays(1));
+    w.Launch();
+    auto logged = [](const std::string& field, const std::string& was, const std::string& now,
+                     const std::string& why) {
+        return DataWorld::CountLog("GigtPakage.json: " + field + " \"" + was +
+                                   "\" is not a date; set to \"" + now + "\" (" + why + ")");
+    };
+    EXPECT_EQ(logged("ExpessGiftList[0] RefreshTime", "7", Day(3), "the limited-time packs' cycle"),
+              1);
+    EXPECT_EQ(logged("ExpessGiftList[1] RefreshTime", "y", Day(3),
+                     "worked out from the pack's other dates"),
+              1);
+    EXPECT_EQ(logged("ShowGiftList[1] StartTime", "garbage", Day(3),
+                     "three days after the first pack's start"),
+              1);
+    EXPECT_EQ(Gifts().GetGiftID(), (Ids{3, 4}));  // the cycle goes on; pack 5 was taken
+    w.clock->Set(kStart.AddDays(2.5));
+    EXPECT_EQ(Gifts().GetGiftID(), Ids{});
+    w.clock->Set(kStart.AddDays(3.1));
+    EXPECT_EQ(Gifts().GetFirstGift(), Ids{2});
+    EXPECT_EQ(Gifts().GetExcessGift(), (Ids{3, 4, 5}));
+
+    // No limited-time date reads back: the window is over now, the next cycle a day later.
+    save = w.SaveJson(kSave);
+    for (auto& pack : save["ExpessGiftList"])
+        pack.update({{"StartTime", "x"}, {"DisapperTime", "x"}, {"RefreshTime", "x"}});
+    w.WriteSave(kSave, save.dump());
+    w.Launch();
+    EXPECT_EQ(logged("ExpessGiftList[2] RefreshTime", "x",
+                     EconomyClock::Text(kStart.AddSeconds(4 * 86400 + 8640 - 1)),
+                     "the pack's window is taken as over now"),
+              1);
+    EXPECT_EQ(Gifts().GetExcessGift(), Ids{});
+    w.clock->Set(kStart.AddDays(4.2));
+    EXPECT_EQ(Gifts().GetExcessGift(), (Ids{3, 4, 5}));
 }
 
 }  // namespace

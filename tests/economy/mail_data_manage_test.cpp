@@ -110,6 +110,7 @@ TEST(MailDataManage, DiscardingAndUnknownIds) {
     int64_t gold = World::Profile().GetGoldNumber();
     int writes = World::Writes(kSave);
     m.ReceiveMail(12345);
+    World::Writes(kSave);  // each call in a frame of its own
     m.DeleMail(12345);
     EXPECT_EQ(OnceIds(), ids);
     EXPECT_EQ(World::Writes(kSave), writes + 2);  // nothing changed; the file is still written
@@ -125,17 +126,27 @@ TEST(MailDataManage, DiscardingAndUnknownIds) {
     EXPECT_EQ(w.ReadSave(kSave), "[]");
 }
 
-TEST(MailDataManage, AGrantedLetterStaysAndOneTheTableLacksIsDroppedOnLoad) {
+// A letter marked as being granted was paid when its removal was lost: it is dropped, never
+// paid again nor left unclaimable in the box; a letter the table lacks is dropped; a once-id
+// held twice is given anew to the second letter.
+TEST(MailDataManage, LettersBeingGrantedOrThatTheTableLacksAreDroppedOnLoad) {
     World w;
-    w.WriteSave(kSave, R"([{"_once_id":5,"_id":1,"is_receive":true},{"_once_id":6,"_id":99}])");
+    w.WriteSave(kSave, R"([{"_once_id":5,"_id":1,"is_receive":true},{"_once_id":6,"_id":99},)"
+                       R"({"_once_id":7,"_id":1},{"_once_id":7,"_id":1}])");
     w.Launch();
     auto& m = World::Mail();
-    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{5}));
     EXPECT_EQ(World::CountLog("MailDataManage.json: mail 99 is not in its table; dropped"), 1);
+    EXPECT_EQ(World::CountLog("MailDataManage.json: letter 5 was being granted; dropped"), 1);
+    EXPECT_EQ(World::CountLog("MailDataManage.json: _once_id 7 is held by an earlier letter"), 1);
+    const std::vector<int64_t> ids = OnceIds();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], 7);
+    EXPECT_GT(ids[1], 7);
     int64_t gold = World::Profile().GetGoldNumber();
-    m.ReceiveMail(5);  // marked as being granted already
-    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{5}));
+    m.ReceiveMail(5);
     EXPECT_EQ(World::Profile().GetGoldNumber(), gold);
+    m.ReceiveMail(ids[1]);
+    EXPECT_EQ(OnceIds(), (std::vector<int64_t>{7}));
 }
 
 TEST(MailDataManage, ARestartRestoresTheMailboxExactlyAndWritesNothing) {

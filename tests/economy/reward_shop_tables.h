@@ -91,8 +91,9 @@ inline RolesDataManage& Roles() {
     return *RolesDataManage::_instance;
 }
 
-// Lines of the log that report a write of that save file.
+// Lines of the log that report a write of that save file, once what was saved is committed.
 inline int Writes(const DataWorld& w, const std::string& file) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(file).string());
 }
 

@@ -38,9 +38,10 @@ DataWorld::Tables RouletteTable(std::initializer_list<std::array<int, 4>> rows) 
     return {{"Resources/Json/RouletteData.json", Table("RouletteData", list)}};
 }
 
-// One row per quality, none of them gold: every wheel is the same.
+// One row per quality, none of them gold: every wheel is the same. The rare slot is chest 3
+// of the chest table.
 DataWorld::Tables PlainTable() {
-    return RouletteTable({{1001, 1, 1, 10}, {2001, 3, 2, 2}, {3001, 5, 3, 1003}});
+    return RouletteTable({{1001, 1, 1, 10}, {2001, 3, 2, 2}, {3001, 5, 3, 3}});
 }
 
 std::vector<int> Weights() {
@@ -49,7 +50,9 @@ std::vector<int> Weights() {
     return out;
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 
@@ -65,14 +68,14 @@ TEST(ReadRouletteData, AWheelIsThreeCommonTwoFineAndOneRareSlot) {
         EXPECT_EQ(wheel[i].weight, weights[i]) << i;
         EXPECT_EQ(wheel[i].ID, ids[i]) << i;
     }
-    EXPECT_EQ(wheel[5].value, 1003);
+    EXPECT_EQ(wheel[5].value, 3);
     EXPECT_EQ(wheel[5].type, 5);
     // New records: the table's rows keep their own weights.
     EXPECT_EQ(Reader().GetRewardData(1001)->weight, 1);
 }
 
 TEST(ReadRouletteData, AQualityWithoutRowsFallsBackToRow1001) {
-    DataWorld w(RouletteTable({{1001, 1, 1, 10}, {3001, 5, 3, 1003}}));
+    DataWorld w(RouletteTable({{1001, 1, 1, 10}, {3001, 5, 3, 3}}));
     w.Launch();
     engine::Debug::ClearLog();
     auto wheel = Reader().GetRandomReward();
@@ -182,16 +185,27 @@ TEST(RouletteDataManger, AWinThatDoesNotMatchItsSlotChangesNothing) {
     EXPECT_EQ(Saves(w), saves);
 }
 
-TEST(RouletteDataManger, AnUnchangedWheelIsNotWrittenAgain) {
+TEST(RouletteDataManger, EveryCallThatStoresTheWheelWritesItEvenUnchanged) {
     DataWorld w(PlainTable());
     w.Launch();
     int saves = Saves(w);
-    for (int i = 0; i < 5; ++i) Wheel().GetTurnTableRewards();
+    // Each call in a frame of its own: a frame's saves of one file are written once.
+    for (int i = 0; i < 5; ++i) {
+        Wheel().GetTurnTableRewards();
+        w.Step();
+    }
+    EXPECT_EQ(Saves(w), saves + 5) << "the panel's every refresh normalises and writes";
     Wheel().ProduceRewards(1001, 0);
-    Wheel().ProduceRewards(1001, 0);  // won already
+    w.Step();
+    Wheel().ProduceRewards(1001, 0);  // won already: normalised and written again
+    w.Step();
+    EXPECT_EQ(Weights(), (std::vector<int>{0, 35, 35, 14, 14, 3})) << "36 of 103 is 35 of 100";
     Wheel().ChangeRewardNumber(0, 0);
-    Wheel().AddRewardData();  // nothing pending
-    EXPECT_EQ(Saves(w), saves + 1);
+    w.Step();
+    Wheel().AddRewardData();  // nothing pending: cleared and written
+    w.Step();
+    EXPECT_EQ(Saves(w), saves + 9);
+    EXPECT_EQ(w.SaveJson(kSave)["_last_type"], 0);
 }
 
 TEST(RouletteDataManger, AnEmptyWheelIsDrawnWhenThePanelAsks) {
@@ -217,10 +231,11 @@ TEST(RouletteDataManger, FreeSpinsRunOutAndStayAtZero) {
     const int left[] = {2, 1, 0, 0, 0};
     for (size_t i = 0; i < 5; ++i) {
         Wheel().ChangeFreeTime(spins[i]);
+        w.Step();  // each change in a frame of its own
         EXPECT_EQ(Wheel().GetFreeTime(), left[i]) << i;
     }
     EXPECT_EQ(w.SaveJson(kSave)["_free_numer"], 0);
-    EXPECT_EQ(Saves(w), saves + 3);
+    EXPECT_EQ(Saves(w), saves + 5) << "written at every call, at zero too";
 }
 
 TEST(RouletteDataManger, TheRefreshTimeGoesNegativeAfterMidnight) {

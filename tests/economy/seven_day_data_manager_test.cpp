@@ -51,7 +51,9 @@ DataWorld::Tables EveryKind() {
     return tables;
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 

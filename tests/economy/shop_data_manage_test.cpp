@@ -1,4 +1,4 @@
-// The shop: free diamonds (1 to 5 a day with their waits, nothing early or past the limit),
+// The shop: free diamonds (1 to 5 a day with their waits, nothing past the limit),
 // the rows by kind, pack and chest grants, and the shape and restoring of
 // "ShopDataManage.json".
 #include "economy/shop_data_manage.h"
@@ -50,8 +50,6 @@ TEST_F(ShopTest, FiveClaimsPayOneToFiveEachAfterItsWait) {
         EXPECT_EQ(Shop()._save_data.RemainingTime().ms, c.wait * 1000);
         // Not before the wait has run out, nor at its very second.
         EXPECT_FALSE(Shop().IsDayReceive());
-        Shop().DayReceiveShop();
-        EXPECT_EQ(Profile().GetDiamondNumber(), total);
         w.clock->Advance(c.wait);
         EXPECT_EQ(Shop().IsDayReceive(), false);
         w.clock->Advance(1);
@@ -68,6 +66,22 @@ TEST_F(ShopTest, FiveClaimsPayOneToFiveEachAfterItsWait) {
     EXPECT_EQ(saved["_all_receive_number"], 5);
     EXPECT_EQ(saved["_shop_diamond"], 6);
     EXPECT_EQ(Profile()._save_data.Diamonds, w.SaveJson("PlayerDataManage.json")["Diamonds"]);
+}
+
+// The wait is kept by the free row's button; a claim paid during it is paid like any other, and
+// only the day's limit stops one.
+TEST_F(ShopTest, AClaimDuringTheWaitPaysOnlyTheDaysLimitStopsIt) {
+    Shop().DayReceiveShop();
+    ASSERT_FALSE(Shop().IsDayReceive());
+    Shop().DayReceiveShop();
+    EXPECT_EQ(Profile().GetDiamondNumber(), 1 + 2);
+    EXPECT_EQ(Shop()._save_data._receive_number, 2);
+    EXPECT_EQ(Shop()._save_data.RemainingTime().ms, 900 * 1000);
+    for (int i = 0; i < 5; ++i) Shop().DayReceiveShop();
+    EXPECT_EQ(Profile().GetDiamondNumber(), 15);
+    EXPECT_EQ(w.SaveJson(kSave)["_receive_number"], 5);
+    EXPECT_EQ(w.SaveJson(kSave)["_all_receive_number"], 5);
+    EXPECT_EQ(DataWorld::AllErrors(), "");
 }
 
 TEST(ShopSaveTime, ANewRecordsTimeReadsAsTodayAtMidnight) {

@@ -1,5 +1,5 @@
 // The shop and the prop panel through the UI hit test: the free diamonds claimed and waiting,
-// diamond packs shown and not for sale, a chest bought with the exact balance and refused with
+// diamond packs granted at a tap and saved, a chest bought with the exact balance and refused with
 // one diamond less, props bought by row price, the prop panel's counts and daily video prop,
 // and the lobby's prop dot.
 #include "economy/shop_layer.h"
@@ -9,11 +9,15 @@
 #include "economy/box_unit.h"
 #include "economy/chest_box_open.h"
 #include "economy/dimonds_unit.h"
+#include "economy/get_reward_group.h"
+#include "economy/get_reward_layer.h"
 #include "economy/get_reward_node.h"
 #include "economy/prop_controlk.h"
 #include "economy/prop_unit.h"
 #include "economy/shop_data_manage.h"
 #include "economy/shop_screens_world.h"
+#include "engine/audio/audio_log.h"
+#include "host/substitute_sdk.h"
 #include "services/row_list.h"
 
 namespace {
@@ -60,19 +64,38 @@ TEST_F(Shop, TheFreeDiamondsAreClaimedOnceAndThenWaitTheirTime) {
     EXPECT_EQ(w.SaveJson(ShopDataManage::kSaveFile).at("_receive_number"), 2);
 }
 
-TEST_F(Shop, DiamondPacksShowAndCannotBeTaken) {
-    OpenShop(0);
+TEST_F(Shop, ADiamondPackIsGrantedAtATapAndSaved) {
+    OpenShop(5);
     RowList& rows = *S()._dimondsUnitList;
     ASSERT_EQ(rows.Count(), 1 + 5) << "the free row and the table's five packs";
+    const int64_t packs[] = {60, 300, 680, 1280, 3280};
     for (int i = 1; i < rows.Count(); ++i) {
-        SCOPED_TRACE(i);
         DimondsUnit& pack = *rows.Unit<DimondsUnit>(i);
-        EXPECT_TRUE(pack.GetGameObject()->ActiveInHierarchy());
-        EXPECT_FALSE(ShopWorld::Tap(pack._buyButton));
-        pack._buyButton->OnClick().Invoke();
+        EXPECT_EQ(pack._dimondsNumber->GetText(), std::to_string(packs[i - 1])) << i;
+        EXPECT_FALSE(pack._timeText->GetGameObject()->ActiveSelf()) << i;
     }
-    EXPECT_EQ(rows.Unit<DimondsUnit>(1)->_dimondsNumber->GetText(), "60");
-    EXPECT_EQ(ShopWorld::Diamonds(), 0);
+    const size_t clicks = engine::AudioLog::Of("Audio/Effect/SmallButton").size();
+    const size_t chimes = engine::AudioLog::Of("Audio/Effect/Diamond").size();
+    DimondsUnit& first = *rows.Unit<DimondsUnit>(1);
+    ASSERT_TRUE(ShopWorld::Tap(first._buyButton));
+    EXPECT_EQ(ShopWorld::Diamonds(), 65);
+    EXPECT_EQ(w.SaveJson("PlayerDataManage.json").at("Diamonds"), 65);
+    EXPECT_EQ(engine::AudioLog::Of("Audio/Effect/SmallButton").size(), clicks + 1);
+    EXPECT_EQ(engine::AudioLog::Of("Audio/Effect/Diamond").size(), chimes + 1);
+    GetRewardGroup& fly = *GetRewardGroup::_instence();
+    auto* layer = fly.itemList.at(0)->GetComponent<GetRewardLayer>();
+    EXPECT_TRUE(layer->_hidShowLayer->ActiveSelf());
+    EXPECT_EQ(layer->allImageList.at(0)->GetSprite(), layer->_SpDimonds)
+        << "diamonds fly to the counter";
+    EXPECT_FALSE(ShopWorld::Tap(rows.Unit<DimondsUnit>(5)->_buyButton))
+        << "the flight swallows touches until it lands";
+    EXPECT_EQ(ShopWorld::Diamonds(), 65);
+    // The pack is not a once-only offer, and the free row's claims are untouched.
+    w.StepSeconds(2);
+    ASSERT_TRUE(ShopWorld::Tap(rows.Unit<DimondsUnit>(5)->_buyButton));
+    EXPECT_EQ(ShopWorld::Diamonds(), 65 + 3280);
+    EXPECT_EQ(w.SaveJson("PlayerDataManage.json").at("Diamonds"), 65 + 3280);
+    EXPECT_EQ(ShopDataManage::_instance->_save_data._receive_number, 0);
 }
 
 TEST_F(Shop, AChestIsBoughtWithTheExactBalanceAndRefusedWithOneDiamondLess) {
@@ -139,6 +162,10 @@ TEST_F(Shop, ThePropPanelGivesOneVideoPropADayAndLeadsToTheShopsPropTab) {
     auto* count = panel.prop_list->Row(0)->GetTransform()->Find("数量");
     EXPECT_EQ(count->GetGameObject()->GetComponent<engine::Text>()->GetText(), "X4");
     ASSERT_TRUE(panel.randomprop_button->GetGameObject()->ActiveInHierarchy());
+    // An answer that is no success for this panel's video gives nothing.
+    panel.VedioCallBack(2, "RandomProp");
+    panel.VedioCallBack(1, "Rotary");
+    EXPECT_EQ(PlayerDataManage::_instance->_save_data.ad_prop_time, 1);
     ASSERT_TRUE(ShopWorld::Tap(panel.randomprop_button));
     w.StepSeconds(2);
     int64_t props = 0;
@@ -161,3 +188,24 @@ TEST_F(Shop, ThePropPanelGivesOneVideoPropADayAndLeadsToTheShopsPropTab) {
 }
 
 }  // namespace
+
+// A claim the shop refuses (here one whose wait has not run out) pays nothing and reports no
+// success.
+TEST_F(Shop, ARefusedFreeClaimReportsNoSuccess) {
+    OpenShop(0);
+    auto successes = [] {
+        int n = 0;
+        for (const auto& call : host::SubstituteSdk::Find()->CallsOf("TrackEvent"))
+            if (call.args[0] == engine::NativeValue(std::string("GetFreeDiamondSuccess"))) ++n;
+        return n;
+    };
+    DimondsUnit& free = *S().FreeRow();
+    ASSERT_TRUE(ShopWorld::Tap(free._buyButton));
+    EXPECT_EQ(successes(), 1);
+    // The day's limit reached, the shop refuses the claim: nothing is paid or reported.
+    ShopSave& save = ShopDataManage::_instance->_save_data;
+    save._receive_number = save._max_receive_number;
+    free.GetDimandTrue();
+    EXPECT_EQ(successes(), 1);
+    EXPECT_EQ(ShopWorld::Diamonds(), 1);
+}

@@ -125,8 +125,10 @@ class World : public testing_support::DataWorld {
     static MailDataManage& Mail() { return *MailDataManage::_instance; }
     static PlayerDataManage& Profile() { return *PlayerDataManage::_instance; }
 
-    // How many times a save file has been written since this launch.
+    // How many times a save file has been written since this launch, once what was saved is
+    // committed.
     static int Writes(const std::string& file) {
+        CommitSaves();
         int n = 0;
         for (const auto& e : engine::Debug::Entries())
             if (e.text.rfind("保存文件成功:", 0) == 0 && e.text.ends_with("/" + file)) ++n;

@@ -1,6 +1,6 @@
 // The lucky wheel in the lobby: opened from its side button, a free spin by video lands on the
-// drawn slot and grants it once, a paid spin without diamonds spends nothing, and the draw
-// follows the slots' weights over many seeded spins.
+// drawn slot and grants it once, a paid spin without diamonds or without a slot to win spends
+// nothing, and the draw follows the slots' weights over many seeded spins.
 #include "economy/turntable_control.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "economy/lucky_turn.h"
 #include "economy/roulette_data_manger.h"
 #include "economy/shop_layer.h"
+#include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/ui/ui.h"
 #include "lobby/set_up.h"
@@ -96,6 +97,29 @@ TEST(Turntable, APaidSpinWithoutDiamondsSpendsNothing) {
     w.Step();
     EXPECT_FALSE(LuckyTurn::_instance->Spinning());
     EXPECT_EQ(PlayerDataManage::_instance->GetDiamondNumber(), 0);
+}
+
+// A wheel whose shown slots are all won cannot be drawn: the paid spin is refused before its
+// 20 diamonds are charged, and the free spin by video uses no free spin.
+TEST(Turntable, ASpinThatCanWinNoSlotChargesNothing) {
+    WheelWorld w;
+    Data()._save_data._free_numer = 0;
+    PlayerDataManage::_instance->ChangeDiamondNumber(100);
+    w.OpenWheel();
+    ASSERT_EQ(Panel()._pay_type, 1);
+    const int64_t diamonds = PlayerDataManage::_instance->GetDiamondNumber();
+    for (auto& slot : Panel().turnTableRewards) slot._weight = 0;
+    engine::Debug::ClearLog();
+    ASSERT_TRUE(engine::UI::ClickWidget(std::string(kPlane) + "startrun_Diamond_button"));
+    w.Step();
+    EXPECT_FALSE(LuckyTurn::_instance->Spinning());
+    EXPECT_EQ(PlayerDataManage::_instance->GetDiamondNumber(), diamonds);
+    EXPECT_EQ(Data()._save_data._last_type, 0);
+    EXPECT_EQ(WheelWorld::CountLog("no slot of the wheel can be won"), 1);
+    Data()._save_data._free_numer = 1;
+    LuckyTurn::_instance->ADLuckyTurnCallBack(1, "Rotary");
+    EXPECT_FALSE(LuckyTurn::_instance->Spinning());
+    EXPECT_EQ(Data().GetFreeTime(), 1);
 }
 
 // One video pays one spin: a second success while the spin is under way neither draws again nor

@@ -174,8 +174,7 @@ TEST_F(DiveAndWallBosses, Boss121RaisesTwoWallsBehindItsTargetFacingIt) {
         ASSERT_TRUE(wall);
         EXPECT_NEAR(Flat(wall->GetTransform()->Position(), b->GetTransform()->Position()), 13,
                     0.01f);
-        Vector3 toBoss = (b->GetTransform()->Position() - wall->GetTransform()->Position());
-        toBoss.y = 0;
+        const Vector3 toBoss = b->GetTransform()->Position() - wall->GetTransform()->Position();
         EXPECT_GT(Vector3::Dot(wall->GetTransform()->Forward(), toBoss.Normalized()), 0.99f);
     }
     w.StepSeconds(1.6f);

@@ -4,6 +4,7 @@
 
 #include "data/read_challenge_stage_data.h"
 #include "data/read_special_stage_data.h"
+#include "enemies/boss119.h"
 #include "enemies/enemy_outside_calls.h"
 #include "enemy_world.h"
 #include "lobby/challenge_stage_manage.h"
@@ -136,6 +137,45 @@ TEST_F(SpecialWaves, BossStageBringsTheNextBossOnlyWhenTheCurrentOneDies) {
     }
     EXPECT_EQ(w.Stage().kill_boss, 5);
     for (size_t i = 1; i < bosses.size(); ++i) EXPECT_NE(bosses[i], bosses[i - 1]);
+}
+
+TEST_F(SpecialWaves, BossStageCountsASplitBoss119AsOneBossClearedByItsLastClone) {
+    StartSpecial(2, 20);
+    auto rec = Special();
+    rec->_boss_list = {{9001, 1}};
+    w.spawner->StarCreateEnemy();
+    // A first boss the stage brought and killed, then 119: the succession's own state.
+    ASSERT_TRUE(w.RunUntil([&] { return !w.LiveBosses().empty(); }, 30));
+    BossBaseClass* first = w.LiveBosses()[0];
+    first->EnemyHit(first->enemy_hp);
+    ASSERT_EQ(w.Stage().kill_boss, 1);
+    rec->_boss_list = {{9109, 1}};
+    ASSERT_TRUE(w.RunUntil([&] { return !w.LiveBosses().empty(); }, 30));
+    auto* boss = w.LiveBosses()[0]->GetComponent<Boss119>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(w.spawner->_boss_id, 9109);
+    const int wave = w.spawner->_wave_number;
+    boss->EnemyHit(boss->enemy_max_hp / 2 + 1);  // past half: it splits
+    ASSERT_TRUE(w.RunUntil([&] { return boss->is_death && w.LiveBosses().size() == 2; }, 6));
+    std::vector<BossBaseClass*> clones = w.LiveBosses();
+    EXPECT_EQ(w.Stage().kill_boss, 1);
+
+    clones[0]->EnemyHit(clones[0]->enemy_hp);
+    EXPECT_EQ(w.Stage().kill_boss, 1);
+    EXPECT_EQ(w.spawner->_boss_id, 9109);
+    EXPECT_EQ(w.spawner->_wave_number, wave);
+    w.StepSeconds(6);  // the wave's passes bring no boss while a clone lives
+    EXPECT_EQ(w.LiveBosses().size(), 1u);
+
+    clones[1]->EnemyHit(clones[1]->enemy_hp);
+    EXPECT_EQ(w.Stage().kill_boss, 2);
+    EXPECT_EQ(w.spawner->_boss_id, 0);
+    EXPECT_EQ(w.spawner->_last_boss_id, 9109);
+    EXPECT_EQ(w.spawner->_wave_number, wave + 1);
+    EXPECT_EQ(w.spawner->_endless_number, 0);
+    rec->_boss_list = {{9001, 1}};
+    ASSERT_TRUE(w.RunUntil([&] { return !w.LiveBosses().empty(); }, 30));
+    EXPECT_EQ(w.LiveBosses()[0]->_enemy_id, 9001);
 }
 
 TEST_F(SpecialWaves, ABossListOfZeroWeightsBringsNoBossAndAMissingTemplateSkipsTheSpawn) {

@@ -189,7 +189,7 @@ TEST_F(LaterBosses, Boss116DyingMidSweepHurtsNoMore) {
     EXPECT_FALSE(b->_skill_1_effect->ActiveSelf());
 }
 
-TEST_F(LaterBosses, ShellsOf116And118BurstOneFrameShortOfTheirArcs) {
+TEST_F(LaterBosses, LobbedShotsBurstOneFrameShortOfTheirArcsAndHoldWhileTimeStandsStill) {
     struct Case {
         const char* shot;
         const char* burst;
@@ -197,7 +197,9 @@ TEST_F(LaterBosses, ShellsOf116And118BurstOneFrameShortOfTheirArcs) {
         bool burstOnAim;
     };
     for (const Case& c : {Case{"Prefab/Boss/Boss116Shell", "Boss116_ShellBurst(Clone)", 29, true},
-                          Case{"Prefab/Boss/Boss118Bomb", "Boss118_BombBurst(Clone)", 59, false}}) {
+                          Case{"Prefab/Boss/Boss118Bomb", "Boss118_BombBurst(Clone)", 59, false},
+                          Case{"Prefab/Boss/Bomb", "Boss_BombBurst(Clone)", 29, false},
+                          Case{"Prefab/Boss/VenomBomb", "Boss_VenomBurst(Clone)", 49, false}}) {
         SCOPED_TRACE(c.shot);
         const Vector3 aim(0, 0, 0), from(0, 3, -12);
         BossBoomWeapon* shot =
@@ -205,7 +207,17 @@ TEST_F(LaterBosses, ShellsOf116And118BurstOneFrameShortOfTheirArcs) {
         ASSERT_NE(shot, nullptr);
         engine::Ref<GameObject> g = shot->GetGameObject();
         const float hp = w.captain->_hp;
-        int frames = 0;
+        w.Step(5);
+        // Game time stands still (the pause window): the shot waits where it is, whatever
+        // the number of frames, and goes on from there.
+        const Vector3 held = g->GetTransform()->Position();
+        engine::Time::SetTimeScale(0);
+        w.Step(100);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->GetTransform()->Position(), held);
+        EXPECT_FLOAT_EQ(w.captain->_hp, hp);
+        engine::Time::SetTimeScale(1);
+        int frames = 5;
         while (g && frames < 100) {
             w.Step();
             ++frames;
@@ -214,10 +226,10 @@ TEST_F(LaterBosses, ShellsOf116And118BurstOneFrameShortOfTheirArcs) {
         EXPECT_FLOAT_EQ(hp - w.captain->_hp, 9);
         GameObject* fx = GameObject::Find(c.burst);
         ASSERT_NE(fx, nullptr);
-        // 116's effect shows on the aim point; 118's where the bomb burst, short of it.
+        // 116's effect shows on the aim point; the others' where the shot burst, short of it.
         EXPECT_EQ(Vector3::Distance(fx->GetTransform()->Position(), aim) < 1e-4f, c.burstOnAim);
         engine::Destroy(fx);
-        w.Step();
+        w.StepSeconds(11);  // the venom's slow wears off
     }
 }
 

@@ -133,9 +133,11 @@ TEST_F(SpawnerFaults, ClearBossIdCountsDownTheLiveBosses) {
     w.spawner->_endless_number = 2;
     EXPECT_FALSE(w.spawner->ClearBossID());
     EXPECT_TRUE(w.spawner->ClearBossID());
+    // Every later boss clears at its death, and the count stays at 0.
     w.spawner->_endless_number = 0;
     EXPECT_TRUE(w.spawner->ClearBossID());
-    EXPECT_EQ(w.spawner->_endless_number, -1);
+    EXPECT_TRUE(w.spawner->ClearBossID());
+    EXPECT_EQ(w.spawner->_endless_number, 0);
 }
 
 TEST_F(SpawnerFaults, AWaveTimerLandingExactlyOnZeroMovesOn) {

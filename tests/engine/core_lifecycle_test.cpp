@@ -92,6 +92,33 @@ TEST_F(CoreTest, FrameOrderWithinOneStep) {
                                                 "r.Ping", "r.Resumed", "r.LateUpdate"}));
 }
 
+// Joins the frame late and at its end.
+class FrameEndRecorder : public System {
+  public:
+    void OnLateFrame() override { Note("system.LateFrame"); }
+    void OnFrameEnd() override { Note("system.FrameEnd"); }
+};
+
+// Destroys its own object in its first Update.
+class Doomed : public Behaviour {
+  public:
+    void Update() override {
+        Note("d.Update");
+        Destroy(GetGameObject());
+    }
+    void OnDestroy() override { Note("d.OnDestroy"); }
+};
+
+TEST_F(CoreTest, TheFrameEndsAfterTheDestructionOfWhatItDestroyed) {
+    E().GetSystem<FrameEndRecorder>();
+    Step();
+    Take();
+    GameObject::Create("d")->AddComponent<Doomed>();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"d.Update", "system.LateFrame", "d.OnDestroy",
+                                                "system.FrameEnd"}));
+}
+
 TEST_F(CoreTest, ObjectsOfABuildAllWakeBeforeAnyStarts) {
     BuildTogether([&] {
         auto* a = GameObject::Create("a")->AddComponent<Recorder>();

@@ -30,7 +30,9 @@ void Progress(DataWorld& w, int stageLevel) {
                 Json{{"stage_level", stageLevel}, {"stage_id", 1001 + stageLevel}}.dump());
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 
@@ -146,12 +148,17 @@ TEST(ChallengeStageManage, TheExchangeOffersAreTakenOnceADay) {
     int saves = Saves(w);
     EXPECT_EQ(saves, 1);  // the first day's reset
     const Json fresh = w.SaveJson(kSave);
-    for (int index : {0, 5, -1}) Challenge().ShopTime(index);
+    // Each call in a frame of its own.
+    for (int index : {0, 5, -1}) {
+        Challenge().ShopTime(index);
+        w.Step();
+    }
     EXPECT_EQ(Saves(w), saves + 3);  // no flag changed, each call still saves
     EXPECT_EQ(w.SaveJson(kSave), fresh);
-    Challenge().ShopTime(2);
-    Challenge().ShopTime(4);
-    Challenge().ShopTime(2);
+    for (int index : {2, 4, 2}) {
+        Challenge().ShopTime(index);
+        w.Step();
+    }
     EXPECT_EQ(Saves(w), saves + 6);
     Json saved = w.SaveJson(kSave);
     EXPECT_EQ(saved["_is_item_1"], false);
@@ -215,7 +222,9 @@ TEST(ChallengeStageManage, NothingIsWrittenOverAFileThatWasNotRead) {
     EXPECT_EQ(w.SaveJson(kSave), (Json{{"_difficulty", 3}, {"_is_item_1", true}}));
 }
 
-TEST(ChallengeStageManage, AWeekStartThatCannotBeReadStartsANewWeek) {
+// An unreadable week start is mended to now, and the week goes on with the attempts and the
+// level it had: a date that cannot be read grants no new week.
+TEST(ChallengeStageManage, AWeekStartThatCannotBeReadIsCountedFromNowWithItsAttempts) {
     DataWorld w(testing_support::ManyStages(21), kStart);
     Progress(w, 15);
     w.WriteSave(kSave, Json{{"_open_time", "3/10/2025 9:00:00 AM"},
@@ -224,7 +233,14 @@ TEST(ChallengeStageManage, AWeekStartThatCannotBeReadStartsANewWeek) {
                             {"_play_time", 2}}
                            .dump());
     w.Launch();
+    EXPECT_EQ(DataWorld::CountLog("ChallengeStageManage.json: _open_time \"3/10/2025 9:00:00 AM\" "
+                                  "is not a date; set to \"2025/03/10 09:00:00\""),
+              1);
     EXPECT_EQ(Saved()._open_time, "2025/03/10 09:00:00");
+    EXPECT_EQ(Saved()._level, 4);
+    EXPECT_EQ(Saved()._play_time, 2);
+    w.clock->Advance(7 * 24 * 3600);
+    w.Step();
     EXPECT_EQ(Saved()._level, 1);
     EXPECT_EQ(Saved()._play_time, 5);
 }

@@ -162,6 +162,33 @@ TEST(RolePanel, ALevelUpChargesOnceAndRefreshesTheCards) {
     EXPECT_EQ(RoleWorld::Panel().roleLevelUpTips->GetText(), "4");
     auto* reached = RoleWorld::Panel().role_level_list->Unit<RoleLevelItem>(3);
     EXPECT_TRUE(reached->unlock.root->ActiveSelf());
+    // Back in the list the level-up button is gone: no press reaches a closed role.
+    ASSERT_TRUE(w.Click(RoleWorld::Panel().Back.Get())) << w.lastRefusal;
+    EXPECT_FALSE(w.Click(RoleWorld::Panel().uplevel_button.Get()));
+    EXPECT_EQ(w.Role(RoleType::RIFLEMAN).at("level"), 4);
+}
+
+// A pressed card glides to the first card's place in the cards' container and back to its own
+// when the details close.
+TEST(RolePanel, APressedCardGlidesToTheFirstSlotAndBack) {
+    RoleWorld w;
+    w.Prepare(30, 1000, 0, {{RoleType::RIFLEMAN, 3, 1}, {RoleType::SNIPER, 3, 1}});
+    w.OpenRolePage();
+    RoleItem& card = w.Card(RoleType::SNIPER);
+    RoleItem& first = *RoleWorld::Panel().AllRole.at(0);
+    ASSERT_NE(&card, &first);
+    const engine::Vector3 home = card.GetTransform()->LocalPosition();
+    ASSERT_GT(engine::Vector3::Distance(home, first.InitPosition), 100.0f);
+    ASSERT_TRUE(w.Click(card.GetGameObject())) << w.lastRefusal;
+    w.StepSeconds(1);
+    EXPECT_LT(engine::Vector3::Distance(card.GetTransform()->LocalPosition(), first.InitPosition),
+              2.0f);
+    EXPECT_LT(
+        engine::Vector3::Distance(card.GetTransform()->Position(), card.frist_role->Position()),
+        2.0f);
+    ASSERT_TRUE(w.Click(RoleWorld::Panel().Back.Get())) << w.lastRefusal;
+    w.StepSeconds(1);
+    EXPECT_LT(engine::Vector3::Distance(card.GetTransform()->LocalPosition(), home), 2.0f);
 }
 
 TEST(RolePanel, ARoleAtItsTopRankAdvancesOnce) {

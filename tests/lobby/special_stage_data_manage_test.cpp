@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player_data_manage.h"
+#include "scenes/game_services.h"
 #include "support/data_world.h"
 
 namespace {
@@ -25,7 +26,9 @@ void Progress(DataWorld& w, int stageLevel) {
                 Json{{"stage_level", stageLevel}, {"stage_id", 1001 + stageLevel}}.dump());
 }
 
+// Writes of the save file, once what was saved is committed.
 int Saves(const DataWorld& w) {
+    DataWorld::CommitSaves();
     return DataWorld::CountLog("保存文件成功:" + w.SavePath(kSave).string());
 }
 
@@ -119,7 +122,7 @@ TEST(SpecialStageDataManage, AStageStaysOpenTenMinutesThenClosesOnTheNextQuery) 
     EXPECT_EQ(w.SaveJson(kSave)["_last_type"], kind);
 }
 
-TEST(SpecialStageDataManage, TheEndOfItsBattleClosesTheStageOnce) {
+TEST(SpecialStageDataManage, TheEndOfItsBattleClosesTheStageAndEveryCloseIsWritten) {
     DataWorld w(testing_support::ManyStages(10));
     w.Launch();
     Special().EnterSpecialLevel();
@@ -127,15 +130,38 @@ TEST(SpecialStageDataManage, TheEndOfItsBattleClosesTheStageOnce) {
     Special().SpecialStageComplete();  // won or lost alike
     EXPECT_EQ(Special().IsSpecialStage(), 0);
     EXPECT_EQ(Special()._save_data._last_type, kind);
-    int saves = Saves(w);
-    // A second close, or the countdown of a closed stage, keeps the last kind and writes nothing.
-    Special().SpecialStageComplete();
-    w.clock->Advance(3600);
-    EXPECT_DOUBLE_EQ(Special().ComputeTime(), 0.0);
-    EXPECT_EQ(Special()._save_data._last_type, kind);
-    EXPECT_EQ(Saves(w), saves);
+    EXPECT_EQ(w.SaveJson(kSave)["_last_type"], kind);
     Special().RestartSpecialStage();
     EXPECT_EQ(Special().IsSpecialStage(), kind);
+    Special().SpecialStageComplete();
+    // The countdown of a closed stage closes nothing; a second close takes the closed kind, 0.
+    int saves = Saves(w);
+    w.clock->Advance(3600);
+    EXPECT_DOUBLE_EQ(Special().ComputeTime(), 0.0);
+    EXPECT_EQ(Saves(w), saves);
+    Special().SpecialStageComplete();
+    EXPECT_EQ(Special()._save_data._last_type, 0);
+    EXPECT_EQ(w.SaveJson(kSave)["_last_type"], 0);
+    EXPECT_EQ(Saves(w), saves + 1);
+}
+
+// The save is read when the manager first becomes active, the frame after it wakes; the opening
+// count waits for it.
+TEST(SpecialStageDataManage, TheSaveIsReadWhenFirstActive) {
+    DataWorld w(testing_support::ManyStages(10));
+    Progress(w, 8);
+    w.WriteSave(kSave, Json{{"is_special_stage", true},
+                            {"special_type", 1},
+                            {"special_time", w.clock->LocalNow().ToString()},
+                            {"_last_type", 2}}
+                           .dump());
+    w.Launch(false);
+    GameServices::CreateRoot();
+    EXPECT_EQ(Special().IsSpecialStage(), 0) << "a fresh record until the first frame";
+    w.Step();
+    EXPECT_EQ(Special().IsSpecialStage(), 1);
+    EXPECT_EQ(Special()._save_data._last_type, 2);
+    EXPECT_EQ(Special()._pass_special_time, 0) << "an open stage counts no play time";
 }
 
 TEST(SpecialStageDataManage, AnOpenStageOutlivesARestartWithinItsTenMinutes) {
@@ -167,9 +193,11 @@ TEST(SpecialStageDataManage, AnOpeningTimeThatCannotBeReadClosesTheStage) {
                             {"special_time", "10/03/2025 2:05 PM"}}
                            .dump());
     w.Launch();
-    EXPECT_EQ(Special().IsSpecialStage(), 2);
-    EXPECT_DOUBLE_EQ(Special().ComputeTime(), 0.0);
+    EXPECT_EQ(DataWorld::CountLog("SpecialStageDataManage.json: special_time \"10/03/2025 2:05 "
+                                  "PM\" is not a date"),
+              1);
     EXPECT_EQ(Special().IsSpecialStage(), 0);
+    EXPECT_DOUBLE_EQ(Special().ComputeTime(), 0.0);
     EXPECT_EQ(Special()._save_data._last_type, 2);
 }
 

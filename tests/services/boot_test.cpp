@@ -73,6 +73,7 @@ class Play : public ::testing::Test {
         o.dataFolder = folder_.string();
         o.frameLimit = frames;
         o.clockStart = engine::DateTime::FromParts(2026, 3, 2, 9, 30);
+        o.verbose = true;  // the scene loads are read
         std::ostringstream out;
         app::RunResult r = app::RunHeadless(o, out);
         if (result) *result = r;

@@ -1,7 +1,7 @@
 // The shared test worlds' base and the data world. A game world owns a data folder that
 // outlives each engine, so a test can quit and relaunch on the same saves, and reads and writes
-// the enciphered saves in it. The data world runs on the game-data fixture tables (some replaced
-// per test) with a manual clock.
+// the enciphered saves in it (reading first commits what was saved since the last frame). The data
+// world runs on the game-data fixture tables (some replaced per test) with a manual clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/rsa_encryption.h"
+#include "data/write_read_d_json_data.h"
 #include "engine/engine_all.h"
 #include "scenes/game_services.h"
 
@@ -61,9 +62,19 @@ class GameWorld {
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     fs::path SavePath(const std::string& name) const { return data / name; }
-    bool HasSave(const std::string& name) const { return fs::exists(SavePath(name)); }
+    // Saves land together at a frame's end; a test that acted outside a frame (a tap, a call)
+    // ends it here, as the frame that follows would.
+    static void CommitSaves() {
+        if (engine::Engine::TryCurrent() && WriteReadDJsonData::_instance)
+            WriteReadDJsonData::_instance->CommitSaves();
+    }
+    bool HasSave(const std::string& name) const {
+        CommitSaves();
+        return fs::exists(SavePath(name));
+    }
     // The plain JSON of a save file.
     std::string ReadSave(const std::string& name) const {
+        CommitSaves();
         return RSAEncryption::Decipher(ReadFile(SavePath(name)));
     }
     void WriteSave(const std::string& name, const std::string& json) const {

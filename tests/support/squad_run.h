@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/rsa_encryption.h"
 #include "engine/json/json.h"
@@ -26,6 +28,51 @@ inline int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
+}
+
+// A count as the transcript writes it, its noun agreeing: "1 star", "2 stars".
+inline std::string Noun(long long n, const std::string& one, const std::string& many = "") {
+    return std::to_string(n) + " " + (n == 1 ? one : many.empty() ? one + "s" : many);
+}
+
+// The counts of a transcript whose noun does not agree: "1 stars", "2 star". Each noun is given
+// in the singular and the plural; a count is a number standing alone before it.
+inline std::vector<std::string> Disagreements(const std::string& out) {
+    static const struct {
+        const char* one;
+        const char* many;
+    } kNouns[] = {{"battle", "battles"},
+                  {"star", "stars"},
+                  {"kill", "kills"},
+                  {"survivor", "survivors"},
+                  {"boss", "bosses"},
+                  {"medal", "medals"},
+                  {"fragment", "fragments"},
+                  {"diamond", "diamonds"},
+                  {"free diamond", "free diamonds"},
+                  {"bomb", "bombs"},
+                  {"slow-down", "slow-downs"},
+                  {"time acceleration", "time accelerations"},
+                  {"signal gun", "signal guns"},
+                  {"chest", "chests"},
+                  {"Common Chest", "Common Chests"},
+                  {"Fine Chest", "Fine Chests"},
+                  {"Rare Chest", "Rare Chests"},
+                  {"Epic Chest", "Epic Chests"},
+                  {"save written", "saves written"},
+                  {"save was", "saves were"},
+                  {"frame", "frames"},
+                  {"error", "errors"},
+                  {"fight tap", "fight taps"}};
+    std::vector<std::string> wrong;
+    for (const auto& noun : kNouns)
+        for (const bool plural : {false, true}) {
+            const std::regex count(std::string(R"((?:^|[^\w.:])[+-]?(\d+) )") +
+                                   (plural ? noun.many : noun.one) + R"((?![\w-]))");
+            for (std::sregex_iterator it(out.begin(), out.end(), count), end; it != end; ++it)
+                if (((*it)[1] == "1") == plural) wrong.push_back(it->str());
+        }
+    return wrong;
 }
 
 class SquadRun : public ::testing::Test {
@@ -76,8 +123,11 @@ class SquadRun : public ::testing::Test {
     }
 
     // `squad play` on the test's data folder with these arguments, as it ends.
+    // Every count of its transcript agrees with its noun.
     Outcome Run(const std::string& args, const std::string& prefix = "") const {
-        return Shell(prefix + Binary() + " play --data '" + data_.string() + "' " + args);
+        Outcome r = Shell(prefix + Binary() + " play --data '" + data_.string() + "' " + args);
+        EXPECT_EQ(Disagreements(r.out), std::vector<std::string>{}) << r.out;
+        return r;
     }
 
     // `squad play` that must play all that was asked: exit 0, no error, every battle played.
