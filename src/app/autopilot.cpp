@@ -437,9 +437,7 @@ void Autopilot::Steer() {
             // A boss winding up a telegraphed blow: out of where it will land.
             Vector3 centre;
             float radius = 0;
-            if (auto* b = e->GetComponent<BossBaseClass>();
-                b && !b->is_death && b->Telegraph(centre, radius))
-                fleeFrom(centre, 3.0f, radius + 3.0f);
+            if (boss && boss->Telegraph(centre, radius)) fleeFrom(centre, 3.0f, radius + 3.0f);
         }
         if (spawner->_boss_gameobj) flee(spawner->_boss_gameobj.Get(), 3.0f, 10.0f);
         // Lobbed shells in flight: away from where each will burst.

@@ -25,6 +25,8 @@ void ThrowNullReference(const char* type) {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), in_(std::make_unique<Internals>()) {
     if (g_current) throw std::logic_error("an engine is already running in this process");
+    static uint64_t engines = 0;
+    serial_ = ++engines;
     g_current = this;
     in_->engine = this;
     detail::g_objects = &in_->table;
@@ -58,7 +60,9 @@ Engine::~Engine() {
         if (go && !go->GetTransform()->Parent()) EngineInternals::MarkDestroy(go);
     EngineInternals::Flush();
     in_->objects.clear();
+    serial_ = 0;
     systems_.clear();
+    systemIndex_.clear();
     in_->routines.clear();
     if (in_->ownsDataFolder) {
         std::error_code ec;
@@ -74,6 +78,10 @@ Engine& Engine::Current() {
 }
 Engine* Engine::TryCurrent() {
     return g_current;
+}
+
+void System::HearWhenFreed(Object* o) {
+    o->systemsHear_ = true;
 }
 
 void Engine::RunPhase(void (System::*phase)()) {
@@ -108,14 +116,7 @@ void Engine::Step(float dt) {
     while (in.fixedAccumulator + 1e-9 >= in.fixedDeltaTime && maxSteps-- > 0) {
         in.fixedAccumulator -= in.fixedDeltaTime;
         in.inFixed = true;
-        size_t n = in.behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (!b || b->IsDestroying() || !b->started_ || !b->hasFixedUpdate_ ||
-                !b->IsActiveAndEnabled())
-                continue;
-            EngineInternals::SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-        }
+        EngineInternals::RunFrameCall(kFixedUpdateCall);
         RunPhase(&System::OnFixedStep);
         in.inFixed = false;
     }
@@ -133,31 +134,13 @@ void Engine::Step(float dt) {
         EngineInternals::SafeCall(b, "Start", [b] { b->Start(); });
     }
 
-    {
-        size_t n = in.behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (!b || b->IsDestroying() || !b->started_ || !b->hasUpdate_ ||
-                !b->IsActiveAndEnabled())
-                continue;
-            EngineInternals::SafeCall(b, "Update", [b] { b->Update(); });
-        }
-    }
+    EngineInternals::RunFrameCall(kUpdateCall);
     EngineInternals::RunInvokePhase();
     EngineInternals::RunRoutinePhase();
     RunPhase(&System::OnAnimate);
     RunPhase(&System::OnNavigate);
     RunPhase(&System::OnTween);
-    {
-        size_t n = in.behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (!b || b->IsDestroying() || !b->started_ || !b->hasLateUpdate_ ||
-                !b->IsActiveAndEnabled())
-                continue;
-            EngineInternals::SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
-        }
-    }
+    EngineInternals::RunFrameCall(kLateUpdateCall);
     RunPhase(&System::OnLateFrame);
     EngineInternals::Flush();
     RunPhase(&System::OnFrameEnd);

@@ -65,8 +65,12 @@ class System {
     virtual void OnTween() {}       // after navigation
     virtual void OnLateFrame() {}   // after LateUpdate: audio, UI
     virtual void OnFrameEnd() {}    // after the flush of destroyed objects: the frame is done
+    // Told of the freeing of the objects it asked to hear of (HearWhenFreed): those it keeps
+    // a pointer to. Others are not dispatched, so a freed object costs nothing here.
     virtual void OnObjectFreed(Object* /*obj*/) {}
     virtual void OnSceneUnloaded() {}
+    // The systems are told when this object is freed.
+    static void HearWhenFreed(Object* o);
 };
 
 class Engine {
@@ -89,16 +93,24 @@ class Engine {
 
     template <class S>
     S& GetSystem() {
+        SystemCache& cache = CacheOf<S>();
+        if (cache.engine == serial_ && serial_ != 0) return *static_cast<S*>(cache.system);
         auto it = systemIndex_.find(typeid(S));
-        if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
+        if (it != systemIndex_.end()) {
+            cache = {serial_, systems_[it->second].get()};
+            return static_cast<S&>(*systems_[it->second]);
+        }
         auto s = std::make_unique<S>();
         S& ref = *s;
         systemIndex_.emplace(typeid(S), systems_.size());
         systems_.push_back(std::move(s));
+        cache = {serial_, &ref};
         return ref;
     }
     template <class S>
     S* FindSystem() {
+        const SystemCache& cache = CacheOf<S>();
+        if (cache.engine == serial_ && serial_ != 0) return static_cast<S*>(cache.system);
         auto it = systemIndex_.find(typeid(S));
         return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
     }
@@ -110,7 +122,20 @@ class Engine {
 
   private:
     friend class EngineInternals;
+    // The last system found of each kind, for the engine of that serial: systems are asked
+    // for all the time (every physics query, every screen size), and a system lives as long
+    // as its engine.
+    struct SystemCache {
+        uint64_t engine = 0;
+        System* system = nullptr;
+    };
+    template <class S>
+    static SystemCache& CacheOf() {
+        static SystemCache cache;
+        return cache;
+    }
     void RunPhase(void (System::*phase)());
+    uint64_t serial_ = 0;  // unique in the process; 0 once the systems go
     EngineConfig config_;
     std::unique_ptr<Internals> in_;
     std::vector<std::unique_ptr<System>> systems_;

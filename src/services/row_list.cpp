@@ -56,6 +56,15 @@ void RowList::Clear() {
 void RowList::Layout() {
     engine::RectTransform* parent = engine::RectTransform::Of(GetTransform());
     if (!parent) return;
+    // Recorded before the layout's own moves: a layout that moved something runs once more,
+    // and only one that found everything in place lets the next ones rest.
+    const engine::Rect start = parent->GetRect();
+    const Seen now{parent->ChildrenStamp(), start, spacing, padding, fitContent, true};
+    if (seen_.valid && now.children == seen_.children && engine::SameBits(start, seen_.area) &&
+        engine::SameBits(spacing, seen_.spacing) && engine::SameBits(padding, seen_.padding) &&
+        fitContent == seen_.fitContent)
+        return;
+    seen_ = now;
     std::vector<engine::RectTransform*> placed;
     for (engine::Transform* child : parent->Children()) {
         engine::GameObject* go = child->GetGameObject();

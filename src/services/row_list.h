@@ -12,27 +12,30 @@
 // keep the template's name: tap one through its transform, `UI::ClickWidget(Row(i)->
 // GetTransform())`.
 //
-// Layout (a vertical layout group with a content-size fitter): every active child of the
-// parent, in child order, is stacked from the parent's top edge down, centred across, each at
-// its own height, `padding` above the first and below the last and `spacing` between them; the
-// parent's height becomes the total (unless `fitContent` is off). Children that are not rows
-// (separator lines heading groups of rows) take their place in that order too: a screen moves
-// them with `SetSiblingIndex` and the rows flow around them. The layout runs in `Fit`,
-// `ScrollToTop`, `Layout` and every LateUpdate, so a child hidden or moved by the screen is
-// placed by the end of its frame. The layout owns the children's positions: a screen moves the
-// parent (to scroll it by code), never a child. Without a template a RowList only lays out the
-// children it finds.
+// Layout (a vertical layout group with a content-size fitter): every active child of the parent, in
+// child order, is stacked from the parent's top edge down, centred across, each at its own height,
+// `padding` above the first and below the last and `spacing` between them; the parent's height
+// becomes the total (unless `fitContent` is off). Children that are not rows (separator lines
+// heading groups of rows) take their place in that order too: a screen moves them with
+// `SetSiblingIndex` and the rows flow around them. The layout runs in `Fit`, `ScrollToTop`,
+// `Layout` and every LateUpdate, so a child hidden or moved by the screen is placed by the end of
+// its frame. It rests while its inputs (the children, their rectangles and local poses, the
+// parent's rectangle, the spacing and padding) stay as the last layout found them and that one
+// moved nothing. The layout owns the children's positions: a screen moves the parent (to scroll it
+// by code), never a child. Without a template a RowList only lays out the children it finds.
 //
 // Scrolling: `ScrollToTop` puts the view's scroll value at 0.999999 (value 1 is the top) and
 // ends a snap that runs (ScollListener). The view is `scrollRect`, or the nearest ScrollRect
 // from the parent up.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 class ScrollRect;
@@ -70,7 +73,17 @@ class RowList : public engine::Behaviour {
     void LateUpdate() override { Layout(); }
 
   private:
+    // What a layout started from: while it holds and that layout moved nothing, the children
+    // are in place.
+    struct Seen {
+        uint32_t children = 0;
+        engine::Rect area;
+        float spacing = 0, padding = 0;
+        bool fitContent = true;
+        bool valid = false;
+    };
     void Prune();
+    Seen seen_;
     std::vector<engine::Ref<engine::GameObject>> rows_;  // made, in display order
     int inUse_ = 0;
 };

@@ -1,5 +1,7 @@
 // Lifecycle, handles, destruction and the frame order of the engine core.
+#include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "support/engine_fixture.h"
@@ -365,6 +367,85 @@ TEST_F(CoreTest, FindByNameTagAndType) {
     EXPECT_NE(GameObject::FindObjectOfType<Recorder>(true), nullptr);
     EXPECT_EQ(a->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_NE(a->GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+// Kinds for the search by type: a base with two derived kinds, and one of its own.
+struct Shell : Behaviour {};
+struct BigShell : Shell {};
+struct SmallShell : Shell {};
+struct Flame : Behaviour {};
+
+// The search by type answers what a scan of every object answers (objects in creation order,
+// components in their object's order), for a kind and its derived kinds, active or not, while
+// objects and components come and go over frames.
+TEST_F(CoreTest, FindObjectsOfTypeEqualsAScanOfEveryObject) {
+    std::mt19937 rng(5);
+    auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    std::vector<Ref<GameObject>> made;
+    // Every object is made here, in this order.
+    auto scan = [&made](auto kind, bool inactive) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        std::vector<T*> out;
+        for (const auto& r : made) {
+            GameObject* g = r.Get();
+            if (!g || g->IsDestroying() || !(inactive || g->ActiveInHierarchy())) continue;
+            for (const auto& c : g->Components())
+                if (auto* k = dynamic_cast<T*>(c.get()); k && !c->IsDestroying()) out.push_back(k);
+        }
+        return out;
+    };
+    int found = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < 20; ++i) {
+            GameObject* parent = made.empty() || I(0, 2)
+                                     ? nullptr
+                                     : made[I(0, static_cast<int>(made.size()) - 1)].Get();
+            GameObject* g = GameObject::Create("g", parent ? parent->GetTransform() : nullptr);
+            made.emplace_back(g);
+            switch (I(0, 39)) {  // rare kinds, as shells and flames are among a battle's objects
+                case 0:
+                    g->AddComponent<BigShell>();
+                    break;
+                case 1:
+                    g->AddComponent<SmallShell>();
+                    g->AddComponent<Flame>();
+                    break;
+                case 2:
+                    g->AddComponent<Flame>();
+                    g->AddComponent<BigShell>();
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (auto& r : made) {
+            GameObject* g = r.Get();
+            if (!g || g->IsDestroying()) continue;
+            const int roll = I(0, 199);
+            if (roll < 3)
+                Destroy(g);
+            else if (roll < 6)
+                g->SetActive(!g->ActiveSelf());
+            else if (auto* f = g->GetComponent<Flame>(); f && roll < 8)
+                Destroy(f);
+            else if (roll == 8)
+                g->AddComponent<SmallShell>();
+        }
+        for (bool inactive : {false, true}) {
+            EXPECT_EQ(GameObject::FindObjectsOfType<Shell>(inactive),
+                      scan(static_cast<Shell*>(nullptr), inactive));
+            EXPECT_EQ(GameObject::FindObjectsOfType<BigShell>(inactive),
+                      scan(static_cast<BigShell*>(nullptr), inactive));
+            EXPECT_EQ(GameObject::FindObjectsOfType<Flame>(inactive),
+                      scan(static_cast<Flame*>(nullptr), inactive));
+            auto shells = scan(static_cast<Shell*>(nullptr), inactive);
+            EXPECT_EQ(GameObject::FindObjectOfType<Shell>(inactive),
+                      shells.empty() ? nullptr : shells.front());
+            found += static_cast<int>(shells.size());
+        }
+        if (frame % 3 == 0) Step();  // destroyed ones are freed, the lists compacted
+    }
+    EXPECT_GT(found, 500);
 }
 
 class Receiver : public Behaviour {

@@ -1,5 +1,7 @@
 // Math, random draws, transforms, JSON records and calendar values.
+#include <bit>
 #include <map>
+#include <random>
 
 #include "support/engine_fixture.h"
 
@@ -100,6 +102,173 @@ TEST_F(ValuesTest, TransformHierarchyKeepsWorldPoseAndChildOrder) {
     // A parent cannot become its own descendant's child.
     p->GetTransform()->SetParent(d->GetTransform());
     EXPECT_EQ(p->GetTransform()->Parent(), nullptr);
+}
+
+// The world pose worked out from the local values up the parents, as nothing kept.
+struct Walked {
+    Vector3 position, scale;
+    Quaternion rotation;
+};
+Walked WalkUp(const Transform* t) {
+    Walked w{t->LocalPosition(), {}, {}};
+    for (const Transform* p = t->Parent(); p; p = p->Parent())
+        w.position =
+            p->LocalRotation() * Vector3::Scale(p->LocalScale(), w.position) + p->LocalPosition();
+    // Rotation and scale multiply from the root down.
+    std::vector<const Transform*> chain;
+    for (const Transform* p = t; p; p = p->Parent()) chain.push_back(p);
+    w.rotation = chain.back()->LocalRotation();
+    w.scale = chain.back()->LocalScale();
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+        w.rotation = w.rotation * (*it)->LocalRotation();
+        w.scale = Vector3::Scale(w.scale, (*it)->LocalScale());
+    }
+    return w;
+}
+
+// Bit for bit, not within the vectors' tolerance.
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+::testing::AssertionResult KeptEqualsWalked(const Transform* t) {
+    const Walked w = WalkUp(t);
+    const Vector3 p = t->Position(), s = t->LossyScale();
+    const Quaternion q = t->Rotation();
+    if (SameBits(p.x, w.position.x) && SameBits(p.y, w.position.y) && SameBits(p.z, w.position.z) &&
+        SameBits(s.x, w.scale.x) && SameBits(s.y, w.scale.y) && SameBits(s.z, w.scale.z) &&
+        SameBits(q.x, w.rotation.x) && SameBits(q.y, w.rotation.y) && SameBits(q.z, w.rotation.z) &&
+        SameBits(q.w, w.rotation.w))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << t->Path() << ": kept " << p << " " << q << " " << s << ", walked " << w.position
+           << " " << w.rotation << " " << w.scale;
+}
+
+// Random moves, turns, scale changes (to zero too), re-parenting with and without the world
+// pose kept, and objects destroyed, in a forest of transforms read in random order between the
+// changes: the kept world values always equal those worked out up the parents, bit for bit,
+// and a transform's world stamp changes whenever its world values did.
+TEST_F(ValuesTest, KeptWorldPosesEqualThoseWorkedOutUpTheParents) {
+    std::mt19937 rng(11);
+    auto U = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    std::vector<Ref<GameObject>> all;
+    auto live = [&] {
+        std::vector<Transform*> out;
+        for (auto& r : all)
+            if (r && !r->IsDestroying()) out.push_back(r->GetTransform());
+        return out;
+    };
+    auto pick = [&](const std::vector<Transform*>& ts) {
+        return ts[I(0, static_cast<int>(ts.size()) - 1)];
+    };
+    for (int i = 0; i < 40; ++i) {
+        std::vector<Transform*> ts = live();
+        Transform* parent = ts.empty() || I(0, 4) == 0 ? nullptr : pick(ts);
+        GameObject* g = GameObject::Create("t" + std::to_string(i), parent);
+        g->GetTransform()->SetLocalPosition({U(-5, 5), U(-5, 5), U(-5, 5)});
+        g->GetTransform()->SetLocalEulerAngles({U(0, 360), U(0, 360), U(0, 360)});
+        g->GetTransform()->SetLocalScale({U(0.5f, 2), U(0.5f, 2), U(0.5f, 2)});
+        all.emplace_back(g);
+    }
+    std::map<uint64_t, std::pair<uint32_t, Walked>> seen;  // by instance id
+    int changes = 0, restamped = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<Transform*> ts = live();
+        Transform* t = pick(ts);
+        switch (I(0, 11)) {
+            case 0:
+                t->SetLocalPosition({U(-5, 5), U(-5, 5), U(-5, 5)});
+                break;
+            case 1:
+                t->SetPosition({U(-9, 9), U(-9, 9), U(-9, 9)});
+                break;
+            case 2:
+                t->SetRotation(Quaternion::Euler(U(0, 360), U(0, 360), U(0, 360)));
+                break;
+            case 3:
+                t->Rotate({0, U(-45, 45), 0}, I(0, 1) ? Space::Self : Space::World);
+                break;
+            case 4:
+                t->SetLocalScale(I(0, 5) == 0 ? Vector3(0, 0, 0)
+                                              : Vector3(U(0.5f, 2), U(0.5f, 2), U(0.5f, 2)));
+                break;
+            case 5:
+                t->Translate({U(-1, 1), U(-1, 1), U(-1, 1)});
+                break;
+            case 6:
+                t->SetParent(I(0, 4) == 0 ? nullptr : pick(ts), I(0, 1) == 0);
+                break;
+            case 7:
+                t->LookAt(pick(ts));
+                break;
+            case 8:
+                t->SetSiblingIndex(0);
+                break;
+            case 9:
+                if (ts.size() > 20 && I(0, 10) == 0) {
+                    Destroy(t->GetGameObject());
+                    Step();
+                }
+                break;
+            case 10: {
+                GameObject* g = GameObject::Create("new", t);
+                g->GetTransform()->SetLocalPosition({U(-5, 5), U(-5, 5), U(-5, 5)});
+                all.emplace_back(g);
+                break;
+            }
+            default:
+                break;  // reads only
+        }
+        ++changes;
+        // Some transforms read (and so kept) between changes, every one now and then.
+        std::vector<Transform*> now = live();
+        const int reads = round % 50 == 0 ? static_cast<int>(now.size()) : I(0, 6);
+        for (int k = 0; k < reads; ++k) {
+            Transform* r = round % 50 == 0 ? now[static_cast<size_t>(k)] : pick(now);
+            ASSERT_TRUE(KeptEqualsWalked(r)) << "round " << round;
+            const Walked w = WalkUp(r);
+            const uint32_t stamp = r->WorldStamp();
+            auto it = seen.find(r->InstanceId());
+            if (it != seen.end()) {
+                const Walked& was = it->second.second;
+                const bool same =
+                    SameBits(was.position.x, w.position.x) &&
+                    SameBits(was.position.y, w.position.y) &&
+                    SameBits(was.position.z, w.position.z) && SameBits(was.scale.x, w.scale.x) &&
+                    SameBits(was.scale.y, w.scale.y) && SameBits(was.scale.z, w.scale.z) &&
+                    SameBits(was.rotation.x, w.rotation.x) &&
+                    SameBits(was.rotation.y, w.rotation.y) &&
+                    SameBits(was.rotation.z, w.rotation.z) &&
+                    SameBits(was.rotation.w, w.rotation.w);
+                if (!same) {
+                    ASSERT_NE(stamp, it->second.first) << r->Path() << " moved unstamped";
+                    ++restamped;
+                }
+            }
+            seen[r->InstanceId()] = {stamp, w};
+        }
+    }
+    EXPECT_GT(restamped, 1000);
+    // A deep chain: moving the root moves the leaf, kept or not.
+    Transform* leaf = GameObject::Create("leaf")->GetTransform();
+    Transform* top = leaf;
+    for (int i = 0; i < 12; ++i) {
+        Transform* up = GameObject::Create("up")->GetTransform();
+        up->SetLocalPosition({1, 0, 0});
+        up->SetLocalEulerAngles({0, 15, 0});
+        top->SetParent(up, false);
+        top = up;
+    }
+    EXPECT_TRUE(KeptEqualsWalked(leaf));
+    const uint32_t before = leaf->WorldStamp();
+    EXPECT_EQ(leaf->WorldStamp(), before) << "nothing moved";
+    top->SetLocalScale({2, 2, 2});
+    EXPECT_NE(leaf->WorldStamp(), before);
+    EXPECT_TRUE(KeptEqualsWalked(leaf));
+    top->SetLocalPosition({0, 3, 0});
+    top->SetLocalPosition({0, 4, 0});  // twice, unread in between
+    EXPECT_TRUE(KeptEqualsWalked(leaf));
 }
 
 TEST_F(ValuesTest, ChildOfAnInactiveParentIsInactive) {

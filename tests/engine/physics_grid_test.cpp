@@ -1,5 +1,5 @@
 // The grid behind the queries answers exactly what a scan of every collider answers, on random
-// scenes that move, toggle, grow and lose colliders between the queries.
+// scenes that move, re-parent, scale, toggle, grow and lose colliders between the queries.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -33,7 +33,9 @@ struct Scene {
 
     void Build(int count) {
         for (int i = 0; i < 8; ++i) {
-            GameObject* p = GameObject::Create("parent");
+            // Some parents below others: a move high up reaches colliders two levels down.
+            GameObject* p = GameObject::Create(
+                "parent", i >= 4 && I(0, 1) == 0 ? parents[I(0, 3)]->GetTransform() : nullptr);
             p->GetTransform()->SetPosition(Spot());
             p->GetTransform()->SetLocalScale({U(0.5f, 2), U(0.5f, 2), U(0.5f, 2)});
             parents.push_back(p);
@@ -91,7 +93,7 @@ struct Scene {
         things.emplace_back(g);
     }
 
-    // Moves, turns, toggles, resizes, destroys and adds, as a battle frame would.
+    // Moves, turns, re-parents, toggles, resizes, destroys and adds, as a battle frame would.
     void Stir() {
         for (auto& r : things) {
             GameObject* g = r.Get();
@@ -124,6 +126,10 @@ struct Scene {
                 case 7:
                     if (I(0, 3) == 0) Destroy(g);
                     break;
+                case 8:
+                    g->GetTransform()->SetParent(
+                        I(0, 2) == 0 ? nullptr : parents[I(0, 7)]->GetTransform(), I(0, 1) == 0);
+                    break;
                 default:
                     break;
             }
@@ -131,6 +137,8 @@ struct Scene {
         for (GameObject* p : parents) {
             p->GetTransform()->Translate({U(-5, 5), 0, U(-5, 5)});
             p->GetTransform()->Rotate({0, U(-30, 30), 0});
+            if (I(0, 3) == 0)
+                p->GetTransform()->SetLocalScale({U(0.5f, 2), U(0.5f, 2), U(0.5f, 2)});
         }
         for (int i = 0; i < 10; ++i) Add();
     }

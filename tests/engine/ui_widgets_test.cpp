@@ -235,6 +235,50 @@ TEST_F(UIWidgets, ClampedScrollViewStopsAtItsEndsAndClipsRows) {
     EXPECT_EQ(v.rowClicks, 1);
 }
 
+// Pages hidden by a zero scale, as a lobby hides the pages it does not show: a view there
+// cannot measure its content, and rests however many frames pass, moving and reporting
+// nothing (so does one whose content is inactive). Shown again it springs back from where it
+// rested exactly as a view that was never hidden does.
+TEST_F(UIWidgets, AHiddenScrollViewRestsAndAShownOneScrollsAsBefore) {
+    GameObject* hiddenPage = Rect("Hidden", nullptr, {0, 0}, {1080, 1920});
+    GameObject* shownPage = Rect("Shown", nullptr, {0, 0}, {1080, 1920});
+    ScrollView hidden(hiddenPage, 1200), shown(shownPage, 1200);
+    engine.Step();
+    // Both pulled 150 past their top end, to spring back.
+    for (ScrollView* v : {&hidden, &shown}) {
+        v->content->SetAnchoredPosition({0, -150});
+        v->seen.clear();
+    }
+    hiddenPage->GetTransform()->SetLocalScale({0, 0, 0});
+    const Vector3 pulled = hidden.content->LocalPosition();
+    std::vector<float> springBack;
+    for (int i = 0; i < 600; ++i) {
+        engine.Step();
+        springBack.push_back(shown.Top());
+    }
+    EXPECT_EQ(hidden.content->AnchoredPosition(), Vector2(0, -150));
+    EXPECT_EQ(hidden.content->LocalPosition().y, pulled.y) << "not one step taken";
+    EXPECT_TRUE(hidden.seen.empty());
+    EXPECT_NEAR(shown.Top(), 0, 0.01f);
+    EXPECT_GT(springBack.front(), -150);
+    EXPECT_FALSE(shown.seen.empty());
+    // Shown again: the same spring, frame by frame.
+    hiddenPage->GetTransform()->SetLocalScale({1, 1, 1});
+    for (size_t i = 0; i < 120; ++i) {
+        engine.Step();
+        ASSERT_FLOAT_EQ(hidden.Top(), springBack[i]) << "frame " << i;
+    }
+    EXPECT_FALSE(hidden.seen.empty());
+    // Content that is not shown rests too, and settles once it is.
+    hidden.content->SetAnchoredPosition({0, -150});
+    hidden.content->GetGameObject()->SetActive(false);
+    engine.RunFrames(60);
+    EXPECT_EQ(hidden.content->AnchoredPosition(), Vector2(0, -150));
+    hidden.content->GetGameObject()->SetActive(true);
+    engine.RunFrames(600);
+    EXPECT_NEAR(hidden.Top(), 0, 0.01f);
+}
+
 TEST_F(UIWidgets, TweensFadeWidgetsAndMoveRectangles) {
     GameObject* go = Rect("窗口", nullptr, {0, 0}, {300, 300});
     auto* image = go->AddComponent<Image>();

@@ -225,4 +225,39 @@ TEST(RolePanel, ARoleAtItsTopRankAdvancesOnce) {
               "UI/HeadPortrait_Advanced/兵种-5");
 }
 
+// The lobby hides the pages it does not show by scaling them to nothing. Their scroll lists
+// (the role cards, the mail list, the task list) rest there however long the map page shows,
+// and the role page then opens with the card list at its top and every card in its slot, as
+// the page was built.
+TEST(RolePanel, HiddenPagesListsRestAndTheRolePageOpensWithItsCardsInPlace) {
+    RoleWorld w;
+    w.Prepare(10, 1000, 100, {{RoleType::RIFLEMAN, 3, 0}, {RoleType::SGMAN, 5, 0}});
+    w.OpenLobby();
+    std::vector<std::pair<engine::RectTransform*, engine::Vector3>> lists;
+    for (const char* name : {"AllRole", "_scollLayer", "TaskScroll"}) {
+        engine::GameObject* view = engine::GameObject::Find(name);
+        ASSERT_TRUE(view) << name;
+        auto* scroll = view->GetComponent<engine::ScrollRect>();
+        ASSERT_TRUE(scroll && scroll->Content()) << name;
+        EXPECT_EQ(view->GetTransform()->LossyScale(), engine::Vector3(0, 0, 0))
+            << name << " is on a hidden page";
+        lists.emplace_back(scroll->Content(), scroll->Content()->LocalPosition());
+    }
+    w.StepSeconds(30);
+    for (const auto& [content, at] : lists)
+        EXPECT_EQ(content->LocalPosition(), at) << content->Path() << " moved while hidden";
+    ASSERT_TRUE(w.Click("Canvas/Lobby/MenuButtons/Men_role"));
+    w.StepSeconds(0.5);
+    engine::RectTransform* cards = lists[0].first;
+    EXPECT_EQ(cards->AnchoredPosition(), engine::Vector2(0, 0));
+    const engine::Rect frame = engine::RectTransform::Of(cards->Parent())->WorldRect();
+    for (const auto& card : w.Panel().AllRole) {
+        if (!card->GetGameObject()->ActiveInHierarchy()) continue;
+        EXPECT_EQ(card->GetTransform()->LocalPosition(), card->InitPosition);
+        const engine::Vector3 at = engine::RectTransform::Of(card->GetGameObject())->WorldCenter();
+        EXPECT_TRUE(frame.Contains({at.x, at.y}))
+            << card->GetTransform()->Path() << " off its frame";
+    }
+}
+
 }  // namespace

@@ -11,11 +11,13 @@
 namespace engine {
 
 void AnimationSystem::Add(Animator* a) {
+    HearWhenFreed(a);
     a->systemIndex_ = animators_.size();
     animators_.push_back(a);
 }
 
 void AnimationSystem::Add(CrowdAnimationPlayer* p) {
+    HearWhenFreed(p);
     p->systemIndex_ = players_.size();
     players_.push_back(p);
 }

@@ -77,7 +77,8 @@ class Behaviour : public Component {
     bool hasUpdate_ = true;  // cleared on the first call of the base Update
     bool hasFixedUpdate_ = true;
     bool hasLateUpdate_ = true;
-    size_t listIndex_ = SIZE_MAX;  // position in the engine's behaviour list
+    // Position in each of the engine's lists of the frame's calls (none once it left one).
+    size_t callIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<uint32_t> routineSlots_;
     std::vector<uint64_t> invokeIds_;
 };

@@ -1,6 +1,7 @@
 // A part of a game object. Components are owned by their object and destroyed with it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class Component : public Object {
     friend class GameObject;
     friend class EngineInternals;
     GameObject* gameObject_ = nullptr;
+    // The engine's number for the component's class and its place in the engine's list of
+    // that class's components (the index behind FindObjectsOfType).
+    uint32_t kind_ = UINT32_MAX;
+    uint32_t kindIndex_ = 0;
 };
 
 }  // namespace engine

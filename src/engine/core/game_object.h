@@ -108,6 +108,9 @@ class GameObject final : public Object {
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Components of a kind on live objects (active ones unless asked), in the order the
+    // objects were made and, on one object, in its order; found through an index of the
+    // components by class, so a rare kind costs little however many objects there are.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
@@ -131,6 +134,11 @@ class GameObject final : public Object {
             ch->GetGameObject()->CollectInChildren<T>(out, includeInactive);
     }
     static const std::vector<GameObject*>& AllObjects();
+    // The objects that hold a component of a class `is` answers true for (asked once per class
+    // and key), in the order of the object list; none answered when the kind is common enough
+    // that scanning every object is as quick (`scan` is then set).
+    static std::vector<GameObject*> HoldersOfKind(const void* key, bool (*is)(const Component*),
+                                                  bool& scan);
     // Forgets the remembered answers of GetComponent: the components changed.
     void ComponentsChanged() { found_.clear(); }
 
@@ -153,7 +161,10 @@ class GameObject final : public Object {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-    for (GameObject* g : AllObjects())
+    bool scan = false;
+    auto is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    std::vector<GameObject*> holders = HoldersOfKind(&kKindKey<T>, is, scan);
+    for (GameObject* g : scan ? AllObjects() : holders)
         if (!g->IsDestroying() && (includeInactive || g->ActiveInHierarchy()))
             if (auto* t = g->GetComponent<T>()) return t;
     return nullptr;
@@ -161,7 +172,10 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (GameObject* g : AllObjects())
+    bool scan = false;
+    auto is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    std::vector<GameObject*> holders = HoldersOfKind(&kKindKey<T>, is, scan);
+    for (GameObject* g : scan ? AllObjects() : holders)
         if (!g->IsDestroying() && (includeInactive || g->ActiveInHierarchy()))
             for (auto* t : g->GetComponents<T>()) out.push_back(t);
     return out;

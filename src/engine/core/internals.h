@@ -7,6 +7,7 @@
 #include <queue>
 #include <random>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct PendingLoad {
     std::shared_ptr<AsyncOperation> op;  // none for a plain load
 };
 
+// The calls the frame makes on every behaviour that offers them.
+enum FrameCall { kFixedUpdateCall, kUpdateCall, kLateUpdateCall, kFrameCalls };
+
 struct Engine::Internals {
     Engine* engine = nullptr;
     detail::ObjectTable table;
@@ -85,13 +89,29 @@ struct Engine::Internals {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> objectList;
     bool objectsDirty = false;
-    std::vector<Behaviour*> behaviours;
-    bool behavioursDirty = false;
+    // The behaviours in the order they were added, one list per call of the frame: a behaviour
+    // leaves a list once it is found not to offer that call, so the frame visits only those
+    // that may.
+    // Beside each entry, whether the behaviour is enabled with its object active: the frame
+    // reads these bytes and touches only the behaviours that may be called.
+    std::vector<Behaviour*> callLists[kFrameCalls];
+    std::vector<uint8_t> callLive[kFrameCalls];
+    bool callListDirty[kFrameCalls] = {};
     std::vector<Ref<Behaviour>> startQueue;
     int wakeDepth = 0;
     std::vector<Ref<Behaviour>> pendingWake;
     std::vector<Object*> destroyQueue;
-    std::vector<Transform*> movedTransforms;  // changed since the last TakeMovedTransforms
+    // Components by class, for FindObjectsOfType: each class a number and its live components
+    // (in no order); per kind asked for, the classes found to be of that kind and those not
+    // told yet (a class is told by one of its components, so an empty one waits).
+    struct KindQuery {
+        size_t seen = 0;  // classes looked at so far
+        std::vector<uint32_t> matching, untold;
+    };
+    std::unordered_map<std::type_index, uint32_t> kindIds;
+    std::vector<std::vector<Component*>> kinds;
+    std::unordered_map<const void*, KindQuery> kindQueries;
+    std::vector<Transform*> movedTransforms;  // watched, moved since the last TakeMovedTransforms
     TimerHeap delayedDestroyHeap;
     std::unordered_map<uint64_t, Ref<Object>> delayedDestroys;
 
@@ -149,8 +169,18 @@ class EngineInternals {
     static void StopRoutinesOf(Behaviour* b);
     static void ForgetBehaviour(Behaviour* b);
     static void AddObject(std::unique_ptr<GameObject> go);
-    // Hands over the transforms whose local pose or parent changed since the last call.
+    // Files a component under its class, and takes it out when it is freed.
+    static void IndexComponent(Component* c);
+    static void UnindexComponent(Component* c);
+    // Calls FixedUpdate, Update or LateUpdate on every started, active and enabled behaviour
+    // that offers it, in the order the behaviours were added.
+    static void RunFrameCall(FrameCall call);
+    // After the enabled flag or the object's activity changed.
+    static void NoteLive(Behaviour* b);
+    // Hands over the watched transforms whose world pose may have changed since the last call.
     static void TakeMovedTransforms(std::vector<Transform*>& out);
+    // A system that keeps the world pose of a transform (a collider's) watches it while it does.
+    static void Watch(Transform* t, bool on);
     static void RunRoutinePhase();
     static void RunInvokePhase();
     static void RunSceneLoads();

@@ -1,5 +1,6 @@
 // Objects, game objects, components and behaviours: lifecycle and destruction.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/internals.h"
 
@@ -68,6 +69,7 @@ GameObject* GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> 
     raw->transform_ = t.get();
     t->gameObject_ = raw;
     raw->components_.push_back(std::move(t));
+    EngineInternals::IndexComponent(raw->transform_);
     EngineInternals::AddObject(std::move(go));
     if (parent) {
         raw->transform_->SetParent(parent, false);
@@ -95,15 +97,75 @@ const std::vector<GameObject*>& GameObject::AllObjects() {
     return EngineInternals::In().objectList;
 }
 
+void EngineInternals::IndexComponent(Component* c) {
+    auto& in = In();
+    auto [it, added] =
+        in.kindIds.try_emplace(std::type_index(typeid(*c)), static_cast<uint32_t>(in.kinds.size()));
+    if (added) in.kinds.emplace_back();
+    auto& members = in.kinds[it->second];
+    c->kind_ = it->second;
+    c->kindIndex_ = static_cast<uint32_t>(members.size());
+    members.push_back(c);
+}
+
+void EngineInternals::UnindexComponent(Component* c) {
+    auto& in = In();
+    if (c->kind_ >= in.kinds.size()) return;
+    auto& members = in.kinds[c->kind_];
+    if (c->kindIndex_ < members.size() && members[c->kindIndex_] == c) {
+        members[c->kindIndex_] = members.back();
+        members[c->kindIndex_]->kindIndex_ = c->kindIndex_;
+        members.pop_back();
+    }
+    c->kind_ = UINT32_MAX;
+}
+
+std::vector<GameObject*> GameObject::HoldersOfKind(const void* key, bool (*is)(const Component*),
+                                                   bool& scan) {
+    auto& in = EngineInternals::In();
+    auto& query = in.kindQueries[key];
+    for (; query.seen < in.kinds.size(); ++query.seen)
+        query.untold.push_back(static_cast<uint32_t>(query.seen));
+    for (size_t i = 0; i < query.untold.size();) {
+        const uint32_t k = query.untold[i];
+        if (in.kinds[k].empty()) {
+            ++i;
+            continue;
+        }
+        if (is(in.kinds[k].front())) query.matching.push_back(k);
+        query.untold[i] = query.untold.back();
+        query.untold.pop_back();
+    }
+    std::vector<GameObject*> holders;
+    for (const uint32_t k : query.matching) {
+        const auto& members = in.kinds[k];
+        // A kind most objects hold (transforms, images) is found as quickly by a scan.
+        if (holders.size() + members.size() > in.objectList.size() / 8 + 16) {
+            scan = true;
+            return {};
+        }
+        for (const Component* c : members) holders.push_back(c->gameObject_);
+    }
+    std::sort(holders.begin(), holders.end(),
+              [](const GameObject* a, const GameObject* b) { return a->index_ < b->index_; });
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    return holders;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    EngineInternals::IndexComponent(raw);
     ComponentsChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         auto& in = EngineInternals::In();
-        b->listIndex_ = in.behaviours.size();
-        in.behaviours.push_back(b);
+        const bool live = b->enabled_ && activeInHierarchy_;
+        for (int call = 0; call < kFrameCalls; ++call) {
+            b->callIndex_[call] = in.callLists[call].size();
+            in.callLists[call].push_back(b);
+            in.callLive[call].push_back(live);
+        }
         if (in.wakeDepth > 0)
             in.pendingWake.emplace_back(b);
         else
@@ -115,6 +177,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     Transform* p = transform_->Parent();
+    if (p) p->ChildrenChanged();
     EngineInternals::UpdateActive(this, p ? p->GetGameObject()->ActiveInHierarchy() : true);
 }
 
@@ -126,7 +189,10 @@ void EngineInternals::UpdateActive(GameObject* go, bool parentActive) {
     // Copy: callbacks may add components.
     std::vector<Behaviour*> bs;
     for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            bs.push_back(b);
+            NoteLive(b);
+        }
     for (Behaviour* b : bs) {
         if (b->IsDestroying()) continue;
         if (now) {
@@ -236,6 +302,59 @@ std::string Behaviour::ClassName() const {
     return out.empty() ? n : out;
 }
 
+void EngineInternals::RunFrameCall(FrameCall call) {
+    auto& in = In();
+    auto& list = in.callLists[call];
+    // Behaviours added meanwhile join from the next frame; the list is compacted at the flush.
+    const size_t n = list.size();
+    // Most entries are not live: they are passed over eight at a time.
+    auto eightDead = [&in, call](size_t at) {
+        uint64_t eight;
+        std::memcpy(&eight, in.callLive[call].data() + at, sizeof eight);
+        return eight == 0;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        while (i + 8 <= n && eightDead(i)) i += 8;
+        if (i >= n) break;
+        if (!in.callLive[call][i]) continue;
+        Behaviour* b = list[i];
+        if (!b) continue;
+        const bool offers = call == kUpdateCall       ? b->hasUpdate_
+                            : call == kLateUpdateCall ? b->hasLateUpdate_
+                                                      : b->hasFixedUpdate_;
+        if (!offers) {
+            list[i] = nullptr;
+            in.callLive[call][i] = 0;
+            b->callIndex_[call] = SIZE_MAX;
+            in.callListDirty[call] = true;
+            continue;
+        }
+        if (b->IsDestroying() || !b->started_ || !b->IsActiveAndEnabled()) continue;
+        switch (call) {
+            case kFixedUpdateCall:
+                SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+                break;
+            case kUpdateCall:
+                SafeCall(b, "Update", [b] { b->Update(); });
+                break;
+            default:
+                SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
+                break;
+        }
+    }
+}
+
+void EngineInternals::NoteLive(Behaviour* b) {
+    if (!b->GetGameObject()) return;  // not attached yet: Attach notes it
+    auto& in = In();
+    const bool live = b->enabled_ && b->GetGameObject()->activeInHierarchy_;
+    for (int call = 0; call < kFrameCalls; ++call) {
+        const size_t at = b->callIndex_[call];
+        if (at < in.callLists[call].size() && in.callLists[call][at] == b)
+            in.callLive[call][at] = live;
+    }
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && GetGameObject()->ActiveInHierarchy();
 }
@@ -243,6 +362,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    EngineInternals::NoteLive(this);
     if (!awoken_ || IsDestroying() || !GetGameObject()->ActiveInHierarchy()) return;
     if (enabled) {
         EngineInternals::Wake(this);
@@ -318,6 +438,7 @@ void EngineInternals::MarkDestroy(Object* o) {
             g->ComponentsChanged();
             for (Transform* ch : g->transform_->Children()) stack.push_back(ch->GetGameObject());
         }
+        if (Transform* p = go->transform_->Parent()) p->ChildrenChanged();
         In().destroyQueue.push_back(go);
         return;
     }
@@ -356,11 +477,16 @@ void EngineInternals::ForgetBehaviour(Behaviour* b) {
     auto& in = In();
     for (uint64_t id : b->invokeIds_) in.invokes.erase(id);
     b->invokeIds_.clear();
-    if (b->listIndex_ < in.behaviours.size() && in.behaviours[b->listIndex_] == b) {
-        in.behaviours[b->listIndex_] = nullptr;
-        in.behavioursDirty = true;
+    for (int call = 0; call < kFrameCalls; ++call) {
+        auto& list = in.callLists[call];
+        size_t& at = b->callIndex_[call];
+        if (at < list.size() && list[at] == b) {
+            list[at] = nullptr;
+            in.callLive[call][at] = 0;
+            in.callListDirty[call] = true;
+        }
+        at = SIZE_MAX;
     }
-    b->listIndex_ = SIZE_MAX;
 }
 
 void EngineInternals::Flush() {
@@ -385,13 +511,18 @@ void EngineInternals::Flush() {
                 if (Transform* p = go->transform_->Parent()) {
                     auto& sib = p->children_;
                     sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+                    p->ChildrenChanged();
                     go->transform_->parent_ = nullptr;
                 }
                 for (auto it = order.rbegin(); it != order.rend(); ++it) {
                     GameObject* g = *it;
-                    for (auto& c : g->components_)
-                        for (auto& s : engine.systems_) s->OnObjectFreed(c.get());
-                    for (auto& s : engine.systems_) s->OnObjectFreed(g);
+                    for (auto& c : g->components_) {
+                        if (c->systemsHear_)
+                            for (auto& s : engine.systems_) s->OnObjectFreed(c.get());
+                        UnindexComponent(c.get());
+                    }
+                    if (g->systemsHear_)
+                        for (auto& s : engine.systems_) s->OnObjectFreed(g);
                     g->transform_->children_.clear();
                     g->transform_->parent_ = nullptr;
                     size_t idx = g->index_;
@@ -402,7 +533,9 @@ void EngineInternals::Flush() {
             } else {
                 auto* c = static_cast<Component*>(o);
                 if (auto* b = dynamic_cast<Behaviour*>(c)) ForgetBehaviour(b);
-                for (auto& s : engine.systems_) s->OnObjectFreed(c);
+                if (c->systemsHear_)
+                    for (auto& s : engine.systems_) s->OnObjectFreed(c);
+                UnindexComponent(c);
                 GameObject* owner = c->gameObject_;
                 auto& comps = owner->components_;
                 auto it = std::find_if(comps.begin(), comps.end(),
@@ -427,16 +560,21 @@ void EngineInternals::Flush() {
         in.objectList.resize(w);
         in.objectsDirty = false;
     }
-    if (in.behavioursDirty) {
+    for (int call = 0; call < kFrameCalls; ++call) {
+        if (!in.callListDirty[call]) continue;
+        auto& list = in.callLists[call];
+        auto& live = in.callLive[call];
         size_t w = 0;
-        for (size_t r = 0; r < in.behaviours.size(); ++r) {
-            Behaviour* b = in.behaviours[r];
+        for (size_t r = 0; r < list.size(); ++r) {
+            Behaviour* b = list[r];
             if (!b) continue;
-            b->listIndex_ = w;
-            in.behaviours[w++] = b;
+            b->callIndex_[call] = w;
+            live[w] = live[r];
+            list[w++] = b;
         }
-        in.behaviours.resize(w);
-        in.behavioursDirty = false;
+        list.resize(w);
+        live.resize(w);
+        in.callListDirty[call] = false;
     }
 }
 

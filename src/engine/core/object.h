@@ -33,9 +33,11 @@ class Object {
   private:
     friend class Engine;
     friend class EngineInternals;
+    friend class System;
     uint32_t slot_ = 0;
     uint64_t serial_ = 0;
     bool destroying_ = false;
+    bool systemsHear_ = false;  // the systems are told when it is freed
 };
 
 namespace detail {

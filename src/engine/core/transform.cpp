@@ -16,10 +16,30 @@ Transform::~Transform() {
     }
 }
 
-void Transform::NoteMoved() {
-    auto& list = EngineInternals::In().movedTransforms;
-    movedIndex_ = static_cast<uint32_t>(list.size());
-    list.push_back(this);
+void Transform::MarkWorldDirty() {
+    worldDirty_ = true;
+    if (watchers_ > 0 && movedIndex_ == kNotMoved) {
+        auto& list = EngineInternals::In().movedTransforms;
+        movedIndex_ = static_cast<uint32_t>(list.size());
+        list.push_back(this);
+    }
+    for (Transform* ch : children_)
+        if (!ch->worldDirty_) ch->MarkWorldDirty();
+}
+
+void Transform::ComputeWorld() const {
+    if (parent_) {
+        parent_->EnsureWorld();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    ++worldStamp_;
+    worldDirty_ = false;
 }
 
 void EngineInternals::TakeMovedTransforms(std::vector<Transform*>& out) {
@@ -29,27 +49,21 @@ void EngineInternals::TakeMovedTransforms(std::vector<Transform*>& out) {
     for (Transform* t : out) t->movedIndex_ = Transform::kNotMoved;
 }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void EngineInternals::Watch(Transform* t, bool on) {
+    if (on)
+        ++t->watchers_;
+    else if (t->watchers_ > 0)
+        --t->watchers_;
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Moved();
+    Write(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
     OnLocalPositionChanged();
 }
 
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).Normalized();
-    Moved();
-}
-
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    Write(localRotation_,
+          (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).Normalized());
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -78,8 +92,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * q).Normalized();
-        Moved();
+        Write(localRotation_, (localRotation_ * q).Normalized());
     } else {
         SetRotation(q * Rotation());
     }
@@ -87,8 +100,7 @@ void Transform::Rotate(Vector3 euler, Space space) {
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
-        Moved();
+        Write(localRotation_, (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized());
     } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
     }
@@ -119,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parent_->ChildrenChanged();
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -129,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+        Moved();
     }
     OnParentChanged(worldPositionStays);
     GameObject* go = GetGameObject();
@@ -188,6 +202,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    parent_->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

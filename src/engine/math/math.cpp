@@ -19,9 +19,6 @@ Quaternion FromGlm(glm::quat q) {
 glm::vec3 ToGlm(Vector3 v) {
     return {v.x, v.y, v.z};
 }
-Vector3 FromGlm(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
 float Wrap360(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
@@ -199,10 +196,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return FromGlm(glm::rotation(ToGlm(a), ToGlm(b)));
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) {
-    return FromGlm(glm::inverse(ToGlm(q)));
-}
-
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Mathf::Clamp01(t)));
 }
@@ -224,18 +217,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     float angle = Angle(from, to);
     if (angle == 0) return to;
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
-}
-
-Quaternion Quaternion::Normalized() const {
-    return FromGlm(glm::normalize(ToGlm(*this)));
-}
-
-Quaternion Quaternion::operator*(Quaternion o) const {
-    return FromGlm(ToGlm(*this) * ToGlm(o));
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    return FromGlm(ToGlm(*this) * ToGlm(v));
 }
 
 bool Quaternion::operator==(Quaternion o) const {

@@ -2,6 +2,8 @@
 // Euler angles in degrees applied z, then x, then y.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -36,6 +38,25 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
     bool operator==(Quaternion o) const;
 };
+
+// The products, the inverse and the normal form are asked for in every transform step: defined
+// here so that they inline, with glm's arithmetic as it stands.
+inline Quaternion Quaternion::Inverse(Quaternion q) {
+    const glm::quat r = glm::inverse(glm::quat(q.w, q.x, q.y, q.z));
+    return {r.x, r.y, r.z, r.w};
+}
+inline Quaternion Quaternion::Normalized() const {
+    const glm::quat r = glm::normalize(glm::quat(w, x, y, z));
+    return {r.x, r.y, r.z, r.w};
+}
+inline Quaternion Quaternion::operator*(Quaternion o) const {
+    const glm::quat r = glm::quat(w, x, y, z) * glm::quat(o.w, o.x, o.y, o.z);
+    return {r.x, r.y, r.z, r.w};
+}
+inline Vector3 Quaternion::operator*(Vector3 v) const {
+    const glm::vec3 r = glm::quat(w, x, y, z) * glm::vec3(v.x, v.y, v.z);
+    return {r.x, r.y, r.z};
+}
 
 std::ostream& operator<<(std::ostream& os, Quaternion q);
 

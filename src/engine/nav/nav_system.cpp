@@ -99,6 +99,7 @@ bool NavSystem::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistanc
 
 void NavSystem::Join(NavMeshAgent* agent) {
     if (std::find(agents_.begin(), agents_.end(), agent) != agents_.end()) return;
+    HearWhenFreed(agent);
     agents_.push_back(agent);
     if (mesh_ && Place(*agent, agent->GetTransform()->Position())) agent->Placed(*this, true);
 }
@@ -299,8 +300,10 @@ void NavSystem::OnObjectFreed(Object* obj) {
 }
 
 void NavSystem::Join(PathFollower* follower) {
-    if (std::find(followers_.begin(), followers_.end(), follower) == followers_.end())
+    if (std::find(followers_.begin(), followers_.end(), follower) == followers_.end()) {
+        HearWhenFreed(follower);
         followers_.push_back(follower);
+    }
 }
 
 void NavSystem::Leave(PathFollower* follower) {

@@ -69,6 +69,7 @@ bool PhysicsSystem::Live(const Collider* c) {
 
 void PhysicsSystem::Register(Collider* c) {
     if (c->entry_ != Collider::kNoEntry) return;
+    HearWhenFreed(c);
     uint32_t idx;
     if (!freeEntries_.empty()) {
         idx = freeEntries_.back();
@@ -82,11 +83,12 @@ void PhysicsSystem::Register(Collider* c) {
     e.collider = c;
     e.serial = c->InstanceId();
     e.owner = c->GetGameObject();
-    auto [it, added] = firstOnObject_.try_emplace(e.owner, idx);
-    if (!added) {
-        e.nextOnObject = it->second;
-        it->second = idx;
-    }
+    e.transform = e.owner->GetTransform();
+    const uint32_t slot = e.transform->Slot();
+    if (slot >= firstBySlot_.size()) firstBySlot_.resize(slot + 1, UINT32_MAX);
+    e.nextOnObject = firstBySlot_[slot];
+    firstBySlot_[slot] = idx;
+    EngineInternals::Watch(e.transform, true);
     c->entry_ = idx;
     e.shape = c->WorldShapeNow();
     e.prevCenter = e.shape.Center();
@@ -99,21 +101,17 @@ void PhysicsSystem::Unregister(Collider* c) {
     if (idx == Collider::kNoEntry || idx >= entries_.size() || entries_[idx].collider != c) return;
     Entry& e = entries_[idx];
     grid_.Remove(idx);
-    auto it = firstOnObject_.find(e.owner);
-    if (it != firstOnObject_.end()) {
-        if (it->second == idx) {
-            if (e.nextOnObject == UINT32_MAX)
-                firstOnObject_.erase(it);
-            else
-                it->second = e.nextOnObject;
-        } else {
-            for (uint32_t k = it->second; k != UINT32_MAX; k = entries_[k].nextOnObject)
-                if (entries_[k].nextOnObject == idx) {
-                    entries_[k].nextOnObject = e.nextOnObject;
-                    break;
-                }
-        }
+    uint32_t& first = firstBySlot_[e.transform->Slot()];
+    if (first == idx) {
+        first = e.nextOnObject;
+    } else {
+        for (uint32_t k = first; k != UINT32_MAX; k = entries_[k].nextOnObject)
+            if (entries_[k].nextOnObject == idx) {
+                entries_[k].nextOnObject = e.nextOnObject;
+                break;
+            }
     }
+    EngineInternals::Watch(e.transform, false);
     e = Entry{};
     freeEntries_.push_back(idx);
     c->entry_ = Collider::kNoEntry;
@@ -128,21 +126,14 @@ void PhysicsSystem::MarkDirty(uint32_t idx) {
 }
 
 void PhysicsSystem::Refresh() {
+    // Only the transforms of colliders are listed, each once, when their world pose may have
+    // changed (see Transform::MarkWorldDirty).
     EngineInternals::TakeMovedTransforms(moved_);
-    if (!firstOnObject_.empty()) {
-        std::vector<Transform*> stack;
-        for (Transform* t : moved_) {
-            stack.push_back(t);
-            while (!stack.empty()) {
-                Transform* cur = stack.back();
-                stack.pop_back();
-                auto it = firstOnObject_.find(cur->GetGameObject());
-                if (it != firstOnObject_.end())
-                    for (uint32_t k = it->second; k != UINT32_MAX; k = entries_[k].nextOnObject)
-                        MarkDirty(k);
-                for (Transform* ch : cur->Children()) stack.push_back(ch);
-            }
-        }
+    for (Transform* t : moved_) {
+        const uint32_t slot = t->Slot();
+        if (slot < firstBySlot_.size())
+            for (uint32_t k = firstBySlot_[slot]; k != UINT32_MAX; k = entries_[k].nextOnObject)
+                MarkDirty(k);
     }
     moved_.clear();
     for (uint32_t idx : dirty_) {
@@ -217,7 +208,8 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     Refresh();
-    std::vector<std::pair<uint64_t, Collider*>> hits;
+    std::vector<std::pair<uint64_t, Collider*>>& hits = overlapHits_;
+    hits.clear();
     Bounds q(center, Vector3(radius, radius, radius) * 2.0f);
     Candidates(q, [&](uint32_t id) {
         const Entry& e = entries_[id];
@@ -307,6 +299,7 @@ Collider* PhysicsSystem::SweepParticle(Vector3 from, Vector3 move, float radius,
 // ---- Bodies and particles -------------------------------------------------------------------
 
 void PhysicsSystem::AddBody(Rigidbody* body) {
+    HearWhenFreed(body);
     bodies_.push_back(body);
 }
 
@@ -332,6 +325,7 @@ void PhysicsSystem::MoveBodies(float dt) {
 void PhysicsSystem::AddParticles(ParticleSystem* ps) {
     if (ps->registered_) return;
     ps->registered_ = true;
+    HearWhenFreed(ps);
     auto at = std::upper_bound(particleSystems_.begin(), particleSystems_.end(), ps,
                                [](const ParticleSystem* x, const ParticleSystem* y) {
                                    return x->InstanceId() < y->InstanceId();

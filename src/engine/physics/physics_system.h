@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,6 +64,7 @@ class PhysicsSystem : public System {
         Collider* collider = nullptr;  // none: a free slot
         uint64_t serial = 0;
         const GameObject* owner = nullptr;
+        Transform* transform = nullptr;  // the owner's, watched while registered
         WorldShape shape;
         Vector3 prevCenter;  // where the shape was at the end of the last fixed step
         Bounds box;          // the shape over its sweep since then, as filed in the grid
@@ -109,10 +109,12 @@ class PhysicsSystem : public System {
 
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeEntries_;
-    std::unordered_map<const GameObject*, uint32_t> firstOnObject_;
+    // The first entry of each watched transform, by the transform's object slot (none: none).
+    std::vector<uint32_t> firstBySlot_;
     std::vector<uint32_t> dirty_;
     std::vector<uint32_t> sweepers_;
     std::vector<Transform*> moved_;
+    std::vector<std::pair<uint64_t, Collider*>> overlapHits_;  // kept between queries
     UniformGrid grid_;
     uint32_t stamp_ = 0;
     int liveCount_ = 0;

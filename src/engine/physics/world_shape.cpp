@@ -206,10 +206,19 @@ bool WorldShape::Overlap(const WorldShape& s, const WorldShape& o) {
 }
 
 bool WorldShape::OverlapsSphere(Vector3 c, float r) const {
-    WorldShape ball;
-    ball.a = c;
-    ball.radius = r;
-    return Overlap(ball, *this);
+    if (kind == Kind::Box) {
+        WorldShape ball;
+        ball.a = c;
+        ball.radius = r;
+        return Overlap(ball, *this);
+    }
+    // A ball against a round shape: what Separation measures for the two, step for step,
+    // without making the ball (the queries of a crowd test hundreds of shapes each).
+    const Vector3 p = c + Vector3::Zero();
+    Vector3 p2, q2;
+    CoreEnds(*this, Vector3::Zero(), p2, q2);
+    float ss, tt;
+    return std::sqrt(SegmentSegmentSq(p, p, p2, q2, ss, tt)) - r - radius <= 0;
 }
 
 std::optional<float> WorldShape::SweepFirstContact(const WorldShape& s, Vector3 move,

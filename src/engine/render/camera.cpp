@@ -10,6 +10,7 @@
 namespace engine {
 
 Camera::Camera() {
+    System::HearWhenFreed(this);
     RenderSystem::Get().cameras.push_back(this);
 }
 

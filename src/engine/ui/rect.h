@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/math/vector.h"
 
@@ -31,5 +33,15 @@ struct Rect {
         return x == o.x && y == o.y && width == o.width && height == o.height;
     }
 };
+
+// Bit for bit, without a tolerance: for kept results that may be reused only for exactly the
+// inputs they were worked out from.
+inline bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+inline bool SameBits(const Rect& a, const Rect& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) &&
+           SameBits(a.height, b.height);
+}
 
 }  // namespace engine

@@ -16,22 +16,31 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
 }  // namespace
 
 RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->GetTransform()) : nullptr;
+    return go ? Of(go->GetTransform()) : nullptr;
 }
 RectTransform* RectTransform::Of(const Transform* t) {
-    return dynamic_cast<RectTransform*>(const_cast<Transform*>(t));
+    return t && t->IsRectTransform() ? static_cast<RectTransform*>(const_cast<Transform*>(t))
+                                     : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(Parent())) return p->GetRect();
+    if (RectTransform* p = Of(Parent())) return p->GetRect();
     return {};
 }
 
-Rect RectTransform::GetRect() const {
+void RectTransform::ComputeRect() const {
     Rect p = ParentRect();
     Vector2 size = Scale2(p.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     Vector2 min = -Scale2(pivot_, size);
-    return {min.x, min.y, size.x, size.y};
+    rect_ = {min.x, min.y, size.x, size.y};
+    rectDirty_ = false;
+}
+
+void RectTransform::MarkRectDirty() {
+    rectDirty_ = true;
+    if (Transform* p = Parent()) p->ChildrenChanged();
+    for (Transform* ch : Children())
+        if (RectTransform* rt = Of(ch); rt && !rt->rectDirty_) rt->MarkRectDirty();
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -48,9 +57,10 @@ void RectTransform::ApplyPosition() {
 }
 
 void RectTransform::Relayout() {
+    if (!rectDirty_) MarkRectDirty();
     ApplyPosition();
     for (Transform* ch : Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(ch)) rt->Relayout();
+        if (RectTransform* rt = Of(ch)) rt->Relayout();
 }
 
 void RectTransform::OnLocalPositionChanged() {
@@ -63,6 +73,7 @@ void RectTransform::OnLocalPositionChanged() {
 void RectTransform::OnParentChanged(bool worldPositionStays) {
     // With the world position kept, the write of the local position already moved the
     // anchored position; otherwise the anchored position holds under the new parent.
+    if (!rectDirty_) MarkRectDirty();
     if (!worldPositionStays) ApplyPosition();
 }
 

@@ -33,6 +33,8 @@ class RectTransform : public Transform {
   public:
     enum class Axis { Horizontal, Vertical };
 
+    RectTransform() { isRect_ = true; }
+
     // The object's transform as a RectTransform; none for a plain transform.
     static RectTransform* Of(const GameObject* go);
     static RectTransform* Of(const Transform* t);
@@ -57,8 +59,11 @@ class RectTransform : public Transform {
     // Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // The own rectangle in local space.
-    Rect GetRect() const;
+    // The own rectangle in local space; kept until the own or a parent's rectangle changes.
+    Rect GetRect() const {
+        if (rectDirty_) ComputeRect();
+        return rect_;
+    }
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vector3, 4> GetWorldCorners() const;
     // The centre of the own rectangle in world space.
@@ -77,6 +82,10 @@ class RectTransform : public Transform {
     void ApplyPosition();
     // After a change of the own rectangle: the own position and every child's follow.
     void Relayout();
+    void ComputeRect() const;
+    // Marks the own rectangle and those of the UI children below to be worked out again; as
+    // with world poses, a marked rectangle's UI subtree is all marked.
+    void MarkRectDirty();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -84,6 +93,8 @@ class RectTransform : public Transform {
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_{0, 0};
     bool applying_ = false;
+    mutable bool rectDirty_ = true;
+    mutable Rect rect_;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ ScrollRect::ScrollRect() {
 void ScrollRect::SetContent(RectTransform* content) {
     content_ = content;
     hasPrev_ = false;
+    hasKey_ = false;
 }
 
 RectTransform* ScrollRect::Viewport() const {
@@ -44,6 +45,7 @@ RectTransform* ScrollRect::Viewport() const {
 void ScrollRect::SetViewport(RectTransform* viewport) {
     viewport_ = viewport;
     hasPrev_ = false;
+    hasKey_ = false;
 }
 
 Scrollbar* ScrollRect::HorizontalScrollbar() const {
@@ -67,7 +69,21 @@ ScrollRect::Bounds ScrollRect::ComputeBounds() const {
     RectTransform* view = Viewport();
     RectTransform* content = content_.Get();
     if (!view || !content) return b;
-    b.view = view->GetRect();
+    // Measuring takes the content's corners through both transform chains: a view at rest
+    // measures once.
+    BoundsKey key{view,
+                  content,
+                  view->WorldStamp(),
+                  content->WorldStamp(),
+                  view->GetRect(),
+                  content->GetRect(),
+                  content->Pivot()};
+    if (hasKey_ && key.view == key_.view && key.content == key_.content &&
+        key.viewStamp == key_.viewStamp && key.contentStamp == key_.contentStamp &&
+        SameBits(key.viewRect, key_.viewRect) && SameBits(key.contentRect, key_.contentRect) &&
+        SameBits(key.pivot.x, key_.pivot.x) && SameBits(key.pivot.y, key_.pivot.y))
+        return measured_;
+    b.view = key.viewRect;
     auto corners = content->GetWorldCorners();
     Vector3 first = view->InverseTransformPoint(corners[0]);
     Vector2 min{first.x, first.y}, max = min;
@@ -87,7 +103,18 @@ ScrollRect::Bounds ScrollRect::ComputeBounds() const {
         }
     }
     b.content = Rect::MinMax(center - size * 0.5f, center + size * 0.5f);
+    key_ = key;
+    measured_ = b;
+    hasKey_ = true;
     return b;
+}
+
+bool ScrollRect::Measurable() const {
+    RectTransform* view = Viewport();
+    RectTransform* content = content_.Get();
+    if (!view || !content || !content->GetGameObject()->ActiveInHierarchy()) return false;
+    const Vector3 v = view->LossyScale(), c = content->LossyScale();
+    return v.x != 0 && v.y != 0 && c.x != 0 && c.y != 0;
 }
 
 float ScrollRect::GetNormalized(int axis) const {
@@ -214,6 +241,9 @@ void ScrollRect::UpdateScrollbars(const Bounds& b, Vector2 offset) {
 void ScrollRect::LateStep(float dt) {
     RectTransform* content = content_.Get();
     if (!content || !IsActiveAndEnabled()) return;
+    // A hidden view rests where it is (a page hidden by a zero scale would otherwise measure
+    // its content as a point and chase it without end), and carries on when shown.
+    if (!Measurable()) return;
     Bounds b = ComputeBounds();
     Vector2 offset = CalculateOffset(b, {0, 0});
     if (!dragging_ && dt > 0 && (!(offset == Vector2()) || !(velocity_ == Vector2()))) {

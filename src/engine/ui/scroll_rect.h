@@ -14,7 +14,12 @@
 //   the `OnValueChanged` handlers once with the normalized position and updates the linked
 //   scrollbars (whose own changes move the content in turn). The first step after the view
 //   or its content is set counts as a move.
+// - Rest: a view that cannot be seen or measured (its content inactive, or the view or the
+//   content scaled to nothing across the screen, as a page hidden by a zero scale) does not
+//   move and reports nothing until it can be measured again; its velocity is kept.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -82,7 +87,18 @@ class ScrollRect : public Behaviour, public PointerHandler {
     struct Bounds {
         Rect view, content;
     };
+    // What the bounds are measured from: while it holds, the last measure holds.
+    struct BoundsKey {
+        const RectTransform* view = nullptr;
+        const RectTransform* content = nullptr;
+        uint32_t viewStamp = 0, contentStamp = 0;
+        Rect viewRect, contentRect;
+        Vector2 pivot;
+    };
     Bounds ComputeBounds() const;
+    // False while the view cannot be seen or measured: its content inactive, or the view or
+    // the content scaled to nothing across the screen.
+    bool Measurable() const;
     float GetNormalized(int axis) const;
     void SetNormalized(float value, int axis);
     Vector2 CalculateOffset(const Bounds& b, Vector2 delta) const;
@@ -102,6 +118,9 @@ class ScrollRect : public Behaviour, public PointerHandler {
     Vector2 pointerStart_, contentStart_;
     Ref<Scrollbar> bars_[2];
     uint64_t barSubs_[2] = {0, 0};
+    mutable bool hasKey_ = false;
+    mutable BoundsKey key_;
+    mutable Bounds measured_;
     bool hasPrev_ = false;
     Bounds prev_;
     Vector2 prevPosition_;

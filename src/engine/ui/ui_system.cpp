@@ -300,6 +300,16 @@ void UISystem::OnLateFrame() {
     }
 }
 
+void UISystem::AddCanvas(Canvas* c) {
+    HearWhenFreed(c);
+    canvases_.push_back(c);
+}
+
+void UISystem::AddScrollRect(ScrollRect* s) {
+    HearWhenFreed(s);
+    scrollRects_.push_back(s);
+}
+
 void UISystem::OnObjectFreed(Object* obj) {
     if (auto* c = dynamic_cast<Canvas*>(obj)) std::erase(canvases_, c);
     if (auto* s = dynamic_cast<ScrollRect*>(obj)) std::erase(scrollRects_, s);

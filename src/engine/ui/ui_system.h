@@ -36,8 +36,8 @@ class UISystem : public System {
   public:
     static UISystem& Get() { return Engine::Current().GetSystem<UISystem>(); }
 
-    void AddCanvas(Canvas* c) { canvases_.push_back(c); }
-    void AddScrollRect(ScrollRect* s) { scrollRects_.push_back(s); }
+    void AddCanvas(Canvas* c);
+    void AddScrollRect(ScrollRect* s);
     MaterialRef DefaultMaterial();
 
     void UpdateCanvases();
