@@ -246,6 +246,15 @@ TEST(PhysicsBodies, MovePositionAppliesAtTheFixedStepAndSweeps) {
     Vector3 p = cart->GetTransform()->Position();
     EXPECT_NEAR(p.x, 0.5f, 1e-4);
     EXPECT_NEAR(p.y, -9.81f * 0.02f * 0.02f * 25 * 26 / 2, 1e-3);
+
+    // At rest the body is passed over; a move asked for later still lands at the next step.
+    body->SetUseGravity(false);
+    body->SetVelocity({});
+    w.engine.RunFrames(10);
+    EXPECT_EQ(cart->GetTransform()->Position(), p);
+    body->MovePosition({3, 0, 0});
+    w.engine.RunFrames(2);
+    EXPECT_EQ(cart->GetTransform()->Position(), Vector3(3, 0, 0));
 }
 
 // ---- Particles ------------------------------------------------------------------------------

@@ -546,14 +546,15 @@ void EngineInternals::Flush() {
         }
     }
     if (in.objectsDirty) {
+        // Only what moves down is touched: the objects before the first hole keep their place.
         size_t w = 0;
         for (size_t r = 0; r < in.objects.size(); ++r) {
             if (!in.objects[r]) continue;
             if (w != r) {
                 in.objects[w] = std::move(in.objects[r]);
                 in.objectList[w] = in.objectList[r];
+                in.objects[w]->index_ = w;
             }
-            in.objects[w]->index_ = w;
             ++w;
         }
         in.objects.resize(w);
@@ -568,9 +569,12 @@ void EngineInternals::Flush() {
         for (size_t r = 0; r < list.size(); ++r) {
             Behaviour* b = list[r];
             if (!b) continue;
-            b->callIndex_[call] = w;
-            live[w] = live[r];
-            list[w++] = b;
+            if (w != r) {
+                b->callIndex_[call] = w;
+                live[w] = live[r];
+                list[w] = b;
+            }
+            ++w;
         }
         list.resize(w);
         live.resize(w);

@@ -169,8 +169,10 @@ void NavSystem::Unplace(NavMeshAgent& agent) {
 dtCrowdAgent* NavSystem::Body(const NavCrowdHandle& h) const {
     if (!crowd_ || h.index < 0 || h.index >= capacity_ || generations_[h.index] != h.generation)
         return nullptr;
-    dtCrowdAgent* a = crowd_->getEditableAgent(h.index);
-    return a && a->active ? a : nullptr;
+    // A handle of the current generation is one placed and not yet unplaced: every removal
+    // from the crowd goes through Unplace, which moves the generation on, so the body is
+    // active without reading it (the frame asks for every agent's body several times).
+    return crowd_->getEditableAgent(h.index);
 }
 
 bool NavSystem::RequestMove(NavMeshAgent& agent, Vector3 destination) {

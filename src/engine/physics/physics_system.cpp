@@ -90,6 +90,10 @@ void PhysicsSystem::Register(Collider* c) {
     firstBySlot_[slot] = idx;
     EngineInternals::Watch(e.transform, true);
     c->entry_ = idx;
+    bySerial_.insert(
+        std::upper_bound(bySerial_.begin(), bySerial_.end(), e.serial,
+                         [this](uint64_t s, uint32_t k) { return s < entries_[k].serial; }),
+        idx);
     e.shape = c->WorldShapeNow();
     e.prevCenter = e.shape.Center();
     FileInGrid(idx);
@@ -112,6 +116,9 @@ void PhysicsSystem::Unregister(Collider* c) {
             }
     }
     EngineInternals::Watch(e.transform, false);
+    auto at = std::lower_bound(bySerial_.begin(), bySerial_.end(), e.serial,
+                               [this](uint32_t k, uint64_t s) { return entries_[k].serial < s; });
+    if (at != bySerial_.end() && *at == idx) bySerial_.erase(at);
     e = Entry{};
     freeEntries_.push_back(idx);
     c->entry_ = Collider::kNoEntry;
@@ -172,12 +179,14 @@ void PhysicsSystem::FileInGrid(uint32_t idx) {
 }
 
 void PhysicsSystem::EndSweeps() {
+    // The filed box stays the one grown over the sweep: it holds the shape where it is now,
+    // which is all a query needs, and most of these colliders move again before the next
+    // step, which files them anew.
     for (uint32_t idx : sweepers_) {
         Entry& e = entries_[idx];
         if (!e.collider || !e.sweeping) continue;
         e.sweeping = false;
         e.prevCenter = e.shape.Center();
-        FileInGrid(idx);
     }
     sweepers_.clear();
 }
@@ -210,15 +219,30 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
     Refresh();
     std::vector<std::pair<uint64_t, Collider*>>& hits = overlapHits_;
     hits.clear();
+    if (hitMarks_.size() < entries_.size()) hitMarks_.resize(entries_.size(), 0);
+    if (++hitMark_ == 0) {
+        std::fill(hitMarks_.begin(), hitMarks_.end(), 0);
+        hitMark_ = 1;
+    }
     Bounds q(center, Vector3(radius, radius, radius) * 2.0f);
     Candidates(q, [&](uint32_t id) {
         const Entry& e = entries_[id];
         if (e.collider->IsDestroying() || !InMask(e.owner->Layer(), layerMask)) return;
-        if (e.shape.OverlapsSphere(center, radius)) hits.emplace_back(e.serial, e.collider);
+        if (!e.shape.OverlapsSphere(center, radius)) return;
+        hits.emplace_back(e.serial, e.collider);
+        hitMarks_[id] = hitMark_;
     });
+    out.reserve(hits.size());
+    // Answered in creation order: a few hits are sorted; many (a wide query in a crowd) are
+    // read off the colliders kept in that order, which costs a pass over small marks instead
+    // of a sort of hundreds.
+    if (hits.size() > 16 && hits.size() * 8 > bySerial_.size()) {
+        for (uint32_t id : bySerial_)
+            if (hitMarks_[id] == hitMark_) out.push_back(entries_[id].collider);
+        return out;
+    }
     std::sort(hits.begin(), hits.end(),
               [](const auto& x, const auto& y) { return x.first < y.first; });
-    out.reserve(hits.size());
     for (auto& h : hits) out.push_back(h.second);
     return out;
 }
@@ -301,13 +325,18 @@ Collider* PhysicsSystem::SweepParticle(Vector3 from, Vector3 move, float radius,
 void PhysicsSystem::AddBody(Rigidbody* body) {
     HearWhenFreed(body);
     bodies_.push_back(body);
+    if (body->Busy()) ++busyBodies_;
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody* body) {
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
+    auto it = std::remove(bodies_.begin(), bodies_.end(), body);
+    if (it == bodies_.end()) return;
+    bodies_.erase(it, bodies_.end());
+    if (body->Busy()) --busyBodies_;
 }
 
 void PhysicsSystem::MoveBodies(float dt) {
+    if (busyBodies_ == 0) return;
     for (Rigidbody* rb : bodies_) {
         GameObject* go = rb->GetGameObject();
         if (!go || rb->IsDestroying() || !go->ActiveInHierarchy()) continue;
@@ -320,6 +349,9 @@ void PhysicsSystem::MoveBodies(float dt) {
         if (rb->useGravity_) rb->velocity_ += gravity_ * dt;
         if (rb->velocity_.SqrMagnitude() > 0) t->SetPosition(t->Position() + rb->velocity_ * dt);
     }
+    // The step ended pending moves and may have set bodies falling.
+    busyBodies_ = 0;
+    for (Rigidbody* rb : bodies_) busyBodies_ += rb->Busy();
 }
 
 void PhysicsSystem::AddParticles(ParticleSystem* ps) {

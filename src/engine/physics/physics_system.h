@@ -115,6 +115,11 @@ class PhysicsSystem : public System {
     std::vector<uint32_t> sweepers_;
     std::vector<Transform*> moved_;
     std::vector<std::pair<uint64_t, Collider*>> overlapHits_;  // kept between queries
+    // The registered entries in serial (creation) order: the order queries answer in.
+    std::vector<uint32_t> bySerial_;
+    // Per entry, the last sphere query that found it.
+    std::vector<uint32_t> hitMarks_;
+    uint32_t hitMark_ = 0;
     UniformGrid grid_;
     uint32_t stamp_ = 0;
     int liveCount_ = 0;
@@ -122,6 +127,7 @@ class PhysicsSystem : public System {
     Vector3 gravity_{0, -9.81f, 0};
     std::map<PairKey, Pair> pairs_;
     std::vector<Rigidbody*> bodies_;
+    int busyBodies_ = 0;  // bodies that the next fixed step moves (Rigidbody::Busy)
     std::vector<ParticleSystem*> particleSystems_;
     uint64_t particleSeeds_ = 0;
 };

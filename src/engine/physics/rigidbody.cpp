@@ -13,4 +13,10 @@ Rigidbody::~Rigidbody() {
         if (auto* s = e->FindSystem<PhysicsSystem>()) s->RemoveBody(this);
 }
 
+void Rigidbody::Changed(bool wasBusy) {
+    if (Busy() == wasBusy) return;
+    if (Engine* e = Engine::TryCurrent())
+        if (auto* s = e->FindSystem<PhysicsSystem>()) s->busyBodies_ += wasBusy ? -1 : 1;
+}
+
 }  // namespace engine

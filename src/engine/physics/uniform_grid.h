@@ -1,10 +1,12 @@
 // The broad phase of the physics: items filed by their extent on the x-z plane in square
-// cells. Items wider than a few cells (the ground) sit in one list that every query offers.
+// cells. Items wider than a few cells (the ground) sit in one list that every query offers, as
+// do items too far from the others to share a window of cells with them. The cells are a dense
+// window over the filed items that grows as they spread, so a cell is found by its index and
+// keeps its list's storage while items come and go.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/bounds.h"
@@ -35,23 +37,22 @@ class UniformGrid {
         r.x1 = std::min(r.x1, maxX_);
         r.z1 = std::min(r.z1, maxZ_);
         if (r.x0 > r.x1 || r.z0 > r.z1) return;
-        // A box over more cells than are occupied: walk the occupied ones instead.
+        // A box over more cells than there are filed items: offer those that reach into it.
         if ((static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1) >
-            static_cast<int64_t>(cells_.size())) {
-            for (const auto& [key, ids] : cells_) {
-                int x = static_cast<int32_t>(key >> 32),
-                    z = static_cast<int32_t>(key & 0xFFFFFFFFu);
-                if (x >= r.x0 && x <= r.x1 && z >= r.z0 && z <= r.z1)
-                    for (uint32_t id : ids) visit(id);
+            static_cast<int64_t>(filed_)) {
+            for (uint32_t id = 0; id < items_.size(); ++id) {
+                const Item& it = items_[id];
+                if (it.present && !it.big && it.range.x0 <= r.x1 && r.x0 <= it.range.x1 &&
+                    it.range.z0 <= r.z1 && r.z0 <= it.range.z1)
+                    visit(id);
             }
             return;
         }
-        for (int x = r.x0; x <= r.x1; ++x)
-            for (int z = r.z0; z <= r.z1; ++z) {
-                auto it = cells_.find(Key(x, z));
-                if (it == cells_.end()) continue;
-                for (uint32_t id : it->second) visit(id);
-            }
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const std::vector<uint32_t>* row = &cells_[Index(r.x0, z)];
+            for (int x = r.x0; x <= r.x1; ++x, ++row)
+                for (uint32_t id : *row) visit(id);
+        }
     }
 
     // Offers the items of the wide list, then those of the cells a ray crosses, cell by cell
@@ -81,9 +82,9 @@ class UniformGrid {
         // every filed item instead, unordered.
         float flat = std::fabs(d[0]) + std::fabs(d[1]);
         float crossed = flat < 1e-12f ? 1 : flat * (hi - lo) / cellSize_ + 2;
-        if (!(crossed <= static_cast<float>(cells_.size()))) {
-            for (const auto& [key, ids] : cells_)
-                for (uint32_t id : ids) visit(id);
+        if (!(crossed <= static_cast<float>(occupied_))) {
+            for (uint32_t id = 0; id < items_.size(); ++id)
+                if (items_[id].present && !items_[id].big) visit(id);
             return;
         }
         float start[2] = {o[0] + d[0] * lo, o[1] + d[1] * lo};
@@ -103,9 +104,7 @@ class UniformGrid {
             }
         }
         for (;;) {
-            auto it = cells_.find(Key(cell[0], cell[1]));
-            if (it != cells_.end())
-                for (uint32_t id : it->second) visit(id);
+            for (uint32_t id : cells_[Index(cell[0], cell[1])]) visit(id);
             int axis = next[0] < next[1] ? 0 : 1;
             float t = next[axis];
             if (!(t <= hi) || !more(t)) return;
@@ -126,10 +125,17 @@ class UniformGrid {
     };
     static constexpr int kBigCells = 64;
     static constexpr int kLimit = 1 << 20;  // cells beyond this from the origin count as wide
+    // The window holds at most this many cells; an item that would stretch it further is
+    // filed with the wide ones.
+    static constexpr int64_t kWindowCells = 1 << 16;
 
-    static uint64_t Key(int x, int z) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+    // The cell (x, z) of the window, which holds it.
+    size_t Index(int x, int z) const {
+        return static_cast<size_t>(z - winZ_) * static_cast<size_t>(winW_) +
+               static_cast<size_t>(x - winX_);
     }
+    // Makes the window hold the range, answering false when it would grow too large.
+    bool Hold(const CellRange& r);
     int CellOf(float v) const {
         float c = std::floor(v / cellSize_);
         if (!(c > -kLimit)) return -kLimit;
@@ -146,7 +152,10 @@ class UniformGrid {
 
     float cellSize_;
     std::vector<Item> items_;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
+    std::vector<std::vector<uint32_t>> cells_;  // the window, row by row along z
+    int winX_ = 0, winZ_ = 0, winW_ = 0, winH_ = 0;
+    size_t filed_ = 0;     // items in cells
+    size_t occupied_ = 0;  // cells with an item
     std::vector<uint32_t> big_;
     bool empty_ = true;                                // no item was ever filed in cells
     int minX_ = 0, minZ_ = 0, maxX_ = -1, maxZ_ = -1;  // cells ever occupied
