@@ -9,6 +9,7 @@
 
 #include "app/errand.h"
 #include "app/player_actions.h"
+#include "app/role_advance.h"
 #include "app/screen_looks.h"
 #include "app/wording.h"
 #include "data/read_roles_data.h"
@@ -144,5 +145,13 @@ class GrowSquad final : public Errand {
     RegisterActions({{"role details", "level up the role"}, {"role details", "advance the role"}});
 
 }  // namespace
+
+bool ARoleWaitsForItsAdvance() {
+    const RolesDataManage* roles = RolesDataManage::_instance.Get();
+    if (!roles) return false;
+    for (const auto& [t, record] : roles->_rolesList)
+        if (record->level > 0 && Held(*roles, t, *record)) return true;
+    return false;
+}
 
 }  // namespace app

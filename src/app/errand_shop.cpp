@@ -1,11 +1,14 @@
 // In the shop: claims the free diamonds when a claim is ready, buys a chest (the first the
 // balance pays) and a prop, each kind in turn (bomb, slow-down, time acceleration, signal gun),
 // when the balance pays the one whose turn it is, then closes the shop. Once per stay in the
-// lobby.
+// lobby. A prop kind is bought only when none of it is held (a player restocks what ran out),
+// and none while a role waits for the fragments of its advance: the diamonds go to chests,
+// which bring the fragments.
 #include <array>
 
 #include "app/errand.h"
 #include "app/player_actions.h"
+#include "app/role_advance.h"
 #include "app/screen_looks.h"
 #include "app/wording.h"
 #include "data/player_data_manage.h"
@@ -96,6 +99,9 @@ class Shop final : public Errand {
     void BattleBegun() override {
         chestBought_ = false;
         propBought_ = false;
+        // The turn passes over the kinds still held, to the next that ran out.
+        for (size_t n = 0; n < kPropTurns.size() && Held(kPropTurns[turn_]); ++n)
+            turn_ = (turn_ + 1) % kPropTurns.size();
     }
 
   private:
@@ -119,11 +125,18 @@ class Shop final : public Errand {
                 return row;
         return nullptr;
     }
+    // Some of the prop of that row is held.
+    static bool Held(int row) {
+        return PlayerDataManage::_instance &&
+               PlayerDataManage::_instance->GetPropNumber(PropUnit::PropOf(row)) > 0;
+    }
     PropUnit* PropRow(ShopLayer& shop) const {
         RowList* rows = shop._proUnitList.Get();
         const int i = kPropTurns[turn_];
         const int64_t diamonds = PlayerDataManage::_instance->GetDiamondNumber();
-        if (!rows || i >= rows->Count() || diamonds < PropUnit::PriceOf(i)) return nullptr;
+        if (!rows || i >= rows->Count() || diamonds < PropUnit::PriceOf(i) || Held(i) ||
+            ARoleWaitsForItsAdvance())
+            return nullptr;
         return rows->Unit<PropUnit>(i);
     }
 

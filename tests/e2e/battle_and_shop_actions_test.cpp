@@ -2,6 +2,7 @@
 // battle's screens, the shop, the chest panel, the prop panel and the role details, and the
 // summary lists each as used; the saves show what the actions changed: each prop bought for its
 // price and the props used, the chest opened for diamonds, the role advanced.
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -24,13 +25,12 @@ class BattleAndShopActions : public testing_support::SquadRun {
   protected:
     // A profile past the guide at stage 1014 (whose crowds call for every battle prop), already
     // signed in for the day (no daily reset: one free acceleration of the day is taken, the video
-    // prop not yet), with gold, diamonds and two of each battle prop; a rifleman at level 49 whose
-    // fragments pay the level and the advance after it, and a shotgunner at 49 whose fragments pay
-    // the level only; a free chest and four Epic chests running.
+    // prop not yet), with gold and diamonds and no prop held; a rifleman at level 49 whose
+    // fragments pay the level and the advance after it; a free chest and four Epic chests running.
     void Prepare() const {
         const auto day = engine::DateTime::Parse(kClock)->UnixMilliseconds() / 86400000;
         Json props = Json::array();
-        for (const auto& [type, n] : {std::pair{1, 2}, {2, 2}, {3, 0}, {4, 2}})
+        for (const auto& [type, n] : {std::pair{1, 0}, {2, 0}, {3, 0}, {4, 0}})
             props.push_back({{"_type", type}, {"_number", n}});
         WriteSave("PlayerDataManage.json", Json{{"Level", 5},
                                                 {"stage_id", 1014},
@@ -43,7 +43,7 @@ class BattleAndShopActions : public testing_support::SquadRun {
                                                 {"_accelerate_number", 1},
                                                 {"_propdata", props}});
         WriteSave("RolesDataManage.json",
-                  Json{{"RIFLEMAN", Role(1, 49, 7 + 30)}, {"SGMAN", Role(2, 49, 10)}});
+                  Json{{"RIFLEMAN", Role(1, 49, 7 + 30)}, {"SGMAN", Role(2, 20, 10)}});
         Json chests = Json::array({Chest(1, 1001, "2027/01/05 09:00:00", false)});
         for (int i = 0; i < kEpics; ++i)
             chests.push_back(Chest(kFirstEpic + i, 1004, "2027/01/05 12:50:00", true));
@@ -117,17 +117,19 @@ TEST_F(BattleAndShopActions, EveryActionIsUsedAndTheSavesShowWhatItChanged) {
     EXPECT_EQ(Count(r.out, "tap continue on the pause window\n"), 1) << r.out;
     EXPECT_EQ(Count(r.out, "the battle goes on\n"), 1) << r.out;
 
-    // Each prop kind bought in turn, one a stay, for its price.
-    const std::regex bought(
+    // Each prop kind bought once none of it was held, one a stay, for its price.
+    const std::regex purchase(
         R"(tap buy 1 (bomb|slow-down|time acceleration|signal gun) for (\d+) diamonds)");
     std::vector<std::string> kinds;
-    for (std::sregex_iterator it(r.out.begin(), r.out.end(), bought), end; it != end; ++it) {
+    for (std::sregex_iterator it(r.out.begin(), r.out.end(), purchase), end; it != end; ++it) {
         kinds.push_back((*it)[1]);
         EXPECT_EQ(std::stoi((*it)[2]), (*it)[1] == "time acceleration" ? 28 : 20) << it->str();
     }
-    EXPECT_EQ(kinds,
-              (std::vector<std::string>{"bomb", "slow-down", "time acceleration", "signal gun"}))
-        << r.out;
+    const auto bought = [&](const std::string& kind) {
+        return std::count(kinds.begin(), kinds.end(), kind);
+    };
+    for (const char* kind : {"bomb", "slow-down", "time acceleration", "signal gun"})
+        EXPECT_GE(bought(kind), 1) << kind << "\n" << r.out;
     // What the props held are now: the stock, with those bought and given, less those used in
     // battle and on the chests.
     const testing_support::Ledger ledger = testing_support::LedgerOf(r.out);
@@ -135,12 +137,15 @@ TEST_F(BattleAndShopActions, EveryActionIsUsedAndTheSavesShowWhatItChanged) {
         const auto at = ledger.props.find(kind);
         return at == ledger.props.end() ? 0LL : at->second;
     };
-    EXPECT_EQ(Props(1), 2 + 1 + given("bomb") - Count(r.out, "tap the bomb prop\n")) << r.out;
-    EXPECT_EQ(Props(2), 2 + 1 + given("slow-down") - Count(r.out, "tap the slow-down prop\n"))
+    EXPECT_EQ(Props(1), bought("bomb") + given("bomb") - Count(r.out, "tap the bomb prop\n"))
         << r.out;
-    EXPECT_EQ(Props(4), 2 + 1 + given("signal gun") - Count(r.out, "tap the signal gun prop\n"))
+    EXPECT_EQ(Props(2),
+              bought("slow-down") + given("slow-down") - Count(r.out, "tap the slow-down prop\n"))
         << r.out;
-    EXPECT_EQ(Props(3), 1 + given("time acceleration") +
+    EXPECT_EQ(Props(4), bought("signal gun") + given("signal gun") -
+                            Count(r.out, "tap the signal gun prop\n"))
+        << r.out;
+    EXPECT_EQ(Props(3), bought("time acceleration") + given("time acceleration") +
                             Count(r.out, "tap take the free acceleration on the chest tab\n") +
                             Count(r.out, "the video gave 1 time acceleration\n") -
                             Count(r.out, "tap use an acceleration prop on "))
@@ -177,18 +182,30 @@ TEST_F(BattleAndShopActions, EveryActionIsUsedAndTheSavesShowWhatItChanged) {
     EXPECT_EQ(profile.at("Diamonds").get<long long>(), kDiamonds + ledger.diamonds) << r.out;
     EXPECT_EQ(profile.at("Gold").get<long long>(), kGold + ledger.gold) << r.out;
 
-    // The rifleman took its last level only with the fragments of the advance, and advanced;
-    // the shotgunner, short of them, was kept at 49 (unless its chests brought them since).
+    // The rifleman took its last level only with the fragments of the advance, and advanced.
     EXPECT_TRUE(r.Has("bought level 50 of Rifleman for 62000 gold, 0 diamonds, 7 fragments\n"))
         << r.out;
     EXPECT_TRUE(r.Has("advanced Rifleman for 430000 gold, 100 diamonds, 30 fragments\n")) << r.out;
-    EXPECT_TRUE(r.Has("keeps the Shotgunner at level 49 until its fragments pay the advance too"))
-        << r.out;
     const Json roles = Save("RolesDataManage.json");
     EXPECT_EQ(roles.at("RIFLEMAN").at("is_advanced"), 1);
     EXPECT_GE(roles.at("RIFLEMAN").at("level").get<int>(), 1);
-    const Json& shotgunner = roles.at("SGMAN");
-    if (shotgunner.at("is_advanced") == 0 && shotgunner.at("level") == 50) {
-        EXPECT_GE(shotgunner.at("piece_number").get<int>(), 30) << r.out;
-    }
+}
+
+// A shotgunner at 49 whose fragments pay the level but not the advance after it is kept at 49,
+// and while it waits the shop's diamonds go to chests, not to props.
+TEST_F(BattleAndShopActions, ARoleShortOfItsAdvanceIsKeptAndTheDiamondsGoToChests) {
+    Prepare();
+    WriteSave("RolesDataManage.json", Json{{"SGMAN", Role(2, 49, 10)}});
+    WriteSave("ChestDataManage.json", Json::array());  // no chest to bring its fragments
+    const Outcome r = Squad(std::string("--battles 0 --clock '") + kClock + "'");
+    EXPECT_TRUE(
+        r.Has("keeps the Shotgunner at level 49 until its fragments pay the advance too "
+              "(10 of 37)"))
+        << r.out;
+    EXPECT_TRUE(r.Has("tap buy 1 Common Chest for 30 diamonds")) << r.out;
+    EXPECT_FALSE(std::regex_search(
+        r.out, std::regex(R"(tap buy 1 (bomb|slow-down|time acceleration|signal gun) for)")))
+        << r.out;
+    const Json shotgunner = Save("RolesDataManage.json").at("SGMAN");
+    if (shotgunner.at("piece_number").get<int>() < 37) EXPECT_EQ(shotgunner.at("level"), 49);
 }
