@@ -207,5 +207,7 @@ TEST_F(BattleAndShopActions, ARoleShortOfItsAdvanceIsKeptAndTheDiamondsGoToChest
         r.out, std::regex(R"(tap buy 1 (bomb|slow-down|time acceleration|signal gun) for)")))
         << r.out;
     const Json shotgunner = Save("RolesDataManage.json").at("SGMAN");
-    if (shotgunner.at("piece_number").get<int>() < 37) EXPECT_EQ(shotgunner.at("level"), 49);
+    if (shotgunner.at("piece_number").get<int>() < 37) {
+        EXPECT_EQ(shotgunner.at("level"), 49);
+    }
 }
