@@ -1,7 +1,7 @@
 // One whole ordinary stage as `squad play` plays it: boot, lobby, the fight button, the battle
 // steered by the autopilot to its result screen, the better reward and back to the lobby, on a
 // profile past the guide. Reports how many seconds of game time pass per second of wall time
-// and per second of the process's processor time (the goal is at least 200 on one core; on a
+// and per second of the process's processor time (the goal is at least 300 on one core; on a
 // shared machine the processor time is the fairer figure). Every stage measured must be won.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
