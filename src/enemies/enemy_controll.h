@@ -23,6 +23,20 @@ class NavMeshAgent;
 
 class EnemyControll : public engine::Behaviour {
   public:
+    // What the frame reads of every enemy comes first, so that it shares a few cache lines:
+    // a crowd of hundreds is walked each frame.
+    bool is_death = false;
+    bool is_Repel = false;
+    bool is_hit = false;
+    bool IsPropSlowdown = false;
+    float _delay_attack = 0;
+    float _hit_time = 0;
+    float _sound_time = 3;
+    float SlowUsedTime = 0;
+    float SlowContinueTime = 0;
+    float _repel_pro = 0;
+    engine::Ref<engine::NavMeshAgent> _mesh_agent;
+    engine::Ref<engine::GameObject> _target_obj;
     std::map<MonsterBuffObjectType, engine::Ref<engine::GameObject>> all_buff;
     std::vector<engine::Ref<engine::Collider>> Targets;
     int _enemy_id = 0;
@@ -34,26 +48,14 @@ class EnemyControll : public engine::Behaviour {
     int _attack = 1;
     float _attack_rate = 2;
     engine::Ref<engine::CrowdAnimationPlayer> _enemy_animator;
-    bool is_hit = false;
-    float _hit_time = 0;
-    bool is_Repel = false;
     engine::Vector3 _repel_point;
     engine::Vector3 _repel_startPoint;
-    float _repel_pro = 0;
-    engine::Ref<engine::NavMeshAgent> _mesh_agent;
     engine::Ref<engine::CapsuleCollider> _cap_col;
-    bool is_death = false;
-    engine::Ref<engine::GameObject> _target_obj;
     bool is_Track = false;
-    float _sound_time = 3;
     engine::PrefabRef _death_boom_effect;
     engine::PrefabRef _hit_enemy;
     bool is_surplus = false;
     std::string _run_motion_name = "Run";
-    float _delay_attack = 0;
-    bool IsPropSlowdown = false;
-    float SlowContinueTime = 0;
-    float SlowUsedTime = 0;
     float orginMax_speed = 0;
     float orginmin_speed = 0;
 

@@ -43,12 +43,13 @@ class CrowdAnimationPlayer final : public Behaviour {
     bool Ready() const { return begun_ && IsActiveAndEnabled() && !IsDestroying(); }
     void Step(float dt);
 
-    std::shared_ptr<const AnimatorController> asset_;
-    const AnimationClip* clip_ = nullptr;
-    std::string current_;
-    double time_ = 0;
-    float speed_ = 1;
+    // What every frame's step reads first, side by side (the crowd has hundreds of players).
     bool begun_ = false;
+    float speed_ = 1;
+    double time_ = 0;
+    const AnimationClip* clip_ = nullptr;
+    std::shared_ptr<const AnimatorController> asset_;
+    std::string current_;
     size_t systemIndex_ = SIZE_MAX;
 };
 

@@ -60,18 +60,20 @@ class PhysicsSystem : public System {
     friend class Rigidbody;
     friend class ParticleSystem;
 
+    // What a query reads of every candidate (its mark, collider, owner and box) comes first,
+    // in one cache line; the shape is read only for those whose box meets the query's.
     struct Entry {
         Collider* collider = nullptr;  // none: a free slot
-        uint64_t serial = 0;
         const GameObject* owner = nullptr;
-        Transform* transform = nullptr;  // the owner's, watched while registered
-        WorldShape shape;
-        Vector3 prevCenter;  // where the shape was at the end of the last fixed step
-        Bounds box;          // the shape over its sweep since then, as filed in the grid
-        uint32_t nextOnObject = UINT32_MAX;
         uint32_t stamp = 0;
         bool sweeping = false;  // moved since the last fixed step
         bool dirty = false;     // in dirty_: to measure again
+        Bounds box;             // the shape over its sweep since the last step, as filed
+        uint64_t serial = 0;
+        Transform* transform = nullptr;  // the owner's, watched while registered
+        WorldShape shape;
+        Vector3 prevCenter;  // where the shape was at the end of the last fixed step
+        uint32_t nextOnObject = UINT32_MAX;
     };
     using PairKey = std::pair<uint64_t, uint64_t>;  // collider serials, lower first
     struct Pair {
