@@ -6,6 +6,11 @@
 // agents in the same scene: the floor the battle frame stands on.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -167,6 +172,152 @@ BENCHMARK(BM_BattleCrowdAlone)
     ->Arg(200)
     ->Arg(500)
     ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// The two above side by side on one core: the battle is set up once and the process forks,
+// the parent playing blocks of battle frames and its copy blocks of the crowd's update alone,
+// in turns. Each pair of blocks meets the same machine, so their ratio holds still where
+// separate runs drift apart with what else the machine is doing.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool ReadAll(int fd, void* to, size_t n) {
+    auto* p = static_cast<char*>(to);
+    while (n > 0) {
+        ssize_t got = read(fd, p, n);
+        if (got <= 0) return false;
+        p += got;
+        n -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const void* from, size_t n) {
+    const auto* p = static_cast<const char*>(from);
+    while (n > 0) {
+        ssize_t put = write(fd, p, n);
+        if (put <= 0) return false;
+        p += put;
+        n -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+constexpr int kPairBlock = 20;  // frames in each block
+
+// The copy's side: a block of crowd updates for each turn it is given; answers the processor
+// time it took and the metres the agents moved.
+[[noreturn]] void CrowdTurns(Battle& battle, int turns, int reply) {
+    auto& nav = battle.E().GetSystem<engine::NavSystem>();
+    std::vector<engine::NavMeshAgent*> agents;
+    for (EnemyControll* e : battle.enemies)
+        if (auto* a = e->_mesh_agent.Get(); a && a->IsActiveAndEnabled()) agents.push_back(a);
+    engine::Transform* captain = battle.Squad()._captain->GetTransform();
+    char go = 0;
+    while (ReadAll(turns, &go, 1) && go == 'g') {
+        double moved = 0;
+        const double t0 = ThreadSeconds();
+        for (int i = 0; i < kPairBlock; ++i) {
+            const Vector3 target = captain->Position();
+            for (engine::NavMeshAgent* a : agents) a->SetDestination(target);
+            nav.OnNavigate();
+            for (engine::NavMeshAgent* a : agents) moved += a->Velocity().Magnitude() * kDt;
+        }
+        const double answer[2] = {ThreadSeconds() - t0, moved};
+        if (!WriteAll(reply, answer, sizeof answer)) break;
+    }
+    _exit(0);
+}
+
+void BM_BattleBesideCrowd(benchmark::State& state) {
+    auto battle = MakeBattle(static_cast<int>(state.range(0)));
+    if (!battle->error.empty()) {
+        state.SkipWithError(battle->error.c_str());
+        return;
+    }
+    int turns[2], replies[2];
+    if (pipe(turns) != 0 || pipe(replies) != 0) {
+        state.SkipWithError("no pipe for the crowd's copy");
+        return;
+    }
+    const pid_t copy = fork();
+    if (copy < 0) {
+        state.SkipWithError("the crowd's copy could not be made");
+        return;
+    }
+    if (copy == 0) {
+        close(turns[1]);
+        close(replies[0]);
+        CrowdTurns(*battle, turns[0], replies[1]);
+    }
+    close(turns[0]);
+    close(replies[1]);
+    // One turn each first, unmeasured: both sides copy the pages they write.
+    auto turn = [&](double& crowdSeconds, double& moved) {
+        const char go = 'g';
+        double answer[2];
+        if (!WriteAll(turns[1], &go, 1) || !ReadAll(replies[0], answer, sizeof answer))
+            return false;
+        crowdSeconds = answer[0];
+        moved += answer[1];
+        return true;
+    };
+    const double dealtBefore = battle->Dealt();
+    double taken = 0, moved = 0, crowdSeconds = 0;
+    bool answered = turn(crowdSeconds, moved);
+    for (int i = 0; i < kPairBlock; ++i) battle->E().Step(kDt);
+    std::vector<double> ratios, battleFrames, crowdFrames;
+    for (auto _ : state) {
+        if (!answered) break;
+        const double t0 = ThreadSeconds();
+        for (int i = 0; i < kPairBlock; ++i) {
+            battle->E().Step(kDt);
+            taken += battle->HealSquad();
+        }
+        const double battleSeconds = ThreadSeconds() - t0;
+        answered = turn(crowdSeconds, moved);
+        battleFrames.push_back(battleSeconds / kPairBlock);
+        crowdFrames.push_back(crowdSeconds / kPairBlock);
+        ratios.push_back(battleSeconds / crowdSeconds);
+        state.SetIterationTime(battleSeconds + crowdSeconds);
+    }
+    close(turns[1]);
+    int status = 0;
+    waitpid(copy, &status, 0);
+    close(replies[0]);
+    if (!answered) {
+        state.SkipWithError("the crowd's copy stopped answering");
+        return;
+    }
+    const double dealt = battle->Dealt() - dealtBefore;
+    state.counters["battle_ms"] = Median(battleFrames) * 1e3;
+    state.counters["crowd_ms"] = Median(crowdFrames) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["enemies"] = battle->Standing();
+    state.counters["moved_m"] = moved;
+    if (dealt <= 0) state.SkipWithError("the squad dealt no damage");
+    if (taken <= 0) state.SkipWithError("the squad took no damage");
+    if (moved <= 0) state.SkipWithError("the crowd did not move");
+    if (battle->Standing() != state.range(0)) state.SkipWithError("the crowd did not stay whole");
+    if (EnemySpwanManager::_instance->CurrentSceneEnemy.size() != battle->enemies.size())
+        state.SkipWithError("the waves added enemies");
+}
+// Thirty pairs of a third of a second of game time each.
+BENCHMARK(BM_BattleBesideCrowd)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Iterations(30)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
