@@ -5,7 +5,6 @@
 // 60 Hz frame of the whole engine. Beside it, the navigation crowd's update alone for the same
 // agents in the same scene: the floor the battle frame stands on.
 #include <benchmark/benchmark.h>
-
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
