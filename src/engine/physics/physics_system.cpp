@@ -143,7 +143,17 @@ void PhysicsSystem::Refresh() {
                 MarkDirty(k);
     }
     moved_.clear();
-    for (uint32_t idx : dirty_) {
+    // The colliders and transforms to measure lie apart in memory: each is asked for a few
+    // entries ahead, so that its measure finds it near.
+    constexpr size_t kAhead = 4;
+    const size_t n = dirty_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const Entry& next = entries_[dirty_[i + kAhead]];
+            __builtin_prefetch(next.collider);
+            __builtin_prefetch(next.transform);
+        }
+        const uint32_t idx = dirty_[i];
         Entry& e = entries_[idx];
         if (!e.collider || !e.dirty) continue;
         e.dirty = false;
@@ -225,10 +235,19 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
         hitMark_ = 1;
     }
     Bounds q(center, Vector3(radius, radius, radius) * 2.0f);
+    // A round shape whose filed box lies wholly inside the ball, by a margin far above the
+    // rounding of the exact test (a centimetre at least), meets it: the exact test is left
+    // for the shapes near the ball's edge, which in a crowd are few of those found.
+    const float inside = radius - std::max(radius * 0.001f, 0.01f);
+    const float insideSq = inside > 0 ? inside * inside : -1.0f;
     Candidates(q, [&](uint32_t id) {
         const Entry& e = entries_[id];
         if (e.collider->IsDestroying() || !InMask(e.owner->Layer(), layerMask)) return;
-        if (!e.shape.OverlapsSphere(center, radius)) return;
+        const Vector3 d = e.box.center - center;
+        const Vector3 far(std::fabs(d.x) + e.box.extents.x, std::fabs(d.y) + e.box.extents.y,
+                          std::fabs(d.z) + e.box.extents.z);
+        const bool within = e.shape.kind != WorldShape::Kind::Box && far.SqrMagnitude() < insideSq;
+        if (!within && !e.shape.OverlapsSphere(center, radius)) return;
         hits.emplace_back(e.serial, e.collider);
         hitMarks_[id] = hitMark_;
     });
