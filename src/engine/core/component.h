@@ -15,7 +15,7 @@ class Transform;
 class Component : public Object {
   public:
     GameObject* GetGameObject() const { return gameObject_; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const { return transform_; }
     const std::string& Name() const;
     const std::string& Tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -36,6 +36,7 @@ class Component : public Object {
     friend class GameObject;
     friend class EngineInternals;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for its whole life
     // The engine's number for the component's class and its place in the engine's list of
     // that class's components (the index behind FindObjectsOfType).
     uint32_t kind_ = UINT32_MAX;

@@ -42,9 +42,6 @@ void EngineInternals::Unregister(Object* o) {
 
 // ---- Component ----------------------------------------------------------------------------
 
-Transform* Component::GetTransform() const {
-    return gameObject_->GetTransform();
-}
 const std::string& Component::Name() const {
     return gameObject_->Name();
 }
@@ -68,6 +65,7 @@ GameObject* GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> 
     raw->name_ = std::move(name);
     raw->transform_ = t.get();
     t->gameObject_ = raw;
+    t->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     EngineInternals::IndexComponent(raw->transform_);
     EngineInternals::AddObject(std::move(go));
@@ -154,6 +152,7 @@ std::vector<GameObject*> GameObject::HoldersOfKind(const void* key, bool (*is)(c
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->transform_ = transform_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     EngineInternals::IndexComponent(raw);
