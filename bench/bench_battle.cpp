@@ -55,6 +55,38 @@ struct Battle : testing_support::BattleWorld {
             if (!e->is_death) ++n;
         return n;
     }
+    // Both sides fought while measured, and the crowd stayed the size named.
+    void CheckFought(benchmark::State& state, double dealt, double taken) const {
+        if (dealt <= 0) state.SkipWithError("the squad dealt no damage");
+        if (taken <= 0) state.SkipWithError("the squad took no damage");
+        if (Standing() != state.range(0)) state.SkipWithError("the crowd did not stay whole");
+        if (EnemySpwanManager::_instance->CurrentSceneEnemy.size() != enemies.size())
+            state.SkipWithError("the waves added enemies");
+    }
+};
+
+// The navigation crowd of a battle stepped alone: every enemy's agent heads for the captain
+// each frame, as the enemies' own update has it.
+struct CrowdAlone {
+    engine::NavSystem& nav;
+    std::vector<engine::NavMeshAgent*> agents;
+    engine::Transform* captain;
+
+    explicit CrowdAlone(Battle& battle)
+        : nav(battle.E().GetSystem<engine::NavSystem>()),
+          captain(battle.Squad()._captain->GetTransform()) {
+        for (EnemyControll* e : battle.enemies)
+            if (auto* a = e->_mesh_agent.Get(); a && a->IsActiveAndEnabled()) agents.push_back(a);
+    }
+    // One frame's update; answers the metres the agents moved.
+    double Step() {
+        const Vector3 target = captain->Position();
+        for (engine::NavMeshAgent* a : agents) a->SetDestination(target);
+        nav.OnNavigate();
+        double moved = 0;
+        for (engine::NavMeshAgent* a : agents) moved += a->Velocity().Magnitude() * kDt;
+        return moved;
+    }
 };
 
 std::unique_ptr<Battle> MakeBattle(int count) {
@@ -117,18 +149,12 @@ void BM_BattleFrame(benchmark::State& state) {
         battle->E().Step(kDt);
         taken += battle->HealSquad();
     }
-    // Both sides fought while measured, and the crowd stayed the size named.
     const double dealt = battle->Dealt() - dealtBefore;
-    const int standing = battle->Standing();
-    state.counters["enemies"] = standing;
+    state.counters["enemies"] = battle->Standing();
     state.counters["dealt"] = dealt;
     state.counters["taken"] = taken;
     state.counters["squad"] = static_cast<double>(battle->Squad()._soldiers.size());
-    if (dealt <= 0) state.SkipWithError("the squad dealt no damage");
-    if (taken <= 0) state.SkipWithError("the squad took no damage");
-    if (standing != state.range(0)) state.SkipWithError("the crowd did not stay whole");
-    if (EnemySpwanManager::_instance->CurrentSceneEnemy.size() != battle->enemies.size())
-        state.SkipWithError("the waves added enemies");
+    battle->CheckFought(state, dealt, taken);
     if (engine::Time::TimeScale() != 1) state.SkipWithError("game time stood still");
 }
 // Ten seconds of game time each: every soldier fires and every enemy bites several times.
@@ -140,30 +166,20 @@ BENCHMARK(BM_BattleFrame)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 
-// The same scene and crowd, with only the navigation crowd stepped: every enemy's agent heads
-// for the captain each frame, as the enemies' own update has it.
+// The same scene and crowd, with only the navigation crowd stepped.
 void BM_BattleCrowdAlone(benchmark::State& state) {
     auto battle = MakeBattle(static_cast<int>(state.range(0)));
     if (!battle->error.empty()) {
         state.SkipWithError(battle->error.c_str());
         return;
     }
-    auto& nav = battle->E().GetSystem<engine::NavSystem>();
-    std::vector<engine::NavMeshAgent*> agents;
-    for (EnemyControll* e : battle->enemies)
-        if (auto* a = e->_mesh_agent.Get(); a && a->IsActiveAndEnabled()) agents.push_back(a);
-    engine::Transform* captain = battle->Squad()._captain->GetTransform();
+    CrowdAlone crowd(*battle);
     double moved = 0;
-    for (auto _ : state) {
-        const Vector3 target = captain->Position();
-        for (engine::NavMeshAgent* a : agents) a->SetDestination(target);
-        nav.OnNavigate();
-        for (engine::NavMeshAgent* a : agents) moved += a->Velocity().Magnitude() * kDt;
-    }
-    state.counters["agents"] = static_cast<double>(agents.size());
+    for (auto _ : state) moved += crowd.Step();
+    state.counters["agents"] = static_cast<double>(crowd.agents.size());
     state.counters["moved_m"] = moved;
     if (engine::Time::DeltaTime() <= 0) state.SkipWithError("game time stood still");
-    if (nav.CrowdCount() < state.range(0)) state.SkipWithError("agents left the crowd");
+    if (crowd.nav.CrowdCount() < state.range(0)) state.SkipWithError("agents left the crowd");
     if (moved <= 0) state.SkipWithError("the crowd did not move");
 }
 BENCHMARK(BM_BattleCrowdAlone)
@@ -216,21 +232,12 @@ constexpr int kPairBlock = 20;  // frames in each block
 // The copy's side: a block of crowd updates for each turn it is given; answers the processor
 // time it took and the metres the agents moved.
 [[noreturn]] void CrowdTurns(Battle& battle, int turns, int reply) {
-    auto& nav = battle.E().GetSystem<engine::NavSystem>();
-    std::vector<engine::NavMeshAgent*> agents;
-    for (EnemyControll* e : battle.enemies)
-        if (auto* a = e->_mesh_agent.Get(); a && a->IsActiveAndEnabled()) agents.push_back(a);
-    engine::Transform* captain = battle.Squad()._captain->GetTransform();
+    CrowdAlone crowd(battle);
     char go = 0;
     while (ReadAll(turns, &go, 1) && go == 'g') {
         double moved = 0;
         const double t0 = ThreadSeconds();
-        for (int i = 0; i < kPairBlock; ++i) {
-            const Vector3 target = captain->Position();
-            for (engine::NavMeshAgent* a : agents) a->SetDestination(target);
-            nav.OnNavigate();
-            for (engine::NavMeshAgent* a : agents) moved += a->Velocity().Magnitude() * kDt;
-        }
+        for (int i = 0; i < kPairBlock; ++i) moved += crowd.Step();
         const double answer[2] = {ThreadSeconds() - t0, moved};
         if (!WriteAll(reply, answer, sizeof answer)) break;
     }
@@ -303,12 +310,8 @@ void BM_BattleBesideCrowd(benchmark::State& state) {
     state.counters["ratio"] = Median(ratios);
     state.counters["enemies"] = battle->Standing();
     state.counters["moved_m"] = moved;
-    if (dealt <= 0) state.SkipWithError("the squad dealt no damage");
-    if (taken <= 0) state.SkipWithError("the squad took no damage");
+    battle->CheckFought(state, dealt, taken);
     if (moved <= 0) state.SkipWithError("the crowd did not move");
-    if (battle->Standing() != state.range(0)) state.SkipWithError("the crowd did not stay whole");
-    if (EnemySpwanManager::_instance->CurrentSceneEnemy.size() != battle->enemies.size())
-        state.SkipWithError("the waves added enemies");
 }
 // Thirty pairs of a third of a second of game time each.
 BENCHMARK(BM_BattleBesideCrowd)
